@@ -1,0 +1,713 @@
+#include "Banco.h"
+
+#include <sodium.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <algorithm>
+#include <limits>
+
+#include "Datas.h"
+
+// ---------------------------------------------------------------- errors
+
+ErroBanco::ErroBanco(int n, const QString& d, const QString& f)
+    : std::runtime_error(d.toStdString()), numero(n), descricao(d), fonte(f) {}
+
+Param::Param(const QDateTime& d) {
+  if (d.isValid()) v = Datas::ParaBanco(d);
+}
+Param::Param(const QDate& d) {
+  if (d.isValid()) v = Datas::ParaBanco(d);
+}
+
+// ---------------------------------------------------------------- fields
+
+namespace {
+TipoCampo TipoDeclarado(const char* decl) {
+  if (!decl) return TipoCampo::Outro;
+  const QString t = QString::fromLatin1(decl).toUpper();
+  if (t.startsWith("BOOLEAN")) return TipoCampo::Logico;
+  if (t.startsWith("CURRENCY")) return TipoCampo::Dinheiro;
+  if (t.startsWith("DATETIME")) return TipoCampo::DataHora;
+  if (t.startsWith("INTEGER")) return TipoCampo::Inteiro;
+  if (t.startsWith("VARCHAR") || t.startsWith("TEXT")) return TipoCampo::Texto;
+  return TipoCampo::Outro;
+}
+
+QVariant ValorDaColuna(sqlite3_stmt* s, int i) {
+  switch (sqlite3_column_type(s, i)) {
+    case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(s, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(s, i));
+    case SQLITE_NULL: return QVariant();
+    case SQLITE_BLOB:
+      return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i)));
+    default:
+      return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)),
+                                        sqlite3_column_bytes(s, i)));
+  }
+}
+
+void Liga(sqlite3_stmt* s, int idx, const QVariant& v) {
+  if (v.isNull()) {
+    sqlite3_bind_null(s, idx);
+    return;
+  }
+  switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Bool:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+      sqlite3_bind_int64(s, idx, v.toLongLong());
+      break;
+    case QMetaType::Double: sqlite3_bind_double(s, idx, v.toDouble()); break;
+    case QMetaType::QByteArray: {
+      const QByteArray b = v.toByteArray();
+      sqlite3_bind_blob(s, idx, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+      break;
+    }
+    case QMetaType::QDateTime: {
+      const QByteArray b = Datas::ParaBanco(v.toDateTime()).toUtf8();
+      sqlite3_bind_text(s, idx, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+      break;
+    }
+    case QMetaType::QDate: {
+      const QByteArray b = Datas::ParaBanco(v.toDate()).toUtf8();
+      sqlite3_bind_text(s, idx, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+      break;
+    }
+    default: {
+      const QByteArray b = v.toString().toUtf8();
+      sqlite3_bind_text(s, idx, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+    }
+  }
+}
+
+// What a value given to Define becomes in a column of that type.
+QVariant ParaColuna(TipoCampo t, const QVariant& v) {
+  if (v.isNull()) return v;
+  switch (t) {
+    case TipoCampo::Logico:
+      if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed().toUpper();
+        return QVariant(static_cast<qlonglong>(s == "TRUE" || s == "VERDADEIRO" || s == "-1" || s == "1" ? 1 : 0));
+      }
+      return QVariant(static_cast<qlonglong>(v.toLongLong() != 0 ? 1 : 0));
+    case TipoCampo::Inteiro:
+      if (v.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const qlonglong n = v.toString().trimmed().toLongLong(&ok);
+        return ok ? QVariant(n) : QVariant();
+      }
+      return QVariant(v.toLongLong());
+    case TipoCampo::Dinheiro:
+      if (v.typeId() == QMetaType::QString) {
+        auto m = Moeda::Converte(v.toString());
+        return m ? QVariant(static_cast<qlonglong>(m->Raw())) : QVariant();
+      }
+      return QVariant(v.toLongLong());
+    case TipoCampo::DataHora:
+      if (v.typeId() == QMetaType::QDateTime) return Datas::ParaBanco(v.toDateTime());
+      if (v.typeId() == QMetaType::QDate) return Datas::ParaBanco(v.toDate());
+      return v.toString();
+    case TipoCampo::Texto:
+      return v.toString();
+    default:
+      return v;
+  }
+}
+}  // namespace
+
+QString Campo::Texto() const {
+  if (v_.isNull()) return {};
+  switch (tipo_) {
+    case TipoCampo::Logico: return Logico() ? QStringLiteral("Verdadeiro") : QStringLiteral("Falso");
+    case TipoCampo::Dinheiro: return Dinheiro().FormatoFixo();
+    case TipoCampo::DataHora: {
+      const QDateTime d = DataHora();
+      return d.isValid() ? Datas::DataGeral(d) : v_.toString();
+    }
+    default: return v_.toString();
+  }
+}
+qint64 Campo::Inteiro() const {
+  if (v_.isNull()) return 0;
+  if (v_.typeId() == QMetaType::Double) return static_cast<qint64>(v_.toDouble());
+  return v_.toLongLong();
+}
+bool Campo::Logico() const { return !v_.isNull() && v_.toLongLong() != 0; }
+Moeda Campo::Dinheiro() const {
+  if (v_.isNull()) return Moeda();
+  if (tipo_ == TipoCampo::Dinheiro || v_.typeId() == QMetaType::LongLong) return Moeda::DeRaw(v_.toLongLong());
+  if (v_.typeId() == QMetaType::QString) return Moeda::Converte(v_.toString()).value_or(Moeda());
+  return Moeda::DeRaw(static_cast<qint64>(v_.toDouble() * 10000.0));
+}
+QDateTime Campo::DataHora() const {
+  if (v_.isNull()) return {};
+  return Datas::DoBanco(v_.toString()).value_or(QDateTime());
+}
+
+// ---------------------------------------------------------------- connection
+
+ConexaoBD::~ConexaoBD() { Fecha(); }
+
+QByteArray ConexaoBD::ChaveDerivada(const QString& senha) {
+  // Deriving a key is slow on purpose; it is done once per password and run,
+  // so that reconnecting costs nothing of it.
+  static QHash<QString, QByteArray> cache;
+  auto it = cache.constFind(senha);
+  if (it != cache.constEnd()) return *it;
+  if (sodium_init() < 0) throw ErroBanco(-1, "Não foi possível iniciar a biblioteca de criptografia");
+  static const unsigned char sal[crypto_pwhash_SALTBYTES] = {'C', 'a', 'n', 't', 'i', 'l', 'u', 'z',
+                                                             'E', 's', 't', 'a', 'c', 'a', 'o', '1'};
+  unsigned char chave[32];
+  const QByteArray s = senha.toUtf8();
+  if (crypto_pwhash(chave, sizeof chave, s.constData(), static_cast<unsigned long long>(s.size()), sal,
+                    crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                    crypto_pwhash_ALG_ARGON2ID13) != 0)
+    throw ErroBanco(-1, "Memória insuficiente para derivar a chave do banco de dados");
+  const QByteArray hex = "x'" + QByteArray(reinterpret_cast<const char*>(chave), sizeof chave).toHex() + "'";
+  sodium_memzero(chave, sizeof chave);
+  cache.insert(senha, hex);
+  return hex;
+}
+
+ErroBanco ConexaoBD::Erro() const {
+  if (!db_) return ErroBanco(-1, "Banco de dados fechado");
+  return ErroBanco(sqlite3_extended_errcode(db_), QString::fromUtf8(sqlite3_errmsg(db_)));
+}
+
+void ConexaoBD::Abre(const QString& caminho, const QString& senha) { AbreArquivo(caminho, senha, false); }
+void ConexaoBD::Cria(const QString& caminho, const QString& senha) { AbreArquivo(caminho, senha, true); }
+
+void ConexaoBD::AbreArquivo(const QString& caminho, const QString& senha, bool criar) {
+  Fecha();
+  if (!criar && !QFileInfo(caminho).isFile())
+    throw ErroBanco(SQLITE_CANTOPEN, QStringLiteral("Arquivo de banco de dados não encontrado: %1").arg(caminho));
+  const QByteArray chave = ChaveDerivada(senha);
+  sqlite3* db = nullptr;
+  const int flags = SQLITE_OPEN_READWRITE | (criar ? SQLITE_OPEN_CREATE : 0);
+  int rc = sqlite3_open_v2(QFile::encodeName(caminho).constData(), &db, flags, nullptr);
+  auto falha = [&](int codigo) {
+    ErroBanco e(codigo, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("Falha ao abrir o banco de dados"));
+    if (db) sqlite3_close_v2(db);
+    throw e;
+  };
+  if (rc != SQLITE_OK) falha(rc);
+  rc = sqlite3_key(db, chave.constData(), static_cast<int>(chave.size()));
+  if (rc != SQLITE_OK) falha(rc);
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, 5000);
+  // Reading the schema checks the key: a wrong key reads as a damaged file.
+  char* msg = nullptr;
+  rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &msg);
+  if (msg) sqlite3_free(msg);
+  if (rc != SQLITE_OK) falha(rc);
+  rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;", nullptr,
+                    nullptr, nullptr);
+  if (rc != SQLITE_OK) falha(rc);
+  db_ = db;
+  caminho_ = caminho;
+  LeTabelas();
+  transacoes_ = 0;
+}
+
+void ConexaoBD::LeTabelas() {
+  tabelas_.clear();
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_master WHERE type='table'", -1, &s, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(s) == SQLITE_ROW) tabelas_ << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+  }
+  sqlite3_finalize(s);
+}
+
+void ConexaoBD::Fecha() {
+  if (!db_) return;
+  // Cursors still reading from this connection keep nothing of it.
+  for (Recordset* r : std::vector<Recordset*>(cursores_)) r->Desliga();
+  if (transacoes_ > 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  transacoes_ = 0;
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+void ConexaoBD::Registra(Recordset* r) {
+  if (std::find(cursores_.begin(), cursores_.end(), r) == cursores_.end()) cursores_.push_back(r);
+}
+void ConexaoBD::Desregistra(Recordset* r) { cursores_.erase(std::remove(cursores_.begin(), cursores_.end(), r), cursores_.end()); }
+
+QStringList ConexaoBD::TabelasDe(const QString& sql) const {
+  QStringList l;
+  static const QRegularExpression palavra(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
+  auto it = palavra.globalMatch(sql);
+  while (it.hasNext()) {
+    const QString p = it.next().captured(0);
+    for (const QString& t : tabelas_)
+      if (t.compare(p, Qt::CaseInsensitive) == 0 && !l.contains(t)) l << t;
+  }
+  return l;
+}
+
+void ConexaoBD::AntesDeEscrever(const QStringList& tabelas) {
+  for (Recordset* r : std::vector<Recordset*>(cursores_))
+    for (const QString& t : tabelas)
+      if (r->DependeDe(t)) {
+        r->LeTudo();
+        break;
+      }
+}
+
+sqlite3_stmt* ConexaoBD::Prepara(const QString& sql, const Params& p) {
+  if (!db_) throw ErroBanco(3704, "A operação não é permitida quando o objeto está fechado.", "ADODB.Connection");
+  sqlite3_stmt* s = nullptr;
+  const QByteArray u = sql.toUtf8();
+  if (sqlite3_prepare_v2(db_, u.constData(), static_cast<int>(u.size()), &s, nullptr) != SQLITE_OK) throw Erro();
+  if (sqlite3_bind_parameter_count(s) != static_cast<int>(p.size())) {
+    sqlite3_finalize(s);
+    throw ErroBanco(SQLITE_RANGE, QStringLiteral("Número de parâmetros incorreto na consulta"));
+  }
+  for (size_t i = 0; i < p.size(); ++i) Liga(s, static_cast<int>(i) + 1, p[i].v);
+  return s;
+}
+
+int ConexaoBD::Execute(const QString& sql, const Params& p) {
+  AntesDeEscrever(TabelasDe(sql));
+  sqlite3_stmt* s = Prepara(sql, p);
+  int rc;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+  }
+  sqlite3_finalize(s);
+  if (rc != SQLITE_DONE) throw Erro();
+  if (sql.trimmed().startsWith(QStringLiteral("CREATE"), Qt::CaseInsensitive)) LeTabelas();
+  return sqlite3_changes(db_);
+}
+
+QVariant ConexaoBD::Valor(const QString& sql, const Params& p) {
+  sqlite3_stmt* s = Prepara(sql, p);
+  QVariant v;
+  const int rc = sqlite3_step(s);
+  if (rc == SQLITE_ROW) v = ValorDaColuna(s, 0);
+  sqlite3_finalize(s);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw Erro();
+  return v;
+}
+
+void ConexaoBD::BeginTrans() {
+  if (!db_) throw Erro();
+  const char* sql = transacoes_ == 0 ? "BEGIN IMMEDIATE" : nullptr;
+  if (sql && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw Erro();
+  ++transacoes_;
+}
+void ConexaoBD::CommitTrans() {
+  if (transacoes_ <= 0) return;
+  if (transacoes_ == 1 && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) throw Erro();
+  --transacoes_;
+}
+void ConexaoBD::RollbackTrans() {
+  if (transacoes_ <= 0 || !db_) return;
+  // A rollback undoes the outermost group as a whole.
+  transacoes_ = 0;
+  if (sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK) throw Erro();
+}
+
+// ---------------------------------------------------------------- cursor
+
+Recordset::~Recordset() { Close(); }
+
+void Recordset::ExigeAberto() const {
+  if (!aberto_) throw ErroBanco(3704, "A operação não é permitida quando o objeto está fechado.", "ADODB.Recordset");
+}
+
+void Recordset::Open(const QString& sql, ConexaoBD& c, const Params& p) {
+  Close();
+  // A single-table query gets the row id so that its rows can be written back.
+  static const QRegularExpression inicio(QStringLiteral("^\\s*select\\s+(?!distinct\\b)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  sqlite3_stmt* s = nullptr;
+  bool comRowid = false;
+  auto m = inicio.match(sql);
+  if (m.hasMatch() && c.Aberta()) {
+    QString comId = sql;
+    comId.insert(m.capturedEnd(), QStringLiteral("rowid AS __rowid__, "));
+    try {
+      s = c.Prepara(comId, p);
+      comRowid = true;
+    } catch (const ErroBanco&) {
+      s = nullptr;
+    }
+  }
+  if (!s) s = c.Prepara(sql, p);
+  const int primeira = comRowid ? 1 : 0;
+  const int n = sqlite3_column_count(s);
+  QString tabela;
+  bool umaTabela = comRowid;
+  if (comRowid) {
+    const char* tr = sqlite3_column_table_name(s, 0);
+    tabela = tr ? QString::fromUtf8(tr) : QString();
+    if (tabela.isEmpty()) umaTabela = false;
+  }
+  colunas_.clear();
+  for (int i = primeira; i < n; ++i) {
+    Coluna col;
+    col.nome = QString::fromUtf8(sqlite3_column_name(s, i));
+    const char* orig = sqlite3_column_origin_name(s, i);
+    const char* tab = sqlite3_column_table_name(s, i);
+    col.origem = orig ? QString::fromUtf8(orig) : QString();
+    col.tipo = TipoDeclarado(sqlite3_column_decltype(s, i));
+    if (tab && QString::fromUtf8(tab) != tabela) umaTabela = false;
+    colunas_.push_back(col);
+  }
+  con_ = &c;
+  sql_ = sql;
+  stmt_ = s;
+  comRowid_ = comRowid;
+  tabela_ = umaTabela ? tabela : QString();
+  dependencias_ = c.TabelasDe(sql);
+  rows_.clear();
+  vis_.clear();
+  apagadas_ = 0;
+  filtrado_ = false;
+  pos_ = 0;
+  sobreApagada_ = false;
+  novo_ = false;
+  pendentes_.clear();
+  aberto_ = true;
+  c.Registra(this);
+}
+
+void Recordset::Desliga() {
+  if (stmt_) sqlite3_finalize(stmt_);
+  stmt_ = nullptr;
+  aberto_ = false;
+  rows_.clear();
+  vis_.clear();
+  pendentes_.clear();
+  novo_ = false;
+  if (con_) con_->Desregistra(this);
+  con_ = nullptr;
+}
+
+void Recordset::Close() {
+  if (!aberto_ && !stmt_) return;
+  Desliga();
+}
+
+bool Recordset::DependeDe(const QString& tabela) const {
+  return stmt_ && dependencias_.contains(tabela, Qt::CaseInsensitive);
+}
+
+bool Recordset::Garante(int n) {
+  while (stmt_ && static_cast<int>(rows_.size()) <= n) {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) {
+      Linha l;
+      const int total = sqlite3_column_count(stmt_);
+      const int primeira = comRowid_ ? 1 : 0;
+      if (comRowid_) l.rowid = sqlite3_column_int64(stmt_, 0);
+      l.v.reserve(total - primeira);
+      for (int i = primeira; i < total; ++i) l.v.push_back(ValorDaColuna(stmt_, i));
+      rows_.push_back(std::move(l));
+    } else {
+      sqlite3_finalize(stmt_);
+      stmt_ = nullptr;
+      if (rc != SQLITE_DONE && con_) throw con_->Erro();
+    }
+  }
+  return n < static_cast<int>(rows_.size());
+}
+
+void Recordset::LeTudo() { Garante(std::numeric_limits<int>::max() - 1); }
+
+int Recordset::Visiveis() {
+  if (filtrado_) return static_cast<int>(vis_.size());
+  LeTudo();
+  return static_cast<int>(rows_.size()) - apagadas_;
+}
+
+// Visible rows: while not filtered, every row not deleted, in order.
+bool Recordset::ExisteVisivel(int i) {
+  if (i < 0) return false;
+  if (filtrado_) return i < static_cast<int>(vis_.size());
+  if (apagadas_ == 0) return Garante(i);
+  // Deleted rows are few; count them among the first i+k read rows.
+  int vistos = -1;
+  for (int k = 0;; ++k) {
+    if (!Garante(k)) return false;
+    if (!rows_[k].apagada) ++vistos;
+    if (vistos == i) return true;
+  }
+}
+
+Recordset::Linha& Recordset::LinhaAtual() {
+  if (novo_) return novaLinha_;
+  if (filtrado_) return rows_[vis_[pos_]];
+  if (apagadas_ == 0) {
+    Garante(pos_);
+    return rows_[pos_];
+  }
+  int vistos = -1;
+  for (int k = 0;; ++k) {
+    Garante(k);
+    if (!rows_[k].apagada) ++vistos;
+    if (vistos == pos_) return rows_[k];
+  }
+}
+
+void Recordset::ExigeAtual() {
+  ExigeAberto();
+  if (novo_) return;
+  if (sobreApagada_)
+    throw ErroBanco(-2147217864, "O identificador de linha se refere a uma linha excluída.", "ADODB.Field");
+  if (pos_ < 0 || !ExisteVisivel(pos_))
+    throw ErroBanco(3021, "BOF ou EOF é verdadeiro, ou o registro atual foi excluído. A operação requer um registro atual.",
+                    "ADODB.Field");
+}
+
+bool Recordset::Bof() {
+  ExigeAberto();
+  if (novo_) return false;
+  return pos_ < 0 || !ExisteVisivel(0);
+}
+bool Recordset::Eof() {
+  ExigeAberto();
+  if (novo_ || sobreApagada_) return false;
+  return pos_ < 0 ? !ExisteVisivel(0) : !ExisteVisivel(pos_);
+}
+
+void Recordset::MoveFirst() {
+  ExigeAberto();
+  GravaPendentes();
+  pos_ = 0;
+  sobreApagada_ = false;
+}
+void Recordset::MoveLast() {
+  ExigeAberto();
+  GravaPendentes();
+  const int n = Visiveis();
+  pos_ = n > 0 ? n - 1 : 0;
+  sobreApagada_ = false;
+}
+void Recordset::MoveNext() {
+  ExigeAberto();
+  GravaPendentes();
+  if (sobreApagada_) {
+    sobreApagada_ = false;  // the row after the deleted one took its place
+    return;
+  }
+  if (Eof()) throw ErroBanco(3021, "BOF ou EOF é verdadeiro, ou o registro atual foi excluído. A operação requer um registro atual.", "ADODB.Recordset");
+  ++pos_;
+}
+void Recordset::MovePrevious() {
+  ExigeAberto();
+  GravaPendentes();
+  sobreApagada_ = false;
+  if (pos_ < 0) throw ErroBanco(3021, "BOF ou EOF é verdadeiro, ou o registro atual foi excluído. A operação requer um registro atual.", "ADODB.Recordset");
+  --pos_;
+}
+int Recordset::RecordCount() {
+  ExigeAberto();
+  return Visiveis();
+}
+int Recordset::AbsolutePosition() {
+  ExigeAberto();
+  if (Bof() || Eof()) return 0;
+  return pos_ + 1;
+}
+
+int Recordset::IndiceColuna(const QString& nome) const {
+  for (size_t i = 0; i < colunas_.size(); ++i)
+    if (colunas_[i].nome.compare(nome, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+  return -1;
+}
+int Recordset::Indice(const QString& nome) const {
+  const int i = IndiceColuna(nome);
+  if (i < 0)
+    throw ErroBanco(3265, QStringLiteral("O item não pode ser encontrado na coleção correspondente ao nome ou ao ordinal solicitado: %1").arg(nome),
+                    "ADODB.Fields");
+  return i;
+}
+
+Campo Recordset::Fields(int i) {
+  ExigeAtual();
+  if (i < 0 || i >= static_cast<int>(colunas_.size()))
+    throw ErroBanco(3265, "O item não pode ser encontrado na coleção correspondente ao nome ou ao ordinal solicitado.", "ADODB.Fields");
+  Linha& l = LinhaAtual();
+  for (const auto& [c, v] : pendentes_)
+    if (c == i) return Campo(colunas_[i].tipo, v, colunas_[i].nome);
+  return Campo(colunas_[i].tipo, i < static_cast<int>(l.v.size()) ? l.v[i] : QVariant(), colunas_[i].nome);
+}
+Campo Recordset::Fields(const QString& nome) { return Fields(Indice(nome)); }
+
+void Recordset::Define(int i, const QVariant& bruto) {
+  ExigeAtual();
+  if (i < 0 || i >= static_cast<int>(colunas_.size()))
+    throw ErroBanco(3265, "O item não pode ser encontrado na coleção correspondente ao nome ou ao ordinal solicitado.", "ADODB.Fields");
+  if (tabela_.isEmpty() || colunas_[i].origem.isEmpty())
+    throw ErroBanco(3251, "O recordset não permite alterar este campo.", "ADODB.Recordset");
+  const QVariant v = ParaColuna(colunas_[i].tipo, bruto);
+  for (auto& [c, old] : pendentes_)
+    if (c == i) {
+      old = v;
+      return;
+    }
+  pendentes_.emplace_back(i, v);
+}
+
+void Recordset::AddNew() {
+  ExigeAberto();
+  if (tabela_.isEmpty()) throw ErroBanco(3251, "O recordset não permite inclusões.", "ADODB.Recordset");
+  GravaPendentes();
+  novo_ = true;
+  novaLinha_ = Linha{};
+  novaLinha_.v.assign(colunas_.size(), QVariant());
+  pendentes_.clear();
+}
+
+void Recordset::CancelUpdate() {
+  pendentes_.clear();
+  novo_ = false;
+}
+
+void Recordset::ReleLinha(Linha& l) {
+  QStringList cols;
+  for (const auto& c : colunas_) cols << (c.origem.isEmpty() ? QStringLiteral("NULL") : ('"' + c.origem + '"'));
+  sqlite3_stmt* s = con_->Prepara(QStringLiteral("SELECT %1 FROM \"%2\" WHERE rowid = ?").arg(cols.join(", "), tabela_),
+                                  {static_cast<long long>(l.rowid)});
+  if (sqlite3_step(s) == SQLITE_ROW) {
+    l.v.clear();
+    for (int i = 0; i < static_cast<int>(colunas_.size()); ++i) l.v.push_back(ValorDaColuna(s, i));
+  }
+  sqlite3_finalize(s);
+}
+
+void Recordset::Update() {
+  ExigeAberto();
+  if (!novo_ && pendentes_.empty()) return;
+  LeTudo();  // our own reading statement must not see our own write
+  con_->AntesDeEscrever({tabela_});
+  if (novo_) {
+    QStringList cols, marcas;
+    Params ps;
+    for (const auto& [c, v] : pendentes_) {
+      cols << ('"' + colunas_[c].origem + '"');
+      marcas << QStringLiteral("?");
+      Param p(nullptr);
+      p.v = v;
+      ps.push_back(p);
+    }
+    const QString sql = cols.isEmpty()
+                            ? QStringLiteral("INSERT INTO \"%1\" DEFAULT VALUES").arg(tabela_)
+                            : QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(tabela_, cols.join(", "), marcas.join(", "));
+    sqlite3_stmt* s = con_->Prepara(sql, ps);
+    const int rc = sqlite3_step(s);
+    sqlite3_finalize(s);
+    if (rc != SQLITE_DONE) throw con_->Erro();
+    Linha l;
+    l.rowid = sqlite3_last_insert_rowid(con_->Handle());
+    ReleLinha(l);
+    rows_.push_back(std::move(l));
+    novo_ = false;
+    pendentes_.clear();
+    // the new row becomes the current one
+    if (filtrado_) {
+      vis_.push_back(static_cast<int>(rows_.size()) - 1);
+      pos_ = static_cast<int>(vis_.size()) - 1;
+    } else {
+      pos_ = Visiveis() - 1;
+    }
+    sobreApagada_ = false;
+    return;
+  }
+  Linha& l = LinhaAtual();
+  QStringList sets;
+  Params ps;
+  for (const auto& [c, v] : pendentes_) {
+    sets << ('"' + colunas_[c].origem + "\" = ?");
+    Param p(nullptr);
+    p.v = v;
+    ps.push_back(p);
+  }
+  ps.push_back(static_cast<long long>(l.rowid));
+  sqlite3_stmt* s = con_->Prepara(QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid = ?").arg(tabela_, sets.join(", ")), ps);
+  const int rc = sqlite3_step(s);
+  sqlite3_finalize(s);
+  if (rc != SQLITE_DONE) throw con_->Erro();
+  pendentes_.clear();
+  ReleLinha(l);
+}
+
+void Recordset::GravaPendentes() {
+  if (novo_ || !pendentes_.empty()) Update();
+}
+
+void Recordset::Delete() {
+  ExigeAtual();
+  if (novo_) {
+    CancelUpdate();
+    return;
+  }
+  if (tabela_.isEmpty()) throw ErroBanco(3251, "O recordset não permite exclusões.", "ADODB.Recordset");
+  pendentes_.clear();
+  LeTudo();
+  con_->AntesDeEscrever({tabela_});
+  Linha& l = LinhaAtual();
+  sqlite3_stmt* s = con_->Prepara(QStringLiteral("DELETE FROM \"%1\" WHERE rowid = ?").arg(tabela_), {static_cast<long long>(l.rowid)});
+  const int rc = sqlite3_step(s);
+  sqlite3_finalize(s);
+  if (rc != SQLITE_DONE) throw con_->Erro();
+  l.apagada = true;
+  ++apagadas_;
+  if (filtrado_) vis_.erase(vis_.begin() + pos_);
+  sobreApagada_ = true;
+}
+
+namespace {
+bool Iguais(const QVariant& a, const QVariant& b) {
+  if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+  const bool na = a.typeId() == QMetaType::LongLong || a.typeId() == QMetaType::Double;
+  const bool nb = b.typeId() == QMetaType::LongLong || b.typeId() == QMetaType::Double;
+  if (na && nb) return a.toDouble() == b.toDouble();
+  if (na != nb) return false;
+  return a.toString() == b.toString();
+}
+}  // namespace
+
+bool Recordset::Find(const QString& coluna, const Param& valor, bool doInicio) {
+  const int i = Indice(coluna);
+  const QVariant alvo = ParaColuna(colunas_[i].tipo, valor.v);
+  if (doInicio) MoveFirst();
+  GravaPendentes();
+  while (!Eof()) {
+    if (Iguais(LinhaAtual().v[i], alvo)) return true;
+    MoveNext();
+  }
+  return false;
+}
+
+void Recordset::Filter(const QString& coluna, const Param& valor) {
+  ExigeAberto();
+  GravaPendentes();
+  const int i = Indice(coluna);
+  const QVariant alvo = ParaColuna(colunas_[i].tipo, valor.v);
+  LeTudo();
+  vis_.clear();
+  for (int k = 0; k < static_cast<int>(rows_.size()); ++k)
+    if (!rows_[k].apagada && Iguais(rows_[k].v[i], alvo)) vis_.push_back(k);
+  filtrado_ = true;
+  pos_ = 0;
+  sobreApagada_ = false;
+}
+
+void Recordset::ClearFilter() {
+  ExigeAberto();
+  GravaPendentes();
+  filtrado_ = false;
+  vis_.clear();
+  pos_ = 0;
+  sobreApagada_ = false;
+}

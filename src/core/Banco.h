@@ -1,0 +1,262 @@
+#pragma once
+// The database layer: one connection over the encrypted database file and the
+// cursors that windows open on it.
+//
+// A cursor holds the rows of its query as they were when it was opened, with a
+// current row. Changes made through the cursor (add, update, delete) are
+// written to the file at once and show in that cursor; changes made through
+// another cursor or by a statement on the connection show only after the
+// cursor is opened again.
+//
+// Rows are read only when first asked for. Before anything writes to a table,
+// the cursors over that table that have not read all their rows yet read them,
+// so what each cursor sees does not change. A whole-table cursor that nobody
+// reads therefore costs almost nothing, which keeps reconnecting cheap.
+//
+// Values reach SQL only as bound parameters ("?" in the text, values in the
+// parameter list); no call here takes a value inside SQL text.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "Moeda.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A database error, with the number, description and source that the error
+// traps write to the error log.
+class ErroBanco : public std::runtime_error {
+ public:
+  ErroBanco(int numero, const QString& descricao, const QString& fonte = QStringLiteral("SQLCipher"));
+  int numero;
+  QString descricao;
+  QString fonte;
+};
+
+// One bound parameter.
+class Param {
+ public:
+  Param(std::nullptr_t) {}
+  Param(bool b) : v(b ? 1LL : 0LL) {}
+  Param(int i) : v(static_cast<qlonglong>(i)) {}
+  Param(long i) : v(static_cast<qlonglong>(i)) {}
+  Param(long long i) : v(static_cast<qlonglong>(i)) {}
+  Param(double d) : v(d) {}
+  Param(const QString& s) : v(s) {}
+  Param(const char* s) : v(QString::fromUtf8(s)) {}
+  Param(const Moeda& m) : v(static_cast<qlonglong>(m.Raw())) {}
+  Param(const QDateTime& d);
+  Param(const QDate& d);
+  QVariant v;  // as stored: integer, real, text or null
+};
+using Params = std::vector<Param>;
+
+// How a column is stored and read back, from its declared type.
+enum class TipoCampo { Outro, Inteiro, Logico, Dinheiro, DataHora, Texto };
+
+// A read-only view of one field of the current row.
+class Campo {
+ public:
+  Campo(TipoCampo t, QVariant v, QString nome) : tipo_(t), v_(std::move(v)), nome_(std::move(nome)) {}
+  bool Nulo() const { return v_.isNull(); }
+  QString Texto() const;          // text as the old program showed it ("" for null)
+  qint64 Inteiro() const;         // 0 for null
+  int Int() const { return static_cast<int>(Inteiro()); }
+  bool Logico() const;            // false for null
+  Moeda Dinheiro() const;         // 0 for null
+  QDateTime DataHora() const;     // invalid for null
+  QDate Data() const { return DataHora().date(); }
+  const QVariant& Bruto() const { return v_; }
+  TipoCampo Tipo() const { return tipo_; }
+  const QString& Nome() const { return nome_; }
+
+ private:
+  TipoCampo tipo_;
+  QVariant v_;
+  QString nome_;
+};
+
+class Recordset;
+
+class ConexaoBD {
+ public:
+  ConexaoBD() = default;
+  ~ConexaoBD();
+  ConexaoBD(const ConexaoBD&) = delete;
+  ConexaoBD& operator=(const ConexaoBD&) = delete;
+
+  // Opens the database file with the password. Throws ErroBanco when the file
+  // is missing, cannot be opened or the password does not fit it. The key is
+  // derived from the password once per run.
+  void Abre(const QString& caminho, const QString& senha);
+  // Creates a new, empty database file keyed with the password.
+  void Cria(const QString& caminho, const QString& senha);
+  void Fecha();
+  bool Aberta() const { return db_ != nullptr; }
+  const QString& Caminho() const { return caminho_; }
+
+  // Runs a statement that changes rows; returns the number of rows changed.
+  int Execute(const QString& sql, const Params& p = {});
+  // Runs a statement that returns one value (or null when it returns no row).
+  QVariant Valor(const QString& sql, const Params& p = {});
+
+  // Transactions. Prefer the Transacao guard below.
+  void BeginTrans();
+  void CommitTrans();
+  void RollbackTrans();
+  bool EmTransacao() const { return transacoes_ > 0; }
+
+  sqlite3* Handle() const { return db_; }
+
+  // Used by the cursors.
+  void Registra(Recordset* r);
+  void Desregistra(Recordset* r);
+  void AntesDeEscrever(const QStringList& tabelas);
+  QStringList TabelasDe(const QString& sql) const;
+  sqlite3_stmt* Prepara(const QString& sql, const Params& p);
+  ErroBanco Erro() const;
+
+  // Raw key derived from a password (cached for the run).
+  static QByteArray ChaveDerivada(const QString& senha);
+
+ private:
+  void AbreArquivo(const QString& caminho, const QString& senha, bool criar);
+  void LeTabelas();
+  sqlite3* db_ = nullptr;
+  QString caminho_;
+  QStringList tabelas_;
+  std::vector<Recordset*> cursores_;
+  int transacoes_ = 0;
+};
+
+// Runs a group of writes as one: rolled back unless Confirma() is called.
+class Transacao {
+ public:
+  explicit Transacao(ConexaoBD& c) : c_(c) { c_.BeginTrans(); }
+  ~Transacao() {
+    if (!feita_) {
+      try { c_.RollbackTrans(); } catch (...) {}
+    }
+  }
+  void Confirma() { c_.CommitTrans(); feita_ = true; }
+
+ private:
+  ConexaoBD& c_;
+  bool feita_ = false;
+};
+
+class Recordset {
+ public:
+  Recordset() = default;
+  ~Recordset();
+  Recordset(const Recordset&) = delete;
+  Recordset& operator=(const Recordset&) = delete;
+
+  // Opens the cursor on a query; "?" marks take the parameters in order.
+  void Open(const QString& sql, ConexaoBD& c, const Params& p = {});
+  void Close();
+  bool Aberto() const { return aberto_; }
+  const QString& Sql() const { return sql_; }
+
+  bool Bof();
+  bool Eof();
+  void MoveFirst();
+  void MoveLast();
+  void MoveNext();
+  void MovePrevious();
+  int RecordCount();
+  int AbsolutePosition();  // 1 for the first row; 0 at BOF/EOF
+
+  // Fields of the current row.
+  int ColunaCount() const { return static_cast<int>(colunas_.size()); }
+  QString NomeColuna(int i) const { return colunas_.at(i).nome; }
+  int IndiceColuna(const QString& nome) const;  // -1 when missing
+  Campo Fields(int i);
+  Campo Fields(const QString& nome);
+  Campo operator[](int i) { return Fields(i); }
+  Campo operator[](const QString& n) { return Fields(n); }
+
+  // Changes to the current row (or to the row begun by AddNew), written by
+  // Update. Moving away with changes pending writes them first.
+  void Define(int i, const QVariant& bruto);
+  void Define(const QString& nome, const QVariant& bruto) { Define(Indice(nome), bruto); }
+  template <class T>
+  void Define(int i, const T& valor) { Define(i, Param(valor).v); }
+  template <class T>
+  void Define(const QString& nome, const T& valor) { Define(Indice(nome), Param(valor).v); }
+  void DefineNulo(int i) { Define(i, QVariant()); }
+
+  void AddNew();
+  void Update();
+  void CancelUpdate();
+  void Delete();
+  bool EditandoNovo() const { return novo_; }
+
+  // Find: moves forward from the current row (or from the first row) to the
+  // first row whose column equals the value; at EOF when none does.
+  bool Find(const QString& coluna, const Param& valor, bool doInicio = true);
+  template <class F>
+  bool FindIf(F pred, bool doInicio = true) {
+    if (doInicio) MoveFirst();
+    while (!Eof()) {
+      if (pred(*this)) return true;
+      MoveNext();
+    }
+    return false;
+  }
+  // Filter: only the rows whose column equals the value stay visible, the
+  // first of them current. ClearFilter shows all rows again.
+  void Filter(const QString& coluna, const Param& valor);
+  void ClearFilter();
+  bool Filtrado() const { return filtrado_; }
+
+  // Used by the connection.
+  bool DependeDe(const QString& tabela) const;
+  void LeTudo();
+  void Desliga();
+
+ private:
+  struct Coluna {
+    QString nome;
+    QString origem;  // column of the table it comes from, empty for expressions
+    TipoCampo tipo = TipoCampo::Outro;
+  };
+  struct Linha {
+    qint64 rowid = 0;
+    std::vector<QVariant> v;
+    bool apagada = false;
+  };
+  int Indice(const QString& nome) const;
+  bool Garante(int n);  // makes sure rows_[n] exists when there is one
+  int Visiveis();       // number of visible rows (reads all)
+  bool ExisteVisivel(int i);
+  Linha& LinhaAtual();
+  void ExigeAberto() const;
+  void ExigeAtual();
+  void GravaPendentes();
+  void ReleLinha(Linha& l);
+
+  ConexaoBD* con_ = nullptr;
+  QString sql_;
+  bool aberto_ = false;
+  sqlite3_stmt* stmt_ = nullptr;  // still reading rows when not null
+  std::vector<Coluna> colunas_;
+  std::vector<Linha> rows_;
+  QString tabela_;  // the table rows can be written to; empty when read-only
+  QStringList dependencias_;
+  bool comRowid_ = false;
+  bool filtrado_ = false;
+  std::vector<int> vis_;  // visible rows while filtered
+  int pos_ = 0;           // position among the visible rows; -1 BOF
+  bool sobreApagada_ = false;
+  int apagadas_ = 0;  // rows deleted through this cursor
+  bool novo_ = false;
+  std::vector<std::pair<int, QVariant>> pendentes_;
+  Linha novaLinha_;
+};

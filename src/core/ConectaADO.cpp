@@ -1,0 +1,97 @@
+#include "ConectaADO.h"
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "Caixas.h"
+#include "Config.h"
+#include "Janelas.h"
+
+#if __has_include("frmSenha.h")
+#include "frmSenha.h"
+#define CANTILUZ_TEM_LOGIN 1
+#endif
+#if __has_include("frmPrincipal.h")
+#include "frmPrincipal.h"
+#define CANTILUZ_TEM_PRINCIPAL 1
+#endif
+
+ConexaoBD Conexao;
+Recordset rsAcesso, rsOperador, rsEmpresa, rsCaixa, rsMovto, rsContador, rsMensalidades, rsMovCaixa, rsModelos,
+    rsServicos, rsItensServicos, rsSaldoServico, rsVagas, rsConvenios, rsMovConvenios, rsCores, rsDespesa,
+    rsHistServicos, rsHistMensalistas, rsHistConvenio;
+
+namespace {
+std::function<void(int)> g_encerra;
+
+Recordset* const kCursores[ConectaADO::kNumCursores] = {
+    &rsAcesso,      &rsOperador,      &rsEmpresa,      &rsCaixa,      &rsMovto,     &rsContador,     &rsMensalidades,
+    &rsMovCaixa,    &rsModelos,       &rsServicos,     &rsItensServicos, &rsSaldoServico, &rsVagas, &rsConvenios,
+    &rsMovConvenios, &rsCores,        &rsDespesa,      &rsHistServicos, &rsHistMensalistas, &rsHistConvenio};
+const char* const kConsultas[ConectaADO::kNumCursores] = {
+    "Select * From Acesso",        "Select * From Operador",      "Select * From Empresa",
+    "Select * From Caixa",         "Select * From Movto",         "Select * From Contador",
+    "Select * From Mensalidades",  "Select * From MovCaixa",      "Select * From Modelos",
+    "Select * From Servicos",      "Select * From ItensServicos", "Select * From SaldoServico",
+    "Select * From Vagas",         "Select * From Convenios",     "Select * From MovConvenios",
+    "Select * From Cores",         "Select * From Despesa",       "Select * From HistServicos",
+    "Select * From HistMensalistas", "Select * From HistConvenio"};
+}  // namespace
+
+void DefineEncerramento(std::function<void(int)> gancho) { g_encerra = std::move(gancho); }
+
+void EncerraPrograma(int codigo) {
+  if (g_encerra) g_encerra(codigo);
+  std::_Exit(codigo);
+}
+
+namespace ConectaADO {
+Recordset* const* Cursores() { return kCursores; }
+
+void FechaBanco() {
+  try {
+    Conexao.Fecha();
+  } catch (...) {
+  }
+  for (Recordset* r : kCursores) {
+    try {
+      r->Close();
+    } catch (...) {
+    }
+  }
+}
+
+void ConectaBanco() {
+  try {
+    const QString caminho = Config::CaminhoBanco();
+    FechaBanco();
+    Conexao.Abre(caminho, Config::SenhaBanco());
+    for (int i = 0; i < kNumCursores; ++i) kCursores[i]->Open(QString::fromLatin1(kConsultas[i]), Conexao);
+  } catch (const ErroBanco& e) {
+    MsgBox(QStringLiteral("Erro ao Conectar com o Banco de Dados:\r\n\r\nErro: %1\r\nDescrição: %2")
+               .arg(QString::number(e.numero), e.descricao),
+           Icone::Critico, QStringLiteral("Atenção"));
+    FechaBanco();
+    EncerraPrograma(1);
+  }
+}
+
+int Main() {
+  InstanciaUnica instancia;
+  if (!instancia.Obtem()) {
+    MsgBox("O programa -Cantiluz- já está aberto", Icone::Informacao, "Atenção");
+    return 0;
+  }
+  ConectaBanco();
+#ifdef CANTILUZ_TEM_LOGIN
+  Janelas::MostraModal(JanelaUnica<frmSenha>::Obtem());
+#endif
+#ifdef CANTILUZ_TEM_PRINCIPAL
+  frmPrincipal* p = JanelaUnica<frmPrincipal>::Obtem();
+  if (!p->isVisible()) p->showMaximized();
+  return QApplication::exec();
+#else
+  return 0;
+#endif
+}
+}  // namespace ConectaADO

@@ -1,0 +1,33 @@
+#pragma once
+// Start-up and the one database connection with the twenty shared cursors.
+#include <functional>
+
+#include "Banco.h"
+
+extern ConexaoBD Conexao;
+extern Recordset rsAcesso, rsOperador, rsEmpresa, rsCaixa, rsMovto, rsContador, rsMensalidades, rsMovCaixa,
+    rsModelos, rsServicos, rsItensServicos, rsSaldoServico, rsVagas, rsConvenios, rsMovConvenios, rsCores,
+    rsDespesa, rsHistServicos, rsHistMensalistas, rsHistConvenio;
+
+namespace ConectaADO {
+// The program's start-up: refuses a second running copy, connects, shows the
+// login and then the main window. Returns the exit code of the program.
+int Main();
+
+// Closes everything and opens the connection and the twenty shared cursors
+// again, each on its whole table. When the database cannot be opened it shows
+// the connection error and ends the program.
+void ConectaBanco();
+
+// Closes the connection and every open cursor; never fails.
+void FechaBanco();
+
+// The shared cursors in the order they are opened and closed.
+Recordset* const* Cursores();
+constexpr int kNumCursores = 20;
+}  // namespace ConectaADO
+
+// Ends the program at once with the code. Tests replace the ending with a
+// hook (which must not return, for instance it throws).
+[[noreturn]] void EncerraPrograma(int codigo);
+void DefineEncerramento(std::function<void(int)> gancho);

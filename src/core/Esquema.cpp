@@ -1,0 +1,256 @@
+#include "Esquema.h"
+
+#include <vector>
+
+#include "Banco.h"
+
+namespace {
+// Storage: Yes/No as BOOLEAN 0/1 (false unless written), Currency as CURRENCY
+// in ten-thousandths, Date/Time as DATETIME ISO text, Text(n) as VARCHAR(n),
+// Long/Integer as INTEGER; a column numbered by the database is the INTEGER
+// PRIMARY KEY AUTOINCREMENT. Columns the program never uses keep their place
+// with no declared type.
+constexpr const char* NUMERADA = "INTEGER PRIMARY KEY AUTOINCREMENT";
+constexpr const char* LONG = "INTEGER";
+constexpr const char* SIMNAO = "BOOLEAN NOT NULL DEFAULT 0";
+constexpr const char* MOEDA = "CURRENCY";
+constexpr const char* DATA = "DATETIME";
+constexpr const char* QUALQUER = "";
+
+struct Col {
+  const char* nome;
+  QString tipo;
+};
+QString T(int n) { return QStringLiteral("VARCHAR(%1)").arg(n); }
+
+struct Tab {
+  const char* nome;
+  std::vector<Col> colunas;
+};
+
+const std::vector<Tab>& Definicoes() {
+  static const std::vector<Tab> t = {
+      {"Acesso", {{"CodAcesso", NUMERADA}, {"Usuario", T(15)}, {"Senha", T(128)}, {"TipoAcesso", T(7)}}},
+      {"Operador", {{"Operador", T(15)}, {"DataAcesso", DATA}, {"Campo2", QUALQUER}, {"TipoAcesso", T(7)}}},
+      {"Empresa",
+       {{"Nome", T(35)},
+        {"Endereco", T(40)},
+        {"Fone", T(9)},
+        {"CNPJ", T(30)},
+        {"Mensagem", T(35)},
+        {"Mensagem2", T(35)},
+        {"DiariaNormal", MOEDA},
+        {"DiariaMedios", MOEDA},
+        {"DiariaPesados", MOEDA},
+        {"MeiaHora", MOEDA},
+        {"PrimeiraHoraNormal", MOEDA},
+        {"HoraAdicionalNormal", MOEDA},
+        {"PrimeiraHoraFimSemana", MOEDA},
+        {"HoraAdicionalFimSemana", MOEDA},
+        {"PrimeiraHoraNoite", MOEDA},
+        {"HoraAdicionalNoite", MOEDA},
+        {"PrimeiraHoraConvenio", MOEDA},
+        {"HoraAdicionalConvenio", MOEDA},
+        {"PrimeiraHoraMedios", MOEDA},
+        {"HoraAdicionalMedios", MOEDA},
+        {"PrimeiraHoraPesados", MOEDA},
+        {"HoraAdicionalPesados", MOEDA},
+        {"FracaoMeiaHora", SIMNAO},
+        {"TarifaDiasNormais", SIMNAO},
+        {"TarifaFimSemana", SIMNAO},
+        {"TarifaNoite", SIMNAO},
+        {"Tolerancia", LONG},
+        {"AtivarSom", SIMNAO},
+        {"Campo28", QUALQUER},
+        {"TarifaConvenio", SIMNAO},
+        {"ImprimirVaga", SIMNAO},
+        {"PrimeiraHoraMoto", MOEDA},
+        {"HoraAdicionalMoto", MOEDA},
+        {"QuinzeMinutos", MOEDA},
+        {"FracaoQuinzeMinutos", SIMNAO}}},
+      {"Caixa",
+       {{"CodCaixa", NUMERADA},
+        {"DataCaixa", DATA},
+        {"Operador", T(15)},
+        {"ValorDinheiro", MOEDA},
+        {"ValorCheque", MOEDA},
+        {"ValorRecebido", MOEDA},
+        {"ValorTroco", MOEDA},
+        {"Movimento", MOEDA},
+        {"FundoCaixa", MOEDA},
+        {"ValorRetirada", MOEDA}}},
+      {"Movto",
+       {{"CodMovto", NUMERADA},
+        {"DataMov", DATA},
+        {"NTicket", LONG},
+        {"Operador", T(15)},
+        {"Placa", T(7)},
+        {"Entrada", DATA},
+        {"Saida", DATA},
+        {"Modalidade", T(14)},
+        {"VeiculosPatio", LONG},
+        {"Campo9", QUALQUER},
+        {"Campo10", QUALQUER},
+        {"ValorCobrado", MOEDA},
+        {"Permanencia", T(20)},
+        {"Cancelados", SIMNAO},
+        {"ControleSaida", SIMNAO},
+        {"Modelo", T(20)},
+        {"Cor", T(20)},
+        {"Vaga", LONG},
+        {"Pesados", SIMNAO},
+        {"Medios", SIMNAO},
+        {"SoServicos", SIMNAO},
+        {"ModoCobranca", T(8)},
+        {"Moto", SIMNAO}}},
+      {"Contador", {{"UltimoTicket", LONG}, {"VeiculosPatio", LONG}, {"UltimoPedido", LONG}}},
+      {"Mensalidades",
+       {{"CodMens", NUMERADA},
+        {"Nome", T(35)},
+        {"DataCadastro", DATA},
+        {"Endereco", T(40)},
+        {"Bairro", T(30)},
+        {"Referencia", T(30)},
+        {"Cidade", T(20)},
+        {"Fone", T(9)},
+        {"Placa", T(7)},
+        {"Marca", T(35)},
+        {"Placa2", T(7)},
+        {"DataVencto", DATA},
+        {"Pago", T(3)},
+        {"ValorMens", MOEDA},
+        {"Modalidade", T(6)},
+        {"Observacao", T(45)},
+        {"Status", T(7)}}},
+      {"MovCaixa",
+       {{"CodMovCaixa", NUMERADA}, {"Operador", T(15)}, {"Abertura", DATA}, {"Fechamento", DATA}, {"Movto", MOEDA}, {"Status", SIMNAO}}},
+      {"Modelos", {{"CodModelo", NUMERADA}, {"Modelos", T(20)}, {"Pesados", SIMNAO}, {"Leves", SIMNAO}, {"Medios", SIMNAO}, {"Moto", SIMNAO}}},
+      {"Servicos", {{"IdServ", NUMERADA}, {"Servico", T(45)}, {"Valor", MOEDA}}},
+      {"ItensServicos",
+       {{"Pedido", LONG},
+        {"NTicket", LONG},
+        {"Placa", T(7)},
+        {"IdServ", LONG},
+        {"Servico", T(45)},
+        {"Valor", MOEDA},
+        {"ClienteMensalista", SIMNAO},
+        {"Status", SIMNAO}}},
+      {"SaldoServico",
+       {{"NTicket", LONG},
+        {"Pedido", LONG},
+        {"Placa", T(7)},
+        {"Total", MOEDA},
+        {"ClienteMensalista", SIMNAO},
+        {"Status", SIMNAO},
+        {"Cliente", T(35)},
+        {"Fone", T(10)}}},
+      {"Vagas", {{"Vaga", LONG}, {"Status", SIMNAO}}},
+      {"Convenios",
+       {{"CodConv", NUMERADA},
+        {"Empresa", T(40)},
+        {"DataCadastro", DATA},
+        {"Endereco", T(40)},
+        {"Bairro", T(30)},
+        {"Fone", T(9)},
+        {"Celular", T(9)},
+        {"DataVencto", DATA},
+        {"Periodo", T(5)},
+        {"ValorPeriodo", MOEDA},
+        {"Observacao", T(45)},
+        {"Status", T(7)}}},
+      {"MovConvenios",
+       {{"CodMov", NUMERADA},
+        {"DataMov", DATA},
+        {"Empresa", T(40)},
+        {"Periodo", T(5)},
+        {"Valor", MOEDA},
+        {"NTicket", LONG},
+        {"Placa", T(7)},
+        {"Modelo", T(20)},
+        {"Entrada", DATA},
+        {"Saida", DATA},
+        {"Permanencia", T(5)},
+        {"Excedente", T(5)},
+        {"CodConvenio", LONG},
+        {"Status", SIMNAO}}},
+      {"Cores", {{"CodCor", NUMERADA}, {"Cor", T(20)}}},
+      {"Despesa", {{"Codigo", LONG}, {"DataMov", DATA}, {"Desc", T(35)}, {"Valor", MOEDA}}},
+      {"HistServicos",
+       {{"DataMov", DATA},
+        {"NTicket", LONG},
+        {"Pedido", LONG},
+        {"Placa", T(7)},
+        {"IdServ", LONG},
+        {"Servico", T(45)},
+        {"Valor", MOEDA},
+        {"Status", SIMNAO},
+        {"Cliente", T(35)},
+        {"Fone", T(10)}}},
+      {"HistMensalistas",
+       {{"DataMov", DATA},
+        {"CodMens", LONG},
+        {"Mensalista", T(35)},
+        {"Placa", T(7)},
+        {"Mensalidade", MOEDA},
+        {"Servicos", MOEDA},
+        {"Valor", MOEDA}}},
+      {"HistConvenio",
+       {{"DataMov", DATA},
+        {"Empresa", T(40)},
+        {"Periodo", T(5)},
+        {"Placa", T(7)},
+        {"Entrada", DATA},
+        {"Saida", DATA},
+        {"Valor", MOEDA},
+        {"Status", SIMNAO}}},
+  };
+  return t;
+}
+
+// Indexes for the look-ups every entry and exit makes, and for the date
+// filters of the purges, queries and reports.
+const char* const kIndices[] = {
+    "CREATE INDEX IF NOT EXISTS ixMovtoPlaca ON Movto (Placa, ControleSaida)",
+    "CREATE INDEX IF NOT EXISTS ixMovtoTicket ON Movto (NTicket)",
+    "CREATE INDEX IF NOT EXISTS ixMovtoDataMov ON Movto (DataMov)",
+    "CREATE INDEX IF NOT EXISTS ixMovtoSaida ON Movto (Saida)",
+    "CREATE INDEX IF NOT EXISTS ixMensPlaca ON Mensalidades (Placa)",
+    "CREATE INDEX IF NOT EXISTS ixMensPlaca2 ON Mensalidades (Placa2)",
+    "CREATE INDEX IF NOT EXISTS ixItensPlaca ON ItensServicos (Placa)",
+    "CREATE INDEX IF NOT EXISTS ixSaldoPlaca ON SaldoServico (Placa)",
+    "CREATE INDEX IF NOT EXISTS ixHistServData ON HistServicos (DataMov)",
+    "CREATE INDEX IF NOT EXISTS ixMovCaixaStatus ON MovCaixa (Status)",
+    "CREATE INDEX IF NOT EXISTS ixVagas ON Vagas (Vaga)",
+};
+}  // namespace
+
+namespace Esquema {
+const QStringList& Tabelas() {
+  static const QStringList ordem = {"Acesso",       "Operador",      "Empresa",      "Caixa",         "Movto",
+                                    "Contador",     "Mensalidades",  "MovCaixa",     "Modelos",       "Servicos",
+                                    "ItensServicos", "SaldoServico", "Vagas",        "Convenios",     "MovConvenios",
+                                    "Cores",        "Despesa",       "HistServicos", "HistMensalistas", "HistConvenio"};
+  return ordem;
+}
+
+QStringList Colunas(const QString& tabela) {
+  for (const auto& t : Definicoes())
+    if (tabela.compare(t.nome, Qt::CaseInsensitive) == 0) {
+      QStringList l;
+      for (const auto& c : t.colunas) l << c.nome;
+      return l;
+    }
+  return {};
+}
+
+void Cria(ConexaoBD& c) {
+  Transacao tr(c);
+  for (const auto& t : Definicoes()) {
+    QStringList cols;
+    for (const auto& col : t.colunas) cols << QStringLiteral("\"%1\" %2").arg(col.nome, col.tipo).trimmed();
+    c.Execute(QStringLiteral("CREATE TABLE \"%1\" (%2)").arg(t.nome, cols.join(", ")));
+  }
+  for (const char* ix : kIndices) c.Execute(ix);
+  tr.Confirma();
+}
+}  // namespace Esquema

@@ -1,0 +1,16 @@
+#pragma once
+// The twenty tables of the database: names, columns and column order (the
+// order is part of the file format: windows address columns by position).
+#include <QString>
+#include <QStringList>
+
+class ConexaoBD;
+
+namespace Esquema {
+// Table names in the order the shared cursors are opened.
+const QStringList& Tabelas();
+// Column names of a table, in order.
+QStringList Colunas(const QString& tabela);
+// Creates every table and index in an empty database.
+void Cria(ConexaoBD& c);
+}  // namespace Esquema

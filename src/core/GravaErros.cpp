@@ -1,0 +1,49 @@
+#include "GravaErros.h"
+
+#include <QLineEdit>
+#include <exception>
+
+#include "ArquivoTexto.h"
+#include "Banco.h"
+#include "Caixas.h"
+#include "Config.h"
+#include "Datas.h"
+#include "Relogio.h"
+
+namespace GravaErros {
+bool GravaLogErro(qint32 numero, const QString& descricao, const QString& fonte, const QString& data,
+                  const QString& origem, const QString& caminho) {
+  ArquivoTexto f;
+  if (!f.Abre(caminho, ArquivoTexto::Modo::Acrescenta)) return false;
+  f.Linha(QStringLiteral("Erro número    : ") + QString::number(numero));
+  f.Linha(QStringLiteral("Descrição      : ") + descricao);
+  f.Linha(QStringLiteral("Fonte          : ") + fonte);
+  f.Linha(QStringLiteral("Data           : ") + data);
+  f.Linha(QStringLiteral("Origem         : ") + origem);
+  f.Linha();
+  return f.Fecha();
+}
+
+void TrataErro(const QString& origem, const QString& texto, const QString& titulo) {
+  qint32 numero = -1;
+  QString descricao = QStringLiteral("Erro desconhecido");
+  QString fonte = TituloAplicacao();
+  try {
+    if (std::current_exception()) std::rethrow_exception(std::current_exception());
+  } catch (const ErroBanco& e) {
+    numero = e.numero;
+    descricao = e.descricao;
+    fonte = e.fonte;
+  } catch (const std::exception& e) {
+    descricao = QString::fromUtf8(e.what());
+  } catch (...) {
+  }
+  GravaLogErro(numero, descricao, fonte, Datas::DataGeral(Relogio::Agora()), origem, Config::CaminhoLogErros());
+  if (!texto.isEmpty()) MsgBox(texto, Icone::Informacao, titulo);
+}
+
+void SelecionaTexto(QLineEdit* caixa) {
+  if (!caixa) return;
+  caixa->setSelection(0, caixa->text().length());
+}
+}  // namespace GravaErros

@@ -1,0 +1,21 @@
+#pragma once
+// The error log "Erros.log" and the select-all helper of the text boxes.
+#include <QString>
+
+class QLineEdit;
+
+namespace GravaErros {
+// Appends one six-line record to the log file at caminho (created when
+// missing), as 8-bit text with CR LF line ends. Returns false when the file
+// could not be written.
+bool GravaLogErro(qint32 numero, const QString& descricao, const QString& fonte, const QString& data,
+                  const QString& origem, const QString& caminho);
+
+// The error trap of an event: call it inside a catch block. It writes the
+// error being handled to the program's log with the current date and time and
+// the origin text, then shows the box (information icon) when a text is given.
+void TrataErro(const QString& origem, const QString& texto = {}, const QString& titulo = QStringLiteral("Atenção!"));
+
+// Selects a text box's whole text.
+void SelecionaTexto(QLineEdit* caixa);
+}  // namespace GravaErros

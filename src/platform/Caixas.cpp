@@ -1,0 +1,126 @@
+#include "Caixas.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+RoteiroCaixas* g_roteiro = nullptr;
+
+Resposta RespostaPadrao(Botoes b) {
+  switch (b) {
+    case Botoes::SimNao:
+    case Botoes::SimNaoCancelar: return Resposta::Sim;
+    case Botoes::AbortarRepetirIgnorar: return Resposta::Abortar;
+    case Botoes::RepetirCancelar: return Resposta::Repetir;
+    default: return Resposta::OK;
+  }
+}
+
+Resposta DeTexto(const QString& t, Botoes b) {
+  if (t == "Sim") return Resposta::Sim;
+  if (t == "Nao" || t == "Não") return Resposta::Nao;
+  if (t == "Cancelar") return Resposta::Cancelar;
+  if (t == "OK") return Resposta::OK;
+  return RespostaPadrao(b);
+}
+}  // namespace
+
+QString TituloAplicacao() { return QStringLiteral("Cantiluz"); }
+
+RoteiroCaixas::RoteiroCaixas() : anterior_(g_roteiro) { g_roteiro = this; }
+RoteiroCaixas::~RoteiroCaixas() { g_roteiro = anterior_; }
+RoteiroCaixas* RoteiroCaixas::Atual() { return g_roteiro; }
+
+QStringList RoteiroCaixas::Textos() const {
+  QStringList l;
+  for (const auto& c : mostradas_) l << c.texto;
+  return l;
+}
+
+Resposta RoteiroCaixas::ProximaResposta(const CaixaMostrada& c) {
+  mostradas_.push_back(c);
+  if (aoMostrar)
+    if (auto r = aoMostrar(c)) return DeTexto(*r, c.botoes);
+  if (respostas_.empty()) return RespostaPadrao(c.botoes);
+  Resposta r = respostas_.front();
+  respostas_.pop_front();
+  return r;
+}
+
+QString RoteiroCaixas::ProximoTexto(const CaixaMostrada& c) {
+  mostradas_.push_back(c);
+  if (aoMostrar)
+    if (auto r = aoMostrar(c)) return *r;
+  if (textos_.empty()) return {};
+  QString t = textos_.front();
+  textos_.pop_front();
+  return t;
+}
+
+Resposta MsgBox(const QString& texto, Icone icone, const QString& titulo, Botoes botoes) {
+  if (g_roteiro) {
+    CaixaMostrada c;
+    c.texto = texto;
+    c.titulo = titulo;
+    c.icone = icone;
+    c.botoes = botoes;
+    return g_roteiro->ProximaResposta(c);
+  }
+  QMessageBox box(QApplication::activeWindow());
+  box.setText(texto);
+  box.setWindowTitle(titulo);
+  switch (icone) {
+    case Icone::Critico: box.setIcon(QMessageBox::Critical); break;
+    case Icone::Pergunta: box.setIcon(QMessageBox::Question); break;
+    case Icone::Exclamacao: box.setIcon(QMessageBox::Warning); break;
+    case Icone::Informacao: box.setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  struct B { QMessageBox::StandardButton qt; Resposta r; QString rotulo; };
+  std::vector<B> bs;
+  switch (botoes) {
+    case Botoes::OK: bs = {{QMessageBox::Ok, Resposta::OK, "OK"}}; break;
+    case Botoes::OKCancelar: bs = {{QMessageBox::Ok, Resposta::OK, "OK"}, {QMessageBox::Cancel, Resposta::Cancelar, "Cancelar"}}; break;
+    case Botoes::AbortarRepetirIgnorar:
+      bs = {{QMessageBox::Abort, Resposta::Abortar, "Anular"}, {QMessageBox::Retry, Resposta::Repetir, "Repetir"}, {QMessageBox::Ignore, Resposta::Ignorar, "Ignorar"}};
+      break;
+    case Botoes::SimNaoCancelar:
+      bs = {{QMessageBox::Yes, Resposta::Sim, "Sim"}, {QMessageBox::No, Resposta::Nao, "Não"}, {QMessageBox::Cancel, Resposta::Cancelar, "Cancelar"}};
+      break;
+    case Botoes::SimNao: bs = {{QMessageBox::Yes, Resposta::Sim, "Sim"}, {QMessageBox::No, Resposta::Nao, "Não"}}; break;
+    case Botoes::RepetirCancelar: bs = {{QMessageBox::Retry, Resposta::Repetir, "Repetir"}, {QMessageBox::Cancel, Resposta::Cancelar, "Cancelar"}}; break;
+  }
+  QMessageBox::StandardButtons todos;
+  for (const auto& b : bs) todos |= b.qt;
+  box.setStandardButtons(todos);
+  for (const auto& b : bs) box.button(b.qt)->setText(b.rotulo);
+  box.setDefaultButton(bs.front().qt);
+  int r = box.exec();
+  for (const auto& b : bs)
+    if (r == b.qt) return b.r;
+  // Closing the box with Esc or the title bar answers Cancel where there is one.
+  for (const auto& b : bs)
+    if (b.r == Resposta::Cancelar || b.r == Resposta::Nao) return b.r;
+  return bs.front().r;
+}
+
+QString InputBox(const QString& pergunta, const QString& titulo, const QString& padrao) {
+  if (g_roteiro) {
+    CaixaMostrada c;
+    c.entrada = true;
+    c.texto = pergunta;
+    c.titulo = titulo;
+    c.padrao = padrao;
+    return g_roteiro->ProximoTexto(c);
+  }
+  QInputDialog d(QApplication::activeWindow());
+  d.setWindowTitle(titulo);
+  d.setLabelText(pergunta);
+  d.setTextValue(padrao);
+  d.setOkButtonText("OK");
+  d.setCancelButtonText("Cancelar");
+  if (d.exec() != QDialog::Accepted) return {};
+  return d.textValue();
+}

@@ -1,0 +1,97 @@
+#include "Config.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QSettings>
+
+#include "Datas.h"
+
+namespace {
+QString g_pasta;
+
+struct Valores {
+  QString senha = "480257";
+  QString dispositivo = "/dev/usb/lp0";
+  QString codigoPagina = "CP850";
+  QString pastaArquivos = QDir::home().filePath("ArqCantiluz");
+  QString formatoData = "dd/MM/yyyy";
+  bool lidos = false;
+};
+Valores g_val;
+
+void Grava(const QString& chave, const QString& valor) {
+  QSettings s(Config::CaminhoIni(), QSettings::IniFormat);
+  s.setValue(chave, valor);
+  s.sync();
+  QFile::setPermissions(Config::CaminhoIni(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void Le() {
+  if (g_val.lidos) return;
+  Valores padrao;
+  const QString ini = Config::CaminhoIni();
+  const bool existia = QFile::exists(ini);
+  QSettings s(ini, QSettings::IniFormat);
+  auto le = [&](const char* chave, QString& destino, const QString& def) {
+    destino = s.value(chave, def).toString();
+    if (!s.contains(chave)) s.setValue(chave, def);
+  };
+  le("Banco/Senha", g_val.senha, padrao.senha);
+  le("Impressora/Dispositivo", g_val.dispositivo, padrao.dispositivo);
+  le("Impressora/CodigoPagina", g_val.codigoPagina, padrao.codigoPagina);
+  le("Pastas/Arquivos", g_val.pastaArquivos, padrao.pastaArquivos);
+  le("Regional/DataCurta", g_val.formatoData, padrao.formatoData);
+  s.sync();
+  if (!existia || s.status() == QSettings::NoError)
+    QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
+  g_val.lidos = true;
+  if (Datas::FormatoCurtoValido(g_val.formatoData)) Datas::DefinirFormatoCurto(g_val.formatoData);
+}
+}  // namespace
+
+namespace Config {
+QString PastaPrograma() {
+  if (g_pasta.isEmpty() && QCoreApplication::instance()) g_pasta = QCoreApplication::applicationDirPath();
+  return g_pasta;
+}
+void DefinePastaPrograma(const QString& pasta) {
+  g_pasta = pasta;
+  Recarrega();
+}
+QString CaminhoBanco() { return QDir(PastaPrograma()).filePath("BD/Estacao.db"); }
+QString CaminhoLogErros() { return QDir(PastaPrograma()).filePath("Erros.log"); }
+QString CaminhoIni() { return QDir(PastaPrograma()).filePath("Cantiluz.ini"); }
+
+QString SenhaBanco() { Le(); return g_val.senha; }
+QString DispositivoImpressora() { Le(); return g_val.dispositivo; }
+QString CodigoPaginaImpressora() { Le(); return g_val.codigoPagina; }
+QString PastaArquivos() { Le(); return g_val.pastaArquivos; }
+QString FormatoDataCurta() { Le(); return g_val.formatoData; }
+
+void DefineDispositivoImpressora(const QString& v) { Le(); g_val.dispositivo = v; Grava("Impressora/Dispositivo", v); }
+void DefinePastaArquivos(const QString& v) { Le(); g_val.pastaArquivos = v; Grava("Pastas/Arquivos", v); }
+void DefineFormatoDataCurta(const QString& v) {
+  Le();
+  g_val.formatoData = v;
+  Grava("Regional/DataCurta", v);
+  Datas::DefinirFormatoCurto(v);
+}
+void DefineSenhaBanco(const QString& v) { Le(); g_val.senha = v; Grava("Banco/Senha", v); }
+
+void Recarrega() {
+  g_val = Valores{};
+  Datas::DefinirFormatoCurto("dd/MM/yyyy");
+}
+}  // namespace Config
+
+struct InstanciaUnica::Impl {
+  QLockFile trava{QDir(Config::PastaPrograma()).filePath("Cantiluz.lock")};
+};
+InstanciaUnica::InstanciaUnica() : d_(new Impl) {}
+InstanciaUnica::~InstanciaUnica() { delete d_; }
+bool InstanciaUnica::Obtem() {
+  d_->trava.setStaleLockTime(0);
+  return d_->trava.tryLock(0);
+}

@@ -1,0 +1,80 @@
+#include "Janelas.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+QPointer<QMdiArea> g_area;
+Janelas::GanchoModal g_gancho;
+
+// Ends a local event loop when the watched window hides or is destroyed.
+class Vigia : public QObject {
+ public:
+  Vigia(QWidget* w, QEventLoop* loop) : loop_(loop) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Hide || e->type() == QEvent::Close) {
+      if (e->type() == QEvent::Hide) loop_->quit();
+    }
+    return false;
+  }
+
+ private:
+  QEventLoop* loop_;
+};
+}  // namespace
+
+namespace Janelas {
+void DefineAreaMdi(QMdiArea* area) { g_area = area; }
+QMdiArea* AreaMdi() { return g_area.data(); }
+
+void MostraFilho(QWidget* janela) {
+  if (!janela) return;
+  if (g_area) {
+    QMdiSubWindow* sub = nullptr;
+    for (QMdiSubWindow* s : g_area->subWindowList())
+      if (s->widget() == janela) sub = s;
+    if (!sub) {
+      sub = g_area->addSubWindow(janela);
+      sub->setAttribute(Qt::WA_DeleteOnClose);
+      sub->setWindowTitle(janela->windowTitle());
+      sub->setWindowIcon(janela->windowIcon());
+      QObject::connect(janela, &QObject::destroyed, sub, [sub]() { sub->deleteLater(); });
+    }
+    sub->show();
+    janela->show();
+    g_area->setActiveSubWindow(sub);
+    sub->raise();
+  } else {
+    janela->show();
+    janela->raise();
+  }
+}
+
+void MostraModal(QWidget* janela) {
+  if (!janela) return;
+  if (g_gancho) {
+    janela->show();
+    g_gancho(janela);
+    return;
+  }
+  QPointer<QWidget> w(janela);
+  janela->setWindowModality(Qt::ApplicationModal);
+  janela->show();
+  QEventLoop loop;
+  Vigia vigia(janela, &loop);
+  QObject::connect(janela, &QObject::destroyed, &loop, &QEventLoop::quit);
+  if (w && w->isVisible()) loop.exec();
+}
+void DefineGanchoModal(GanchoModal g) { g_gancho = std::move(g); }
+GanchoModal GanchoModalAtual() { return g_gancho; }
+
+void MostraSemModal(QWidget* janela) {
+  if (!janela) return;
+  janela->setWindowFlag(Qt::Window, true);
+  janela->show();
+  janela->raise();
+  janela->activateWindow();
+}
+}  // namespace Janelas

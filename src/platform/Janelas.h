@@ -1,0 +1,51 @@
+#pragma once
+// How windows are shown: as children of the main window's MDI area, modally,
+// or modelessly on top. Tests replace the modal wait with a hook that drives
+// the window.
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace Janelas {
+// The main window registers its MDI area here.
+void DefineAreaMdi(QMdiArea* area);
+QMdiArea* AreaMdi();
+
+// Shows a window as an MDI child of the main window (a top-level window when
+// there is no main window, as in tests). Showing a child that is already open
+// brings it to the front.
+void MostraFilho(QWidget* janela);
+
+// Shows a window modally and returns when it has closed. While a hook is
+// installed the hook is called with the shown window instead of waiting; the
+// hook may type into it and close it.
+void MostraModal(QWidget* janela);
+using GanchoModal = std::function<void(QWidget*)>;
+void DefineGanchoModal(GanchoModal g);
+GanchoModal GanchoModalAtual();
+
+// Shows a window modelessly on top of the main window.
+void MostraSemModal(QWidget* janela);
+}  // namespace Janelas
+
+// One open instance per window class, as the old program's forms: Atual()
+// gives the open window or nullptr; Obtem() creates it when needed. The
+// window deletes itself when closed (WA_DeleteOnClose), which clears Atual().
+template <class T>
+class JanelaUnica {
+ public:
+  static T* Atual() { return ponteiro().data(); }
+  static T* Obtem() {
+    if (!ponteiro()) ponteiro() = new T();
+    return ponteiro().data();
+  }
+
+ private:
+  static QPointer<T>& ponteiro() {
+    static QPointer<T> p;
+    return p;
+  }
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The one clock of the program and its pauses. Tests set the clock to any
+// moment and turn pauses off.
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+namespace Relogio {
+QDateTime Agora();        // Now: date and time, to the second
+QDate Hoje();             // Date
+QTime Hora();             // Time
+int DiaDaSemana();        // weekday of today, Sunday = 1 ... Saturday = 7
+int DiaDaSemana(const QDate& d);
+
+// Tests: fix the clock at a moment (it then stands still unless advanced), or
+// go back to the system clock.
+void Fixa(const QDateTime& momento);
+void Avanca(qint64 segundos);
+void Libera();
+bool Fixo();
+}  // namespace Relogio
+
+// Blocking pause of the given milliseconds, as the old program's Sleep. Window
+// events are not processed meanwhile. Tests turn pauses off.
+void Pausa(int ms);
+void DefinePausas(bool ligadas);
+
+// Lets the window system process pending events (the old DoEvents).
+void DoEvents();

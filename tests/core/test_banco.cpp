@@ -1,0 +1,267 @@
+// The database layer and start-up: cursors, statements, the key, reconnecting.
+#include <QDir>
+#include <QFile>
+
+#include "ConectaADO.h"
+#include "Config.h"
+#include "Esquema.h"
+#include "Fixture.h"
+#include "Relogio.h"
+
+namespace {
+class Banco : public TesteBanco {
+ protected:
+  void InsereModelo(const QString& nome) {
+    Conexao.Execute("INSERT INTO Modelos (Modelos, Leves) VALUES (?, ?)", {nome, true});
+  }
+};
+
+TEST_F(Banco, EveryTableHasItsColumnsInOrder) {
+  for (int i = 0; i < ConectaADO::kNumCursores; ++i) {
+    Recordset* r = ConectaADO::Cursores()[i];
+    const QString tabela = Esquema::Tabelas().at(i);
+    ASSERT_TRUE(r->Aberto()) << tabela.toStdString();
+    EXPECT_EQ(r->Sql(), "Select * From " + tabela);
+    const QStringList esperadas = Esquema::Colunas(tabela);
+    ASSERT_EQ(r->ColunaCount(), esperadas.size()) << tabela.toStdString();
+    for (int c = 0; c < esperadas.size(); ++c) EXPECT_EQ(r->NomeColuna(c), esperadas[c]);
+  }
+  EXPECT_EQ(Esquema::Colunas("Movto").at(22), "Moto");
+  EXPECT_EQ(Esquema::Colunas("Empresa").at(34), "FracaoQuinzeMinutos");
+}
+
+TEST_F(Banco, NewDatabaseHoldsOneRowOfSettingsCountersAndOperator) {
+  EXPECT_EQ(rsEmpresa.RecordCount(), 1);
+  EXPECT_EQ(rsContador.RecordCount(), 1);
+  EXPECT_EQ(rsOperador.RecordCount(), 1);
+  EXPECT_EQ(rsAcesso.RecordCount(), 1);
+  EXPECT_EQ(rsAcesso.Fields("TipoAcesso").Texto(), "TOTAL");
+  EXPECT_NE(rsAcesso.Fields("Senha").Texto(), kSenha);  // never the typed text
+  EXPECT_TRUE(rsCores.Find("CodCor", 1));
+}
+
+TEST_F(Banco, EmptyTableStandsAtItsEndAfterReconnect) {
+  EXPECT_TRUE(rsMovto.Eof());
+  EXPECT_TRUE(rsMovto.Bof());
+  EXPECT_EQ(rsMovto.RecordCount(), 0);
+  EXPECT_FALSE(rsEmpresa.Eof());
+  EXPECT_EQ(rsEmpresa.AbsolutePosition(), 1);
+}
+
+TEST_F(Banco, ChangeThroughAnotherCursorOrStatementIsInvisibleUntilReopened) {
+  InsereModelo("GOL");
+  ConectaADO::ConectaBanco();
+  Recordset outro;
+  outro.Open("Select * From Modelos", Conexao);
+  ASSERT_EQ(rsModelos.RecordCount(), 1);
+
+  outro.AddNew();
+  outro.Define("Modelos", "UNO");
+  outro.Update();
+  Conexao.Execute("UPDATE Modelos SET Modelos = ? WHERE Modelos = ?", {"FUSCA", "GOL"});
+
+  EXPECT_EQ(rsModelos.RecordCount(), 1);
+  rsModelos.MoveFirst();
+  EXPECT_EQ(rsModelos.Fields(1).Texto(), "GOL");
+  EXPECT_EQ(outro.RecordCount(), 2);  // its own add shows at once
+
+  rsModelos.Open("Select * From Modelos", Conexao);
+  EXPECT_EQ(rsModelos.RecordCount(), 2);
+  EXPECT_EQ(rsModelos.Fields("Modelos").Texto(), "FUSCA");
+}
+
+TEST_F(Banco, UnreadCursorKeepsItsRowsWhenTheTableIsWrittenAfterOpening) {
+  InsereModelo("GOL");
+  Recordset antes;
+  antes.Open("Select * From Modelos", Conexao);  // nothing read yet
+  Conexao.Execute("DELETE FROM Modelos");
+  InsereModelo("UNO");
+  ASSERT_FALSE(antes.Eof());
+  EXPECT_EQ(antes.Fields("Modelos").Texto(), "GOL");
+  EXPECT_EQ(antes.RecordCount(), 1);
+}
+
+TEST_F(Banco, ChangesThroughTheCursorShowAtOnceAndAreInTheFile) {
+  Recordset r;
+  r.Open("Select * From Movto Where Placa = ?", Conexao, {"ABC1234"});
+  EXPECT_TRUE(r.Eof());
+  r.AddNew();
+  r.Define(1, Relogio::Agora());
+  r.Define(2, 15);
+  r.Define("Placa", "ABC1234");
+  r.Define("ValorCobrado", Moeda::DeCentavos(1250));
+  r.Define("Pesados", true);
+  r.Update();
+  EXPECT_FALSE(r.Eof());
+  EXPECT_GT(r.Fields("CodMovto").Inteiro(), 0);  // numbered by the database
+  EXPECT_FALSE(r.Fields("ControleSaida").Logico());  // Yes/No not written starts false
+  EXPECT_TRUE(r.Fields("Saida").Nulo());
+  EXPECT_EQ(r.Fields(1).DataHora(), Relogio::Agora());
+
+  r.Define("ControleSaida", true);
+  r.Update();
+  EXPECT_TRUE(r.Fields(14).Logico());
+
+  // Another connection to the same file sees it: it is written through.
+  ConectaADO::FechaBanco();
+  ConexaoBD c2;
+  c2.Abre(Config::CaminhoBanco(), Config::SenhaBanco());
+  Recordset r2;
+  r2.Open("Select * From Movto", c2);
+  ASSERT_EQ(r2.RecordCount(), 1);
+  EXPECT_EQ(r2.Fields("NTicket").Int(), 15);
+  EXPECT_EQ(r2.Fields("ValorCobrado").Dinheiro(), Moeda::DeCentavos(1250));
+  EXPECT_TRUE(r2.Fields("Pesados").Logico());
+  EXPECT_TRUE(r2.Fields("ControleSaida").Logico());
+  r2.Delete();
+  r2.Close();
+  c2.Fecha();
+  ConectaADO::ConectaBanco();
+  EXPECT_TRUE(rsMovto.Eof());
+}
+
+TEST_F(Banco, FieldsByPositionAndByNameAgree) {
+  const QStringList cols = Esquema::Colunas("Empresa");
+  for (int i = 0; i < cols.size(); ++i) EXPECT_EQ(rsEmpresa.Fields(i).Bruto(), rsEmpresa.Fields(cols[i]).Bruto());
+  EXPECT_EQ(rsEmpresa.Fields(0).Texto(), "ESTACIONAMENTO");
+  EXPECT_THROW(rsEmpresa.Fields("NaoExiste"), ErroBanco);
+  EXPECT_THROW(rsEmpresa.Fields(35), ErroBanco);
+}
+
+TEST_F(Banco, MovingFindingAndFiltering) {
+  for (const char* m : {"GOL", "UNO", "PALIO", "UNO2"}) InsereModelo(m);
+  Recordset r;
+  r.Open("Select * From Modelos Order By CodModelo", Conexao);
+  r.MoveLast();
+  EXPECT_EQ(r.Fields(1).Texto(), "UNO2");
+  r.MoveNext();
+  EXPECT_TRUE(r.Eof());
+  EXPECT_THROW(r.Fields(1), ErroBanco);
+  r.MoveFirst();
+  r.MovePrevious();
+  EXPECT_TRUE(r.Bof());
+
+  EXPECT_TRUE(r.Find("Modelos", "PALIO"));
+  EXPECT_EQ(r.AbsolutePosition(), 3);
+  EXPECT_FALSE(r.Find("Modelos", "FUSCA"));
+  EXPECT_TRUE(r.Eof());
+
+  r.Filter("Leves", true);
+  EXPECT_EQ(r.RecordCount(), 4);
+  r.Filter("Modelos", "UNO");
+  EXPECT_EQ(r.RecordCount(), 1);
+  EXPECT_EQ(r.Fields(1).Texto(), "UNO");
+  r.ClearFilter();
+  EXPECT_EQ(r.RecordCount(), 4);
+}
+
+TEST_F(Banco, DeleteThenMoveNextGoesToTheFollowingRow) {
+  for (const char* m : {"A", "B", "C"}) InsereModelo(m);
+  Recordset r;
+  r.Open("Select * From Modelos Order By CodModelo", Conexao);
+  r.MoveNext();  // B
+  r.Delete();
+  EXPECT_THROW(r.Fields(1), ErroBanco);
+  r.MoveNext();
+  EXPECT_EQ(r.Fields(1).Texto(), "C");
+  EXPECT_EQ(r.RecordCount(), 2);
+  EXPECT_EQ(Conexao.Valor("SELECT count(*) FROM Modelos").toInt(), 2);
+}
+
+TEST_F(Banco, TypedValuesCarryingSqlFindAndChangeNothing) {
+  InsereModelo("GOL");
+  const QString hostil = "X' OR '1'='1";
+  Recordset r;
+  r.Open("Select * From Modelos Where Modelos = ?", Conexao, {hostil});
+  EXPECT_TRUE(r.Eof());
+  EXPECT_EQ(Conexao.Execute("UPDATE Modelos SET Leves = 0 WHERE Modelos = ?", {hostil}), 0);
+  EXPECT_EQ(Conexao.Execute("DELETE FROM Modelos WHERE Modelos = ?", {"GOL'; DELETE FROM Modelos; --"}), 0);
+  EXPECT_EQ(Conexao.Valor("SELECT count(*) FROM Modelos WHERE Leves = 1").toInt(), 1);
+  // A value stored with quotes comes back as typed.
+  InsereModelo(hostil);
+  r.Open("Select * From Modelos Where Modelos = ?", Conexao, {hostil});
+  ASSERT_FALSE(r.Eof());
+  EXPECT_EQ(r.Fields(1).Texto(), hostil);
+}
+
+TEST_F(Banco, ReconnectPutsEveryCursorBackOnItsWholeTable) {
+  InsereModelo("GOL");
+  InsereModelo("UNO");
+  rsModelos.Open("Select * From Modelos Where Modelos = ?", Conexao, {"UNO"});
+  rsModelos.Filter("Modelos", "UNO");
+  ConectaADO::ConectaBanco();
+  EXPECT_FALSE(rsModelos.Filtrado());
+  EXPECT_EQ(rsModelos.Sql(), "Select * From Modelos");
+  EXPECT_EQ(rsModelos.RecordCount(), 2);
+  EXPECT_EQ(rsModelos.AbsolutePosition(), 1);
+}
+
+TEST_F(Banco, FechaBancoTwiceOrBeforeConnectingDoesNothing) {
+  ConectaADO::FechaBanco();
+  ConectaADO::FechaBanco();
+  EXPECT_FALSE(Conexao.Aberta());
+  EXPECT_FALSE(rsMovto.Aberto());
+  EXPECT_TRUE(caixas->Mostradas().empty());
+}
+
+TEST_F(Banco, TransactionRolledBackLeavesNothing) {
+  try {
+    Transacao t(Conexao);
+    Conexao.Execute("UPDATE Contador SET UltimoTicket = 99");
+    Conexao.Execute("INSERT INTO TabelaQueNaoExiste VALUES (1)");
+    t.Confirma();
+  } catch (const ErroBanco&) {
+  }
+  EXPECT_EQ(Conexao.Valor("SELECT UltimoTicket FROM Contador").toInt(), 0);
+}
+
+struct CasoConexao {
+  const char* nome;
+  bool apagaArquivo;
+  const char* senha;
+};
+
+class FalhaDeConexao : public Banco, public ::testing::WithParamInterface<CasoConexao> {};
+
+TEST_P(FalhaDeConexao, ShowsTheConnectionErrorAndEndsTheProgram) {
+  ConectaADO::FechaBanco();
+  if (GetParam().apagaArquivo) QFile::remove(Config::CaminhoBanco());
+  if (GetParam().senha) Config::DefineSenhaBanco(GetParam().senha);
+  EXPECT_THROW(ConectaADO::ConectaBanco(), FimDoPrograma);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  const CaixaMostrada& c = caixas->Mostradas()[0];
+  EXPECT_TRUE(c.texto.startsWith("Erro ao Conectar com o Banco de Dados:\r\n\r\nErro: "));
+  EXPECT_TRUE(c.texto.contains("\r\nDescrição: "));
+  EXPECT_EQ(c.titulo, "Atenção");
+  EXPECT_EQ(c.icone, Icone::Critico);
+  EXPECT_FALSE(Conexao.Aberta());
+  EXPECT_FALSE(QFile::exists(Config::CaminhoLogErros()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FalhaDeConexao,
+                         ::testing::Values(CasoConexao{"ArquivoAusente", true, nullptr},
+                                           CasoConexao{"SenhaErrada", false, "123456"}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(Banco, FileCannotBeReadWithoutTheKey) {
+  ConectaADO::FechaBanco();
+  QFile f(Config::CaminhoBanco());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray tudo = f.readAll();
+  EXPECT_FALSE(tudo.startsWith("SQLite format 3"));
+  EXPECT_FALSE(tudo.contains("ESTACIONAMENTO"));
+  EXPECT_FALSE(tudo.contains("CREATE TABLE"));
+}
+
+TEST_F(Banco, SecondCopyIsRefusedWithoutTouchingTheDatabase) {
+  InstanciaUnica primeira;
+  ASSERT_TRUE(primeira.Obtem());
+  ConectaADO::FechaBanco();
+  EXPECT_EQ(ConectaADO::Main(), 0);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(caixas->Mostradas()[0].texto, "O programa -Cantiluz- já está aberto");
+  EXPECT_EQ(caixas->Mostradas()[0].titulo, "Atenção");
+  EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Informacao);
+  EXPECT_FALSE(Conexao.Aberta());
+}
+}  // namespace

@@ -1,0 +1,70 @@
+#include "Fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QWidget>
+
+#include "ConectaADO.h"
+#include "Config.h"
+#include "CriaBancoDados.h"
+#include "CriptoSenha.h"
+#include "Janelas.h"
+#include "ModGloboVar.h"
+#include "Relogio.h"
+
+namespace {
+// One database made per test process and copied for each test.
+QString Modelo() {
+  static QTemporaryDir dir;
+  static bool feito = false;
+  if (!feito) {
+    Config::DefinePastaPrograma(dir.path());
+    QString erro;
+    if (!CriaBancoDados::Cria(dir.path(), TesteBanco::kUsuario, TesteBanco::kSenha, &erro))
+      throw std::runtime_error(erro.toStdString());
+    feito = true;
+  }
+  return QDir(dir.path()).filePath("BD/Estacao.db");
+}
+}  // namespace
+
+void FechaJanelas() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    w->close();
+    w->deleteLater();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+void TesteBanco::SetUp() {
+  CriptoSenha::DefineCustoMinimo(true);
+  DefinePausas(false);
+  Relogio::Fixa(MomentoInicial());
+  const QString modelo = Modelo();
+  pasta_ = std::make_unique<QTemporaryDir>();
+  ASSERT_TRUE(pasta_->isValid());
+  Config::DefinePastaPrograma(pasta_->path());
+  Config::DefinePastaArquivos(QDir(pasta_->path()).filePath("ArqCantiluz"));
+  Config::DefineDispositivoImpressora(QDir(pasta_->path()).filePath("impressora.txt"));
+  QDir().mkpath(QDir(pasta_->path()).filePath("BD"));
+  ASSERT_TRUE(QFile::copy(modelo, Config::CaminhoBanco()));
+  QFile::setPermissions(Config::CaminhoBanco(), QFile::ReadOwner | QFile::WriteOwner);
+  caixas = std::make_unique<RoteiroCaixas>();
+  DefineEncerramento([](int c) { throw FimDoPrograma(c); });
+  Janelas::DefineGanchoModal(nullptr);
+  Janelas::DefineAreaMdi(nullptr);
+  ModGloboVar::Reinicia();
+  ModGloboVar::OperadorAtual = kUsuario;
+  ConectaADO::ConectaBanco();
+}
+
+void TesteBanco::TearDown() {
+  FechaJanelas();
+  Janelas::DefineGanchoModal(nullptr);
+  ConectaADO::FechaBanco();
+  caixas.reset();
+  DefineEncerramento(nullptr);
+  Relogio::Libera();
+}

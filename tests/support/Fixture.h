@@ -1,0 +1,39 @@
+#pragma once
+// Test fixture: every test gets a fresh program folder with a new database,
+// the clock at a chosen moment, pauses off and a script answering the boxes.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <memory>
+#include <stdexcept>
+
+#include "Caixas.h"
+
+// Thrown by the program's ending while a test runs.
+struct FimDoPrograma : std::runtime_error {
+  explicit FimDoPrograma(int c) : std::runtime_error("fim do programa"), codigo(c) {}
+  int codigo;
+};
+
+class TesteBanco : public ::testing::Test {
+ public:
+  // The first user of every test database (level "TOTAL").
+  static constexpr const char* kUsuario = "ADMIN";
+  static constexpr const char* kSenha = "SENHA1";
+
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The moment the clock stands at when each test starts (a Monday).
+  static QDateTime MomentoInicial() { return QDateTime(QDate(2026, 12, 14), QTime(10, 0, 0)); }
+
+  QString Pasta() const { return pasta_->path(); }
+  std::unique_ptr<QTemporaryDir> pasta_;
+  std::unique_ptr<RoteiroCaixas> caixas;
+
+};
+
+// Closes every open window (tests call it to leave nothing behind).
+void FechaJanelas();
