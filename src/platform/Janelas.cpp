@@ -1,12 +1,17 @@
 #include "Janelas.h"
 
+#include <QAction>
 #include <QEvent>
+#include <QHash>
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace {
 QPointer<QMdiArea> g_area;
+QString g_paineis[5];
+Janelas::EscritorPainel g_escritor;
+QHash<QString, QPointer<QAction>> g_itens;
 Janelas::GanchoModal g_gancho;
 
 // Ends a local event loop when the watched window hides or is destroyed.
@@ -77,4 +82,16 @@ void MostraSemModal(QWidget* janela) {
   janela->raise();
   janela->activateWindow();
 }
+
+void DefinePainel(int n, const QString& texto) {
+  if (n < 1 || n > 4) return;
+  g_paineis[n] = texto;
+  if (g_escritor) g_escritor(n, texto);
+}
+QString Painel(int n) { return n >= 1 && n <= 4 ? g_paineis[n] : QString(); }
+void RegistraBarraStatus(EscritorPainel escritor) { g_escritor = std::move(escritor); }
+
+void RegistraItem(const QString& nome, QAction* item) { g_itens.insert(nome, item); }
+QAction* Item(const QString& nome) { return g_itens.value(nome).data(); }
+void LimpaItens() { g_itens.clear(); }
 }  // namespace Janelas

@@ -4,8 +4,10 @@
 // the window.
 #include <QPointer>
 #include <QWidget>
+#include <QString>
 #include <functional>
 
+class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -29,6 +31,20 @@ GanchoModal GanchoModalAtual();
 
 // Shows a window modelessly on top of the main window.
 void MostraSemModal(QWidget* janela);
+
+// The main window's status bar panels (1 to 4). The main window registers a
+// writer and a reader; without a main window (tests) the texts are kept here.
+void DefinePainel(int n, const QString& texto);
+QString Painel(int n);
+using EscritorPainel = std::function<void(int, const QString&)>;
+void RegistraBarraStatus(EscritorPainel escritor);
+
+// The main window's menu items by their names ("mnuCaixa"), so the login and
+// the operator change can enable and disable them. nullptr when not
+// registered.
+void RegistraItem(const QString& nome, QAction* item);
+QAction* Item(const QString& nome);
+void LimpaItens();
 }  // namespace Janelas
 
 // One open instance per window class, as the old program's forms: Atual()

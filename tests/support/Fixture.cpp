@@ -55,6 +55,8 @@ void TesteBanco::SetUp() {
   DefineEncerramento([](int c) { throw FimDoPrograma(c); });
   Janelas::DefineGanchoModal(nullptr);
   Janelas::DefineAreaMdi(nullptr);
+  Janelas::RegistraBarraStatus(nullptr);
+  for (int n = 1; n <= 4; ++n) Janelas::DefinePainel(n, {});
   ModGloboVar::Reinicia();
   ModGloboVar::OperadorAtual = kUsuario;
   ConectaADO::ConectaBanco();
