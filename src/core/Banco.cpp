@@ -203,27 +203,35 @@ void ConexaoBD::AbreArquivo(const QString& caminho, const QString& senha, bool c
   if (rc != SQLITE_OK) falha(rc);
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, 5000);
-  // Reading the schema checks the key: a wrong key reads as a damaged file.
-  char* msg = nullptr;
-  rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &msg);
-  if (msg) sqlite3_free(msg);
-  if (rc != SQLITE_OK) falha(rc);
-  rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;", nullptr,
-                    nullptr, nullptr);
+  // The journal mode is kept in the file: set once when the file is made.
+  if (criar) {
+    rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) falha(rc);
+  }
+  rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) falha(rc);
   db_ = db;
   caminho_ = caminho;
-  LeTabelas();
+  // Reading the schema checks the key: a wrong key reads as a damaged file.
+  rc = LeTabelas();
+  if (rc != SQLITE_OK) {
+    db_ = nullptr;
+    falha(rc);
+  }
   transacoes_ = 0;
 }
 
-void ConexaoBD::LeTabelas() {
+int ConexaoBD::LeTabelas() {
   tabelas_.clear();
   sqlite3_stmt* s = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_master WHERE type='table'", -1, &s, nullptr) == SQLITE_OK) {
-    while (sqlite3_step(s) == SQLITE_ROW) tabelas_ << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+  int rc = sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_master WHERE type='table'", -1, &s, nullptr);
+  if (rc == SQLITE_OK) {
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+      tabelas_ << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
   }
   sqlite3_finalize(s);
+  return rc;
 }
 
 void ConexaoBD::Fecha() {

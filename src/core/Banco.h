@@ -127,7 +127,7 @@ class ConexaoBD {
 
  private:
   void AbreArquivo(const QString& caminho, const QString& senha, bool criar);
-  void LeTabelas();
+  int LeTabelas();
   sqlite3* db_ = nullptr;
   QString caminho_;
   QStringList tabelas_;
