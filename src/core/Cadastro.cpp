@@ -339,8 +339,24 @@ void JanelaCadastro::DefineGeometria(int topo, int esquerda, int altura, int lar
   move(posicao_);
 }
 
+bool JanelaCadastro::event(QEvent* e) {
+  if (e->type() == QEvent::ParentChange)
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+      // As a child of the main window: a title and a close box, no minimise
+      // or maximise, and no resizing.
+      sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint);
+      sub->setOption(QMdiSubWindow::RubberBandResize, false);
+    }
+  return QWidget::event(e);
+}
+
 void JanelaCadastro::showEvent(QShowEvent* e) {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(posicao_);
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    sub->move(posicao_);
+    sub->adjustSize();
+    sub->setFixedSize(sub->size());
+  }
   QWidget::showEvent(e);
 }
 
@@ -356,6 +372,9 @@ void JanelaCadastro::InstalaTeclado() {
 
 bool JanelaCadastro::eventFilter(QObject* alvo, QEvent* e) {
   if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(alvo, e);
+  // A key a control leaves unused travels on to its parents: act on it once,
+  // where it was first delivered (the control with the focus).
+  if (!alvo->isWidgetType() || !static_cast<QWidget*>(alvo)->hasFocus()) return QWidget::eventFilter(alvo, e);
   auto* k = static_cast<QKeyEvent*>(e);
   if (k->key() == Qt::Key_Escape && escFecha_) {
     close();

@@ -177,6 +177,7 @@ class JanelaCadastro : public QWidget {
   virtual std::pair<QString, QString> TextosErro(int indice) const = 0;
 
   bool eventFilter(QObject* alvo, QEvent* e) override;
+  bool event(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
 
   Cadastro cad_;

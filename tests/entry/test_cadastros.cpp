@@ -33,6 +33,8 @@ struct Registro {
   QStringList navegacao;
   // Name shown after deleting C (the last of A, B, C).
   QString aposExcluirUltima;
+  // The control Enter in the name box moves to.
+  std::function<QWidget*(JanelaCadastro*)> aposNome;
 };
 
 void PrintTo(const Registro& r, std::ostream* os) { *os << r.nome; }
@@ -83,7 +85,8 @@ const Registro kModelos{
     "Dados gravados com sucesso !",
     "Atenção",
     {"A", "B", "C", "C", "C", "B", "A"},
-    "B"};
+    "B",
+    [](JanelaCadastro* w) -> QWidget* { return static_cast<frmModelos*>(w)->OptMotos; }};
 
 const Registro kCores{
     "Cores",
@@ -99,7 +102,8 @@ const Registro kCores{
     "Dados gravados com sucesso !",
     "Atenção",
     {"A", "B", "C", "C", "C", "B", "A"},
-    "B"};
+    "B",
+    [](JanelaCadastro* w) -> QWidget* { return w->BT[0]; }};
 
 const Registro kServicos{
     "Servicos",
@@ -117,7 +121,8 @@ const Registro kServicos{
     // ">" on the last row passes after it and "<" on the first before it,
     // the boxes keeping the row; the next press brings the row back.
     {"A", "A", "C", "C", "C", "C", "A"},
-    "A"};
+    "A",
+    [](JanelaCadastro* w) -> QWidget* { return static_cast<frmServicos*>(w)->txtValor; }};
 
 class Registros : public TesteBanco, public ::testing::WithParamInterface<Registro> {
  protected:
@@ -329,7 +334,7 @@ TEST_P(Registros, EnterMovesTheFocusOn) {
   QApplication::processEvents();
   ASSERT_TRUE(nome->hasFocus());
   QTest::keyClick(nome, Qt::Key_Return);
-  EXPECT_FALSE(nome->hasFocus());
+  EXPECT_EQ(QApplication::focusWidget(), r.aposNome(w)) << "one step on, however far the key travels";
   EXPECT_TRUE(w->isVisible());
 }
 
