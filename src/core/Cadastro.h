@@ -1,0 +1,189 @@
+#pragma once
+// The register pattern shared by the registers of vehicle models, colours,
+// services, monthly customers and partner companies.
+//
+// A register shows one row of its table at a time. Two things are kept apart:
+//   - where the register stands in the table (its current row, or before the
+//     first row, or after the last one), which the navigation buttons and the
+//     find by name move;
+//   - which stored row the boxes show, by its key.
+// Every command that edits, saves or deletes acts on the row the boxes show,
+// found again by its key; what another window does to the shared cursors
+// never changes which row that is.
+//
+// The register reads through a cursor of its own, opened again on the whole
+// table (in key order, the table's own order) at the start of every command
+// and put back where the register stood, so rows written by other windows
+// show and a reconnect made by another window costs the register nothing.
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "Banco.h"
+
+class QLineEdit;
+class QPushButton;
+
+class Cadastro {
+ public:
+  // How the navigation buttons behave at the ends of the table:
+  // Limitada: ">" on the last row and "<" on the first stay there;
+  // Protegida: ">" on the last row passes after it (the boxes keep the last
+  // row), "<" on the first passes before it; a second press does nothing.
+  enum class Navegacao { Limitada, Protegida };
+
+  Cadastro(QString tabela, QString colunaChave, QString colunaNome, Navegacao nav);
+  Cadastro(const Cadastro&) = delete;
+  Cadastro& operator=(const Cadastro&) = delete;
+
+  const QString& Tabela() const { return tabela_; }
+  const QString& ColunaChave() const { return chave_; }
+  const QString& ColunaNome() const { return nome_; }
+
+  // Opens the register on the table's first row (before it when the table is
+  // empty); the boxes show nothing yet.
+  void Abre();
+  // Opens the cursor again on the whole table and puts it back where the
+  // register stood (on the following row when that row is gone).
+  void Renova();
+
+  // The register's cursor on its current row (opened again when a reconnect
+  // closed it).
+  Recordset& Atual();
+  bool Bof();  // before the first row (also when the table is empty)
+  bool Eof();  // after the last row (also when the table is empty)
+  bool NaLinha() { return !Bof() && !Eof(); }
+  int Total();  // rows in the table
+
+  // Navigation buttons 7 ">", 8 "<", 9 "|<" and 10 ">|"; afterwards the
+  // window shows the current row when there is one.
+  void Navega(int botao);
+
+  // Find by name prefix, compared without regard to case; the typed text is
+  // plain text (no character of it is a wildcard). From the first row, or
+  // from the current row (itself included). Found: the register stands on
+  // it; not found: after the last row.
+  bool LocalizaPrefixo(const QString& texto, bool daAtual);
+  // Looks for a row whose whole name equals the text, without regard to case;
+  // when found the register stands on it.
+  bool LocalizaNome(const QString& nome);
+
+  // Moves to the last row and returns the code the table will give its next
+  // row; nothing when the table is empty.
+  std::optional<qint64> ProximoCodigo();
+
+  // The row the boxes show.
+  std::optional<qint64> Mostrado() const { return mostrado_; }
+  void MarcaMostrado();  // the boxes now show the current row
+  void EsqueceMostrado() { mostrado_.reset(); }
+  // Stands on the row the boxes show; false when they show none or it is no
+  // longer in the table.
+  bool VaiParaMostrado();
+  // The stored name of the row the boxes show (empty when none).
+  QString NomeMostrado();
+
+  // Adds a row with the columns the function sets, the key numbered by the
+  // database; the register stands on it and the boxes are taken to show it.
+  qint64 Adiciona(const std::function<void(Recordset&)>& campos);
+  // Rewrites the row the boxes show; throws when there is none.
+  void AlteraMostrado(const std::function<void(Recordset&)>& campos);
+  // Deletes the row the boxes show (the caller has made sure there is one)
+  // and stands on the first row, or on the previous one (the first when the
+  // deleted row was the first).
+  void ExcluiMostrado(bool irParaPrimeiro);
+
+  // The last remaining row is never deleted: with one row left this shows
+  // the refusal and returns true.
+  bool RecusaExcluirUltimo();
+
+ private:
+  enum class Lugar { Antes, Linha, Depois };
+  void Registra();
+  qint64 ChaveAtual();
+  int IndiceChave();
+  int IndiceNome();
+
+  QString tabela_, chave_, nome_, sql_;
+  Navegacao nav_;
+  Recordset rs_;
+  Lugar lugar_ = Lugar::Antes;
+  qint64 chaveLugar_ = 0;
+  std::optional<qint64> mostrado_;
+};
+
+namespace Cadastros {
+inline const QColor kVerdeClaro{192, 255, 192};
+inline const QColor kAmareloClaro{255, 255, 128};
+inline const QColor kAzulClaro{192, 192, 255};
+
+// "Não é possível excluir o registro" CR LF "altere o nome e aproveite o codigo"
+QString TextoUltimoRegistro();
+// Twips of the old screens to pixels (15 twips a pixel).
+int Pixels(int twips);
+// Background colour of a text box.
+void DefineCor(QWidget* campo, const QColor& cor);
+// Letters typed into the box turn into upper case as they are typed
+// (accented letters included).
+void Maiusculas(QLineEdit* campo);
+// A money box: digits, the comma, the space bar and Enter pass, Backspace
+// empties the whole box, every other character is dropped; on leaving the box
+// an amount is shown in the currency format (other text stays as typed).
+void CampoDinheiro(QLineEdit* campo);
+// Light yellow while the box has the focus and the function answers true
+// (add mode), light green otherwise.
+void CorDeEntrada(QLineEdit* campo, std::function<bool()> amarelo);
+}  // namespace Cadastros
+
+// The window of a register: the control array BT (indexes 0 to 10, the
+// navigation buttons 7 ">", 8 "<", 9 "|<", 10 ">|" common to all), the add
+// flag NovoRegistro, MostraDados, Enter as Tab, one error trap per command.
+class JanelaCadastro : public QWidget {
+  Q_OBJECT
+
+ public:
+  std::array<QPushButton*, 11> BT{};
+  bool NovoRegistro = false;
+
+  // Shows the current row in the boxes (nothing when the register stands on
+  // no row).
+  virtual void MostraDados() = 0;
+  // The click of a button of the array, by its index.
+  void BT_Click(int indice);
+
+  Cadastro& Registro() { return cad_; }
+
+ protected:
+  JanelaCadastro(const QString& tabela, const QString& colunaChave, const QString& colunaNome,
+                 Cadastro::Navegacao nav, int botaoFechar, bool escFecha);
+
+  // Creates button BT(indice) with its caption (the navigation buttons get
+  // their tooltips) and connects its click.
+  QPushButton* CriaBotao(int indice, const QString& texto);
+  // Position and size from the old screen's twips.
+  void DefineGeometria(int topo, int esquerda, int altura, int largura);
+  // Called last by the window's constructor: the window sees every key of its
+  // controls first.
+  void InstalaTeclado();
+  // Enables or disables the navigation buttons 7 to 10.
+  void HabilitaNavegacao(bool sim);
+  // The commands 0 to 6 (the close button is handled here).
+  virtual void Comando(int indice) = 0;
+  // Origin text of the error log and text of the box for a failed command.
+  virtual std::pair<QString, QString> TextosErro(int indice) const = 0;
+
+  bool eventFilter(QObject* alvo, QEvent* e) override;
+  bool event(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+  Cadastro cad_;
+
+ private:
+  int botaoFechar_;
+  bool escFecha_;
+  QPoint posicao_;
+};

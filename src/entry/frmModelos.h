@@ -1,0 +1,36 @@
+#pragma once
+// Register of vehicle models: the name of each model and its vehicle class,
+// offered by the entry desk.
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "Cadastro.h"
+
+class frmModelos : public JanelaCadastro {
+  Q_OBJECT
+
+ public:
+  frmModelos();
+
+  QLineEdit* txtModelo = nullptr;
+  QRadioButton* OptMotos = nullptr;
+  QRadioButton* OptLeves = nullptr;
+  QRadioButton* OptMedios = nullptr;
+  QRadioButton* OptPesados = nullptr;
+
+  void MostraDados() override;
+  void Form_Load();
+
+ protected:
+  void Comando(int indice) override;
+  std::pair<QString, QString> TextosErro(int indice) const override;
+
+ private:
+  void Adicionar();
+  void Excluir();
+  void Localizar();
+  void Gravar();
+  void MarcaClasse(QRadioButton* opcao);  // nullptr clears all four
+  QButtonGroup* grupo_ = nullptr;
+};

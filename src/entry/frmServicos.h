@@ -1,0 +1,35 @@
+#pragma once
+// Register of the additional services (washing and the like): name and price
+// of each service sold to a parked vehicle.
+#include <QLineEdit>
+
+#include "Cadastro.h"
+
+class frmServicos : public JanelaCadastro {
+  Q_OBJECT
+
+ public:
+  frmServicos();
+
+  QLineEdit* txtIdServ = nullptr;
+  QLineEdit* txtServico = nullptr;
+  QLineEdit* txtValor = nullptr;
+
+  void MostraDados() override;
+  void LimpaCampos();
+  void Form_Load();
+
+ protected:
+  void Comando(int indice) override;
+  std::pair<QString, QString> TextosErro(int indice) const override;
+
+ private:
+  enum class Estado { Edicao, Gravado, Cancelado };
+  void DefineBotoes(Estado e);
+  void Adicionar();
+  void Alterar();
+  void Excluir();
+  void Gravar();
+  void Localizar();
+  void Cancelar();
+};
