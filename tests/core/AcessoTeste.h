@@ -50,6 +50,10 @@ inline void Ativa(QWidget* w) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
 }
 
+// Lets windows closed by the last action go, as the event loop would
+// before the operator's next action.
+inline void Descarta() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
 // Types a text key by key, accented letters and the acute accent included
 // (Latin-1 keys carry the code of their upper-case character).
 inline void Tecla(QWidget* w, QChar c) {
