@@ -227,3 +227,27 @@ TEST_P(TeclasDosDialogos, ClipboardKeysHaveNoEffectEnterActsAsTabEscDoesNothing)
 INSTANTIATE_TEST_SUITE_P(TresDialogos, TeclasDosDialogos, ::testing::Values(0, 1, 2),
                          [](const auto& info) { return std::string(TeclasDosDialogos::Dialogos()[info.param].nome); });
 }  // namespace
+
+namespace {
+// The look-up shared by the three dialogs and the users window.
+TEST_F(Login, AccountIsFoundByWholeNameAndVerifiedPassword) {
+  InsereUsuario("JOAO", "JJ", "PARCIAL");
+  struct Caso {
+    QString usuario, senha;
+    std::optional<QString> nivel;
+  };
+  const Caso casos[] = {
+      {"ADMIN", "SENHA1", QString("TOTAL")}, {"JOAO", "JJ", QString("PARCIAL")},
+      {"ADMIN", "JJ", std::nullopt},          {"ADMI", "SENHA1", std::nullopt},
+      {"AD%", "SENHA1", std::nullopt},         {"ADMIN", "", std::nullopt},
+      {"", "", std::nullopt},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(ModAcesso::ConfereUsuario(c.usuario, c.senha), c.nivel) << S(c.usuario) << " " << S(c.senha);
+  EXPECT_TRUE(caixas->Mostradas().empty());
+
+  // a character that cannot be stored says so and matches nothing
+  EXPECT_EQ(ModAcesso::ConfereUsuario("ADMIN", QString("SENHA") + QChar(0x20AC)), std::nullopt);
+  EXPECT_EQ(S(caixas->Textos()), "O número para criptografar a senha excedeu o tamanho permitido, VERIFIQUE!!!");
+}
+}  // namespace
