@@ -1,0 +1,154 @@
+#include "frmSupervisor.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Banco.h"
+#include "ConectaADO.h"
+#include "GravaErros.h"
+#include "Janelas.h"
+#include "ModAcesso.h"
+#include "ModGloboVar.h"
+#include "Relogio.h"
+#include "TeclasSenha.h"
+
+#if __has_include("frmCancelaTicket.h")
+#include "frmCancelaTicket.h"
+#define CANTILUZ_TEM_CANCELA_TICKET 1
+#endif
+#if __has_include("frmBaixaMens.h")
+#include "frmBaixaMens.h"
+#define CANTILUZ_TEM_BAIXA_MENS 1
+#endif
+#if __has_include("frmSangria.h")
+#include "frmSangria.h"
+#define CANTILUZ_TEM_SANGRIA 1
+#endif
+
+frmSupervisor::frmSupervisor() {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowTitle("Controle de Acesso");
+
+  TX[0] = new QLineEdit;
+  TX[1] = new QLineEdit;
+  for (QLineEdit* t : TX) {
+    t->setEchoMode(QLineEdit::Password);
+    Dialogos::PintaVerde(t);
+  }
+  auto* campos = new QFormLayout;
+  campos->addRow(new QLabel("Supervisor"), TX[0]);
+  campos->addRow(new QLabel("Senha"), TX[1]);
+  cmdOK = new QPushButton("&OK");
+  LblMens = new RotuloMensagem;
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(campos);
+  layout->addWidget(cmdOK);
+  layout->addWidget(LblMens);
+  setTabOrder(TX[0], TX[1]);
+  setTabOrder(TX[1], cmdOK);
+
+  TeclasSenha::Instala(this, TX[0], TX[1], LblMens);
+  connect(cmdOK, &QPushButton::clicked, this, &frmSupervisor::cmdOK_Click);
+
+  if (!conectado_) {
+    conectado_ = true;
+    Tentativas = 3;
+    ConectaADO::ConectaBanco();
+  }
+  Form_Load();
+}
+
+void frmSupervisor::Form_Load() {
+  Dialogos::Centraliza(this, 3405, 3915);
+  TX[0]->clear();
+  TX[1]->clear();
+  LblMens->Mostra("Mensagem");
+  TX[0]->setFocus();
+}
+
+void frmSupervisor::cmdOK_Click() {
+  using namespace ModGloboVar;
+  if (Tentativas <= 1) {
+    // Give up: every pending request is dropped.
+    LblMens->Mostra("Foi a terceira tentativa...");
+    Pausa(500);
+    LblMens->Mostra("Contate o supervisor...");
+    Pausa(500);
+    LblMens->Mostra("Até mais....");
+    Pausa(500);
+    Tentativas = 3;
+    AbrirCancelaTicket = false;
+    AbrirBaixaMens = false;
+    AbrirSangria = false;
+    close();
+    return;
+  }
+
+  std::optional<QString> nivel;
+  try {
+    nivel = ModAcesso::ConfereUsuario(TX[0]->text(), TX[1]->text());
+  } catch (const ErroBanco&) {
+    GravaErros::TrataErro("Botão OK em Supervisor", "Verifique OK em Supervisor");
+    return;
+  }
+
+  if (!nivel) {
+    LblMens->Mostra("Senha inválida...");
+    Pausa(500);
+    LblMens->Mostra("Tente novamente...");
+    Pausa(500);
+    LblMens->Mostra("Bem-Vindo..");
+    TX[0]->clear();
+    TX[1]->clear();
+    TX[0]->setFocus();
+    --Tentativas;
+    return;
+  }
+  if (*nivel != ModAcesso::kTotal) {
+    // Only a "TOTAL" user authorises; the try counts.
+    --Tentativas;
+    return;
+  }
+
+  LblMens->Mostra("Login obteve sucesso!!");
+  Pausa(500);
+  LblMens->Mostra("Seja Bem-Vindo..");
+  Pausa(500);
+  close();
+
+  bool serviu = false;
+  if (AbrirCancelaTicket) {
+#ifdef CANTILUZ_TEM_CANCELA_TICKET
+    Janelas::MostraFilho(JanelaUnica<frmCancelaTicket>::Obtem());
+#endif
+    AbrirCancelaTicket = false;
+    serviu = true;
+  }
+  if (AbrirBaixaMens) {
+#ifdef CANTILUZ_TEM_BAIXA_MENS
+    Janelas::MostraFilho(JanelaUnica<frmBaixaMens>::Obtem());
+#endif
+    AbrirBaixaMens = false;
+    serviu = true;
+  }
+  if (AbrirSangria) {
+#ifdef CANTILUZ_TEM_SANGRIA
+    Janelas::MostraFilho(JanelaUnica<frmSangria>::Obtem());
+#endif
+    AbrirSangria = false;
+    serviu = true;
+  }
+  if (!AutorizadoSupervisor) {
+    AutorizadoSupervisor = true;
+    serviu = true;
+  }
+  if (serviu)
+    Tentativas = 3;
+  else
+    --Tentativas;
+}

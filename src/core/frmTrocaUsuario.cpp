@@ -1,0 +1,148 @@
+#include "frmTrocaUsuario.h"
+
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "Banco.h"
+#include "Caixas.h"
+#include "ConectaADO.h"
+#include "GravaErros.h"
+#include "Janelas.h"
+#include "ModAcesso.h"
+#include "ModGloboVar.h"
+#include "Relogio.h"
+#include "TeclasSenha.h"
+#include "frmAbreCaixa.h"
+
+frmTrocaUsuario::frmTrocaUsuario() {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowTitle("Troca de Usuario");
+
+  TX[0] = new QLineEdit;
+  TX[1] = new QLineEdit;
+  TX[1]->setEchoMode(QLineEdit::Password);
+  auto* campos = new QFormLayout;
+  campos->addRow(new QLabel("Login do usuario"), TX[0]);
+  campos->addRow(new QLabel("Senha"), TX[1]);
+  BT = new QPushButton("&CONFIRMA");
+  LblMens = new RotuloMensagem;
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(campos);
+  layout->addWidget(BT);
+  layout->addWidget(LblMens);
+  setTabOrder(TX[0], TX[1]);
+  setTabOrder(TX[1], BT);
+  for (QLineEdit* t : TX) {
+    Dialogos::PintaVerde(t);
+    t->installEventFilter(this);
+  }
+
+  TeclasSenha::Instala(this, TX[0], TX[1], LblMens);
+  connect(BT, &QPushButton::clicked, this, &frmTrocaUsuario::BT_Click);
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(1000);
+  connect(Timer1, &QTimer::timeout, this, &frmTrocaUsuario::Timer1_Timer);
+
+  if (!conectado_) {
+    conectado_ = true;
+    ConectaADO::ConectaBanco();
+  }
+  Form_Load();
+}
+
+void frmTrocaUsuario::Form_Load() {
+  Dialogos::Posiciona(this, 2000, 3600, 3770, 4180);
+  TempoRestante = 15;
+  TX[0]->clear();
+  TX[1]->clear();
+  LblMens->setText({});
+  TX[0]->setFocus();
+  Timer1->start();
+}
+
+bool frmTrocaUsuario::eventFilter(QObject* alvo, QEvent* e) {
+  if (e->type() == QEvent::FocusIn)
+    for (QLineEdit* t : TX)
+      if (alvo == t) {
+        GravaErros::SelecionaTexto(t);
+        // after a click has placed the caret
+        QTimer::singleShot(0, t, [t]() {
+          if (t->hasFocus()) GravaErros::SelecionaTexto(t);
+        });
+      }
+  return QWidget::eventFilter(alvo, e);
+}
+
+void frmTrocaUsuario::Timer1_Timer() {
+  --TempoRestante;
+  LblMens->Mostra("tempo Restante " + QString::number(TempoRestante) +
+                  (TempoRestante > 1 ? " segundo(s)" : " segundo"));
+  if (TempoRestante <= 0) {
+    // Nobody completed a change: nothing changes.
+    Timer1->stop();
+    close();
+  }
+}
+
+void frmTrocaUsuario::BT_Click() {
+  using namespace ModGloboVar;
+  const QString nome = TX[0]->text();
+  std::optional<QString> nivel;
+  try {
+    // The operator already logged in is refused, whatever the password.
+    if (Conexao.Valor("Select Count(*) From Operador Where Operador = ?", {nome}).toInt() > 0) {
+      MsgBox("Usuario já está logado", Icone::Informacao, "Atenção");
+      return;
+    }
+    nivel = ModAcesso::ConfereUsuario(nome, TX[1]->text());
+  } catch (const ErroBanco&) {
+    GravaErros::TrataErro("Botão confirma em TrocaUsuario", "Verifique confirma em TrocaUsuario");
+    return;
+  }
+
+  if (!nivel) {
+    Timer1->stop();
+    LblMens->Mostra("Senha inválida...");
+    Pausa(500);
+    LblMens->Mostra("Tente novamente...");
+    Pausa(500);
+    LblMens->Mostra("Bem-Vindo..");
+    TX[0]->clear();
+    TX[1]->clear();
+    TX[0]->setFocus();
+    Timer1->start();
+    return;
+  }
+  if (!ModAcesso::NivelValido(*nivel)) return;  // no level: the countdown goes on
+
+  // The change completes or changes nothing.
+  Timer1->stop();
+  try {
+    Transacao t(Conexao);
+    ModAcesso::FechaPeriodoAberto(OperadorAtual);
+    ModAcesso::GravaOperador(nome, *nivel);
+    Conexao.Execute("Delete From Caixa");
+    t.Confirma();
+  } catch (const ErroBanco&) {
+    GravaErros::TrataErro("Botão confirma em TrocaUsuario", "Verifique confirma em TrocaUsuario");
+    ModAcesso::ReabreCursores();
+    Timer1->start();
+    return;
+  }
+  OperadorAtual = nome;
+
+  LblMens->Mostra("Login obteve sucesso!!");
+  Pausa(500);
+  LblMens->Mostra("Seja Bem-Vindo..");
+  Pausa(500);
+  Janelas::DefinePainel(3, OperadorAtual);
+  ModAcesso::DefineDireitos(ModAcesso::ItensTroca(), *nivel);
+  close();
+  Janelas::MostraModal(JanelaUnica<frmAbreCaixa>::Obtem());
+}
