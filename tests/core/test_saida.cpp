@@ -129,6 +129,19 @@ TEST_F(Saida, YesEmptiesCashAndClosesOnlyTheOperatorsFirstOpenPeriod) {
   }
 }
 
+TEST_F(Saida, FailingCashClosingIsUndoneLoggedAndTheProgramStillEnds) {
+  InsereCaixa("ADMIN", Moeda::DeReais(80));
+  ConectaADO::ConectaBanco();
+  // The cash periods cannot be read: emptying Caixa must not stand alone.
+  Conexao.Execute("Alter Table MovCaixa Rename To MovCaixaAntigo");
+  EXPECT_TRUE(Sai(Via::mnuSair));
+  EXPECT_EQ(caixas->Textos().last(), "Verifique fechamento do caixa ao sair");
+  EXPECT_TRUE(QString::fromLatin1(DadosSaida::Le(Config::CaminhoLogErros()))
+                  .contains("Origem         : Fechamento do caixa ao sair do programa"));
+  EXPECT_FALSE(Conexao.Aberta());
+  EXPECT_EQ(DadosSaida::ContaNoArquivo(Config::CaminhoBanco(), "Caixa"), 1);
+}
+
 TEST_F(Saida, BackupCopyFollowsWeekdayTimeAndWayOut) {
   // The week of Sunday 6 December 2026 (no 15th in it).
   struct Caso {
