@@ -59,13 +59,14 @@ QString RoteiroCaixas::ProximoTexto(const CaixaMostrada& c) {
   return t;
 }
 
-Resposta MsgBox(const QString& texto, Icone icone, const QString& titulo, Botoes botoes) {
+Resposta MsgBox(const QString& texto, Icone icone, const QString& titulo, Botoes botoes, int botaoPadrao) {
   if (g_roteiro) {
     CaixaMostrada c;
     c.texto = texto;
     c.titulo = titulo;
     c.icone = icone;
     c.botoes = botoes;
+    c.botaoPadrao = botaoPadrao;
     return g_roteiro->ProximaResposta(c);
   }
   QMessageBox box(QApplication::activeWindow());
@@ -96,7 +97,8 @@ Resposta MsgBox(const QString& texto, Icone icone, const QString& titulo, Botoes
   for (const auto& b : bs) todos |= b.qt;
   box.setStandardButtons(todos);
   for (const auto& b : bs) box.button(b.qt)->setText(b.rotulo);
-  box.setDefaultButton(bs.front().qt);
+  const int padrao = botaoPadrao >= 1 && botaoPadrao <= static_cast<int>(bs.size()) ? botaoPadrao - 1 : 0;
+  box.setDefaultButton(bs[static_cast<size_t>(padrao)].qt);
   int r = box.exec();
   for (const auto& b : bs)
     if (r == b.qt) return b.r;

@@ -16,9 +16,10 @@ enum class Resposta { OK = 1, Cancelar = 2, Abortar = 3, Repetir = 4, Ignorar = 
 // The title shown when a box is given none: the program's own name.
 QString TituloAplicacao();
 
-// Shows a message box and returns the button pressed.
+// Shows a message box and returns the button pressed. botaoPadrao names the
+// default button by its place (1 = the first, 2 = the second, ...).
 Resposta MsgBox(const QString& texto, Icone icone = Icone::Nenhum, const QString& titulo = TituloAplicacao(),
-                Botoes botoes = Botoes::OK);
+                Botoes botoes = Botoes::OK, int botaoPadrao = 1);
 
 // Shows an input box; returns the typed text, or the empty text when cancelled.
 QString InputBox(const QString& pergunta, const QString& titulo = TituloAplicacao(), const QString& padrao = {});
@@ -31,6 +32,7 @@ struct CaixaMostrada {
   Icone icone = Icone::Nenhum;
   Botoes botoes = Botoes::OK;
   QString padrao;  // default text of an input box
+  int botaoPadrao = 1;  // place of the default button of a message box
 };
 
 // A script that answers the boxes instead of a person, in order, and records

@@ -1,0 +1,240 @@
+// The manual copy window "Backup da Base de Dados".
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "ArquivoSeguro.h"
+#include "ConectaADO.h"
+#include "Config.h"
+#include "DadosSaida.h"
+#include "Fixture.h"
+#include "Janelas.h"
+#include "ModArquivoBanco.h"
+#include "frmCopiaArquivo.h"
+
+using DadosSaida::Grava;
+using DadosSaida::Le;
+
+namespace {
+class CopiaArquivo : public TesteBanco {
+ protected:
+  void SetUp() override {
+    TesteBanco::SetUp();
+    w = JanelaUnica<frmCopiaArquivo>::Obtem();
+    Janelas::MostraFilho(w);
+    QApplication::processEvents();
+    // The bar's every value, as the operator would have seen it move.
+    QObject::connect(w->pbCopiaArquivos, &QProgressBar::valueChanged, [this](int v) { barra.push_back(v); });
+  }
+  void TearDown() override {
+    ArquivoSeguro::DefineEscritor(nullptr);
+    TesteBanco::TearDown();
+  }
+  QString Arquivo(const QString& nome, const QByteArray& dados) {
+    const QString p = QDir(Pasta()).filePath(nome);
+    Grava(p, dados);
+    return p;
+  }
+  // Types a source and a destination and presses "Copiar Arquivo".
+  void Copia(const QString& origem, const QString& destino) {
+    w->caminhoOrigem->clear();
+    QTest::keyClicks(w->caminhoOrigem, origem);
+    w->caminhoDestino->clear();
+    QTest::keyClicks(w->caminhoDestino, destino);
+    QTest::mouseClick(w->Copiar, Qt::LeftButton);
+  }
+  frmCopiaArquivo* w = nullptr;
+  std::vector<int> barra;
+};
+
+TEST_F(CopiaArquivo, OpensWithTheDatabaseAsSourceAndTheDestinationEnabled) {
+  EXPECT_EQ(w->windowTitle(), "Backup da Base de Dados");
+  EXPECT_EQ(w->caminhoOrigem->text(), QDir::toNativeSeparators(Config::CaminhoBanco()));
+  EXPECT_TRUE(w->caminhoDestino->isEnabled());
+  EXPECT_TRUE(w->procuraDestino->isEnabled());
+  EXPECT_TRUE(w->caminhoDestino->text().isEmpty());
+  EXPECT_EQ(w->pbCopiaArquivos->value(), 0);
+  EXPECT_EQ(w->Copiar->text(), "Copiar &Arquivo");
+  EXPECT_EQ(w->Encerra->text(), "&Encerrar");
+}
+
+TEST_F(CopiaArquivo, ChosenFolderGetsTheSourcesFileName) {
+  const QString pasta = QDir(Pasta()).filePath("Copias");
+  QDir().mkpath(pasta);
+  struct Caso {
+    QString origem, pasta, destino;
+  };
+  const Caso casos[] = {
+      {"/opt/Sistema/BD/Estacao.db", pasta, pasta + "/Estacao.db"},
+      {"/opt/Sistema/BD/Estacao.db", "/", "/Estacao.db"},
+      {"Estacao.db", pasta, pasta + "/"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.destino.toStdString());
+    w->caminhoOrigem->setText(c.origem);
+    QString titulo;
+    Janelas::DefineGanchoModal([&](QWidget* j) {
+      auto* d = qobject_cast<QFileDialog*>(j);
+      ASSERT_NE(d, nullptr);
+      titulo = d->windowTitle();
+      d->setDirectory(c.pasta);
+      d->selectFile(c.pasta);
+      static_cast<QDialog*>(d)->accept();
+    });
+    QTest::mouseClick(w->procuraDestino, Qt::LeftButton);
+    EXPECT_EQ(titulo, "Procura destino...");
+    EXPECT_EQ(w->caminhoDestino->text(), c.destino);
+  }
+  // A cancelled choice leaves the destination as it was.
+  Janelas::DefineGanchoModal([](QWidget* j) { qobject_cast<QDialog*>(j)->reject(); });
+  QTest::mouseClick(w->procuraDestino, Qt::LeftButton);
+  EXPECT_EQ(w->caminhoDestino->text(), pasta + "/");
+}
+
+TEST_F(CopiaArquivo, SourceChosenInTheOpenFileDialog) {
+  QDir().mkpath(Config::PastaArquivos());
+  const QString arquivo = QDir(Config::PastaArquivos()).filePath("Outro.db");
+  Grava(arquivo, "x");
+  QString titulo, pastaInicial;
+  Janelas::DefineGanchoModal([&](QWidget* j) {
+    auto* d = qobject_cast<QFileDialog*>(j);
+    ASSERT_NE(d, nullptr);
+    titulo = d->windowTitle();
+    pastaInicial = d->directory().absolutePath();
+    d->selectFile(arquivo);
+    static_cast<QDialog*>(d)->accept();
+  });
+  QTest::mouseClick(w->procuraOrigem, Qt::LeftButton);
+  EXPECT_EQ(titulo, "Procura origem...");
+  EXPECT_EQ(pastaInicial, QDir(Config::PastaArquivos()).absolutePath());
+  EXPECT_EQ(w->caminhoOrigem->text(), arquivo);
+}
+
+TEST_F(CopiaArquivo, EmptyBoxesAreRefusedWithoutClosingTheDatabase) {
+  struct Caso {
+    QString origem, destino, texto;
+  };
+  const Caso casos[] = {
+      {"", "/tmp/x", "Você deve definir o nome e o caminho do arquivo de origem."},
+      {"/tmp/x", "", "Você deve definir o nome e caminho do arquivo de destino."},
+  };
+  for (const Caso& c : casos) {
+    rsMovto.Open("Select * From Movto Where Placa = ?", Conexao, {"ABC1234"});
+    caixas->Limpa();
+    Copia(c.origem, c.destino);
+    ASSERT_EQ(caixas->Mostradas().size(), 1u);
+    EXPECT_EQ(caixas->Mostradas()[0].texto, c.texto);
+    EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Critico);
+    // Nothing was closed: the cursor still holds its own query.
+    EXPECT_TRUE(Conexao.Aberta());
+    EXPECT_EQ(rsMovto.Sql(), "Select * From Movto Where Placa = ?");
+  }
+}
+
+TEST_F(CopiaArquivo, CopiesInBlocksOf1024WithTheBarAt41_82_100) {
+  QByteArray dados(2500, '\0');
+  for (int i = 0; i < dados.size(); ++i) dados[i] = static_cast<char>(i * 7);
+  const QString origem = Arquivo("origem.bin", dados);
+  const QString destino = QDir(Pasta()).filePath("copia.bin");
+  rsMovto.Open("Select * From Movto Where Placa = ?", Conexao, {"ABC1234"});
+  Copia(origem, destino);
+  EXPECT_EQ(barra, std::vector<int>({41, 82, 100, 0}));
+  EXPECT_EQ(caixas->Textos(), QStringList({"Arquivo copiado com sucesso."}));
+  EXPECT_EQ(caixas->Mostradas()[0].titulo, "Copia com sucesso");
+  EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Informacao);
+  EXPECT_EQ(Le(destino), dados);
+  EXPECT_EQ(w->pbCopiaArquivos->value(), 0);
+  // The copy closed and reopened the database: every cursor is on its table.
+  EXPECT_TRUE(Conexao.Aberta());
+  EXPECT_EQ(rsMovto.Sql(), "Select * From Movto");
+}
+
+TEST_F(CopiaArquivo, AnEmptyFileShows100) {
+  const QString origem = Arquivo("vazio.bin", QByteArray());
+  const QString destino = QDir(Pasta()).filePath("vazio_copia.bin");
+  Copia(origem, destino);
+  EXPECT_EQ(barra, std::vector<int>({100, 0}));
+  EXPECT_TRUE(QFileInfo::exists(destino));
+  EXPECT_EQ(QFileInfo(destino).size(), 0);
+}
+
+TEST_F(CopiaArquivo, ExistingDestinationIsReplacedOnlyWhenConfirmed) {
+  const QString origem = Arquivo("origem.bin", QByteArray(3000, 'n'));
+  const QString destino = Arquivo("destino.bin", "antigo");
+  caixas->Responde(Resposta::Nao);
+  Copia(origem, destino);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(caixas->Mostradas()[0].texto, destino + "\n\nArquivo já existe. Deseja sobrescrever o arquivo existente ?");
+  EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Pergunta);
+  EXPECT_EQ(caixas->Mostradas()[0].botoes, Botoes::SimNao);
+  EXPECT_EQ(Le(destino), "antigo");
+  EXPECT_TRUE(Conexao.Aberta());
+
+  caixas->Limpa();
+  caixas->Responde(Resposta::Sim);
+  Copia(origem, destino);
+  EXPECT_EQ(caixas->Textos().last(), "Arquivo copiado com sucesso.");
+  EXPECT_EQ(Le(destino), QByteArray(3000, 'n'));
+}
+
+TEST_F(CopiaArquivo, FailedCopyKeepsTheExistingDestination) {
+  const QString origem = Arquivo("origem.bin", QByteArray(10000, 'n'));
+  const QString destino = Arquivo("destino.bin", "antigo");
+  ArquivoSeguro::DefineEscritor([n = qint64(0)](QFile& f, const char* d, qint64 t) mutable -> qint64 {
+    if (n + t > 5000) return -1;
+    n += t;
+    return f.write(d, t);
+  });
+  caixas->Responde(Resposta::Sim);
+  Copia(origem, destino);
+  ASSERT_EQ(caixas->Mostradas().size(), 2u);
+  EXPECT_EQ(caixas->Mostradas()[1].texto, "Erro durante a copia...!, Tente novamente...");
+  EXPECT_EQ(caixas->Mostradas()[1].icone, Icone::Nenhum);
+  EXPECT_EQ(Le(destino), "antigo");
+  EXPECT_FALSE(QFileInfo::exists(ArquivoSeguro::Temporario(destino)));
+  EXPECT_EQ(w->pbCopiaArquivos->value(), 0);
+  EXPECT_TRUE(Conexao.Aberta());
+}
+
+TEST_F(CopiaArquivo, TheSourceItselfIsRefusedAsDestination) {
+  ConectaADO::FechaBanco();
+  const QByteArray fechado = Le(Config::CaminhoBanco());
+  ConectaADO::ConectaBanco();
+  Copia(Config::CaminhoBanco(), Config::CaminhoBanco());
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Critico);
+  EXPECT_TRUE(caixas->Mostradas()[0].texto.startsWith("O destino é o próprio arquivo de origem."));
+  ConectaADO::FechaBanco();
+  EXPECT_EQ(Le(Config::CaminhoBanco()), fechado);
+  EXPECT_TRUE(ModArquivoBanco::ConfereBanco(Config::CaminhoBanco()));
+}
+
+TEST_F(CopiaArquivo, TheOpenDatabaseIsCopiedWhole) {
+  DadosSaida::InsereMovto(Conexao, 120);
+  const QString pasta = QDir(Pasta()).filePath("pendrive");
+  QDir().mkpath(pasta);
+  Copia(w->caminhoOrigem->text(), QDir(pasta).filePath("Estacao.db"));
+  EXPECT_EQ(caixas->Textos(), QStringList({"Arquivo copiado com sucesso."}));
+  EXPECT_EQ(DadosSaida::ContaNoArquivo(QDir(pasta).filePath("Estacao.db"), "Movto"), 120);
+  EXPECT_TRUE(Conexao.Aberta());
+}
+
+TEST_F(CopiaArquivo, ExtraiNomeGivesTheTextAfterTheLastSeparator) {
+  const std::pair<QString, QString> casos[] = {
+      {"C:\\Sistema\\BD\\Estacao.mdb", "Estacao.mdb"}, {"/opt/BD/Estacao.db", "Estacao.db"},
+      {"/opt/BD/", ""}, {"Estacao.db", ""}, {"", ""}};
+  for (const auto& [entrada, saida] : casos) EXPECT_EQ(frmCopiaArquivo::ExtraiNome(entrada), saida) << entrada.toStdString();
+}
+
+TEST_F(CopiaArquivo, EncerraClosesTheWindow) {
+  QTest::mouseClick(w->Encerra, Qt::LeftButton);
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(JanelaUnica<frmCopiaArquivo>::Atual(), nullptr);
+}
+}  // namespace
