@@ -212,7 +212,7 @@ void RecuperarBackup() {
     }
     if (MsgBox(QStringLiteral("Atenção ! Essa ação vai voltar os dados do dia anterior\r\n"
                               "os dados de hoje serão perdidos, deseja continuar ?"),
-               Icone::Pergunta, QStringLiteral("Atenção !"), Botoes::SimNao, 2) != Resposta::Sim)
+               Icone::Pergunta, QStringLiteral("Atenção !"), Botoes::SimNao, BotaoPadrao::Segundo) != Resposta::Sim)
       return;
 
     const QString backup = CaminhoBackup();

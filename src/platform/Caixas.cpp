@@ -59,14 +59,14 @@ QString RoteiroCaixas::ProximoTexto(const CaixaMostrada& c) {
   return t;
 }
 
-Resposta MsgBox(const QString& texto, Icone icone, const QString& titulo, Botoes botoes, int botaoPadrao) {
+Resposta MsgBox(const QString& texto, Icone icone, const QString& titulo, Botoes botoes, BotaoPadrao padrao) {
   if (g_roteiro) {
     CaixaMostrada c;
     c.texto = texto;
     c.titulo = titulo;
     c.icone = icone;
     c.botoes = botoes;
-    c.botaoPadrao = botaoPadrao;
+    c.botaoPadrao = padrao;
     return g_roteiro->ProximaResposta(c);
   }
   QMessageBox box(QApplication::activeWindow());
@@ -97,8 +97,8 @@ Resposta MsgBox(const QString& texto, Icone icone, const QString& titulo, Botoes
   for (const auto& b : bs) todos |= b.qt;
   box.setStandardButtons(todos);
   for (const auto& b : bs) box.button(b.qt)->setText(b.rotulo);
-  const int padrao = botaoPadrao >= 1 && botaoPadrao <= static_cast<int>(bs.size()) ? botaoPadrao - 1 : 0;
-  box.setDefaultButton(bs[static_cast<size_t>(padrao)].qt);
+  const size_t indicePadrao = static_cast<size_t>(padrao);
+  box.setDefaultButton(bs.at(indicePadrao < bs.size() ? indicePadrao : 0).qt);
   int r = box.exec();
   for (const auto& b : bs)
     if (r == b.qt) return b.r;

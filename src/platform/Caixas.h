@@ -12,14 +12,15 @@
 enum class Icone { Nenhum, Critico, Pergunta, Exclamacao, Informacao };
 enum class Botoes { OK, OKCancelar, AbortarRepetirIgnorar, SimNaoCancelar, SimNao, RepetirCancelar };
 enum class Resposta { OK = 1, Cancelar = 2, Abortar = 3, Repetir = 4, Ignorar = 5, Sim = 6, Nao = 7 };
+// Which button Enter presses: the first (default), the second or the third.
+enum class BotaoPadrao { Primeiro, Segundo, Terceiro };
 
 // The title shown when a box is given none: the program's own name.
 QString TituloAplicacao();
 
-// Shows a message box and returns the button pressed. botaoPadrao names the
-// default button by its place (1 = the first, 2 = the second, ...).
+// Shows a message box and returns the button pressed.
 Resposta MsgBox(const QString& texto, Icone icone = Icone::Nenhum, const QString& titulo = TituloAplicacao(),
-                Botoes botoes = Botoes::OK, int botaoPadrao = 1);
+                Botoes botoes = Botoes::OK, BotaoPadrao padrao = BotaoPadrao::Primeiro);
 
 // Shows an input box; returns the typed text, or the empty text when cancelled.
 QString InputBox(const QString& pergunta, const QString& titulo = TituloAplicacao(), const QString& padrao = {});
@@ -31,8 +32,8 @@ struct CaixaMostrada {
   QString titulo;
   Icone icone = Icone::Nenhum;
   Botoes botoes = Botoes::OK;
+  BotaoPadrao botaoPadrao = BotaoPadrao::Primeiro;
   QString padrao;  // default text of an input box
-  int botaoPadrao = 1;  // place of the default button of a message box
 };
 
 // A script that answers the boxes instead of a person, in order, and records

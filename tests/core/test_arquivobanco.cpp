@@ -139,7 +139,7 @@ TEST_F(ArquivoBanco, RestoreBringsTheBackupRowsBackAndKeepsASafetyCopy) {
   EXPECT_EQ(pergunta.titulo, "Atenção !");
   EXPECT_EQ(pergunta.icone, Icone::Pergunta);
   EXPECT_EQ(pergunta.botoes, Botoes::SimNao);
-  EXPECT_EQ(pergunta.botaoPadrao, 2);  // No
+  EXPECT_EQ(pergunta.botaoPadrao, BotaoPadrao::Segundo);  // No
   EXPECT_EQ(caixas->Mostradas()[1].texto, "Backup recuperado com sucesso.\r\nOs dados anteriores foram guardados em " +
                                               QDir::toNativeSeparators(ModArquivoBanco::CaminhoSeguranca()) + " .");
   EXPECT_EQ(caixas->Mostradas()[1].icone, Icone::Informacao);

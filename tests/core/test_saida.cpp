@@ -68,7 +68,7 @@ TEST_F(Saida, ConfirmationShowsTheCashBalanceOrThatThereWasNoMovement) {
     EXPECT_EQ(m.titulo, c.titulo);
     EXPECT_EQ(m.icone, Icone::Pergunta);
     EXPECT_EQ(m.botoes, Botoes::SimNao);
-    EXPECT_EQ(m.botaoPadrao, 1);
+    EXPECT_EQ(m.botaoPadrao, BotaoPadrao::Primeiro);
   }
 }
 
