@@ -30,7 +30,36 @@ class Vigia : public QObject {
 };
 }  // namespace
 
+namespace {
+// Marks a window that closed with WA_DeleteOnClose: it is about to be deleted.
+class VigiaFechamento : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Hide) {
+      auto* w = static_cast<QWidget*>(o);
+      if (w->testAttribute(Qt::WA_DeleteOnClose) && !w->isVisible()) {
+        // Hidden by a close: the deletion is pending. A plain hide of a
+        // window that stays alive does not come with a close.
+        if (w->property("cantiluz_fechando").toBool()) w->setProperty("cantiluz_fechada", true);
+      }
+    } else if (e->type() == QEvent::Close) {
+      o->setProperty("cantiluz_fechando", true);
+    } else if (e->type() == QEvent::Show) {
+      o->setProperty("cantiluz_fechando", false);
+      o->setProperty("cantiluz_fechada", false);
+    }
+    return false;
+  }
+};
+}  // namespace
+
 namespace Janelas {
+void MarcaFechamento(QWidget* janela) {
+  if (janela) janela->installEventFilter(new VigiaFechamento(janela));
+}
+bool Fechada(const QWidget* janela) { return janela && janela->property("cantiluz_fechada").toBool(); }
+
 void DefineAreaMdi(QMdiArea* area) { g_area = area; }
 QMdiArea* AreaMdi() { return g_area.data(); }
 

@@ -49,13 +49,26 @@ void LimpaItens();
 
 // One open instance per window class, as the old program's forms: Atual()
 // gives the open window or nullptr; Obtem() creates it when needed. The
-// window deletes itself when closed (WA_DeleteOnClose), which clears Atual().
+// window deletes itself when closed (WA_DeleteOnClose), which clears Atual();
+// a window that has been closed but not deleted yet counts as gone, so a
+// command that runs in the same event as the closing gets a new window.
+namespace Janelas {
+void MarcaFechamento(QWidget* janela);  // watches the window for its closing
+bool Fechada(const QWidget* janela);
+}  // namespace Janelas
+
 template <class T>
 class JanelaUnica {
  public:
-  static T* Atual() { return ponteiro().data(); }
+  static T* Atual() {
+    T* w = ponteiro().data();
+    return w && !Janelas::Fechada(w) ? w : nullptr;
+  }
   static T* Obtem() {
-    if (!ponteiro()) ponteiro() = new T();
+    if (!Atual()) {
+      ponteiro() = new T();
+      Janelas::MarcaFechamento(ponteiro().data());
+    }
     return ponteiro().data();
   }
 
