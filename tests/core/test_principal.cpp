@@ -175,14 +175,14 @@ TEST_F(Principal, LoadShowsCaptionPanelsOperatorAndCreatesTheReportFolder) {
   EXPECT_EQ(ModGloboVar::OperadorAtual, "ANTERIOR");
   EXPECT_EQ(p->Panels(1)->text(), "segunda-feira, 14 de dezembro de 2026");
   EXPECT_EQ(p->Panels(2)->text(),
-            "(Cadastra Clientes - F2)(Entrada - F3)(Saida - F4)(Caixa - F5)(Consulta - F6)(Serviços - F9)");
+            QStringLiteral("(Cadastra Clientes - F2)(Entrada - F3)(Saida - F4)(Caixa - F5)(Consulta - F6)(Serviços - F9)"));
   EXPECT_EQ(p->Panels(3)->text(), "ANTERIOR");
   EXPECT_TRUE(QFileInfo(Config::PastaArquivos()).isDir());
   EXPECT_FALSE(QFile::exists(Config::CaminhoLogErros()));
 
   // Others write the panels through Janelas.
   Janelas::DefinePainel(2, "EXISTEM  3 VEICULOS NO PÁTIO");
-  EXPECT_EQ(p->Panels(2)->text(), "EXISTEM  3 VEICULOS NO PÁTIO");
+  EXPECT_EQ(p->Panels(2)->text(), QStringLiteral("EXISTEM  3 VEICULOS NO PÁTIO"));
 }
 
 TEST_F(Principal, UnreadableLogoIsLoggedAndTheOtherStepsStillRun) {
