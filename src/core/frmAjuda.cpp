@@ -41,7 +41,7 @@ frmAjuda::frmAjuda() {
 }
 
 void frmAjuda::Form_Load() {
-  resize(Twips(9180), Twips(6300));
+  setFixedSize(Twips(9180) - 8, Twips(6300) - 30);
   txtAjuda->setPlainText(TextoAjuda());
   QTextCursor c(txtAjuda->document());
   c.select(QTextCursor::Document);
@@ -49,6 +49,15 @@ void frmAjuda::Form_Load() {
   centro.setAlignment(Qt::AlignHCenter);
   c.mergeBlockFormat(centro);
   txtAjuda->moveCursor(QTextCursor::Start);
+}
+
+// Placed inside the main window: a fixed frame with a close box only.
+bool frmAjuda::event(QEvent* e) {
+  if (e->type() == QEvent::ParentChange)
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !sub->isVisible())
+      sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  return QWidget::event(e);
 }
 
 void frmAjuda::showEvent(QShowEvent* e) {

@@ -89,16 +89,21 @@ void frmSobre::Form_Load() {
   LblEmpresa->setText(empresa.isEmpty() ? QString::fromLatin1(kEmpresaVersao) : empresa);
 }
 
+// Placed inside the main window: a frame without a close box (set before the
+// frame is first shown) at the window's own place.
+bool frmSobre::event(QEvent* e) {
+  if (e->type() == QEvent::ParentChange)
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !sub->isVisible())
+      sub->setWindowFlags(Qt::SubWindow | kMoldura);
+  return QWidget::event(e);
+}
+
 void frmSobre::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (posicionada_) return;
   posicionada_ = true;
-  // Inside the main window: its own frame without a close box, at its place.
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-    sub->setWindowFlags(Qt::SubWindow | kMoldura);
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
     sub->setGeometry(Twips(3000), Twips(100), Twips(5370), Twips(4350));
-    sub->show();
-  }
 }
 
 void frmSobre::cmdOk_Click() { close(); }

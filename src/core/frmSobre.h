@@ -29,6 +29,7 @@ class frmSobre : public QWidget {
   static QString TituloPrograma();
 
  protected:
+  bool event(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
 
  private:

@@ -99,6 +99,10 @@ TEST_F(JanelasPequenas, OpenChildComesToTheFrontWithoutLoadingAgain) {
   p->mnuAjuda->trigger();
   frmAjuda* a = JanelaUnica<frmAjuda>::Atual();
   ASSERT_NE(a, nullptr);
+  auto* sub = qobject_cast<QMdiSubWindow*>(a->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  EXPECT_TRUE(sub->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(sub->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   a->txtAjuda->setPlainText("lido até aqui");
   p->mnuSobre->trigger();
   EXPECT_EQ(p->AreaMdi->activeSubWindow()->widget(), JanelaUnica<frmSobre>::Atual());
