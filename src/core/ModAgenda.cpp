@@ -14,6 +14,10 @@ QHash<QString, ModAgenda::Relatorio>& Registro() {
   return r;
 }
 bool g_emExecucao = false;
+// The day of the last run as read from (or written to) the settings file of
+// that path, so that the clock's ticks do not read the file every second.
+QString g_arquivoLido;
+QDate g_ultimaLida;
 const QTime kHoraRelatorios(17, 0, 0);
 const char* const kChave = "Agenda/UltimaExecucao";
 
@@ -76,8 +80,13 @@ bool Verifica(const QDateTime& agora) {
 }
 
 QDate UltimaExecucao() {
-  QSettings s(Config::CaminhoIni(), QSettings::IniFormat);
-  return QDate::fromString(s.value(kChave).toString(), Qt::ISODate);
+  const QString ini = Config::CaminhoIni();
+  if (ini != g_arquivoLido) {
+    QSettings s(ini, QSettings::IniFormat);
+    g_ultimaLida = QDate::fromString(s.value(kChave).toString(), Qt::ISODate);
+    g_arquivoLido = ini;
+  }
+  return g_ultimaLida;
 }
 
 void DefineUltimaExecucao(const QDate& dia) {
@@ -87,5 +96,7 @@ void DefineUltimaExecucao(const QDate& dia) {
     s.sync();
   }
   QFile::setPermissions(Config::CaminhoIni(), QFile::ReadOwner | QFile::WriteOwner);
+  g_arquivoLido = Config::CaminhoIni();
+  g_ultimaLida = dia;
 }
 }  // namespace ModAgenda

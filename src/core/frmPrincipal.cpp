@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -16,7 +15,6 @@
 #include <QApplication>
 #include <stdexcept>
 
-#include "AvisoRegional.h"
 #include "Caixas.h"
 #include "ConectaADO.h"
 #include "Config.h"

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -282,7 +283,9 @@ TEST_F(AgendaNaTela, MondayRunsTheSixReportsOnceInOrderEvenIfTheFirstTickWasMiss
   p->Timer1_Timer();
   EXPECT_EQ(rodados.size(), 6);
 
-  // A restart later that day does not run them again.
+  // A restart later that day does not run them again: the day is kept.
+  EXPECT_EQ(QSettings(Config::CaminhoIni(), QSettings::IniFormat).value("Agenda/UltimaExecucao").toString(),
+            "2026-12-14");
   Fecha();
   p = Carrega();
   p->Timer1_Timer();
