@@ -1,0 +1,678 @@
+#include "frmPrincipal.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QApplication>
+#include <stdexcept>
+
+#include "Caixas.h"
+#include "ConectaADO.h"
+#include "Config.h"
+#include "Datas.h"
+#include "Figuras.h"
+#include "GravaErros.h"
+#include "Janelas.h"
+#include "ModAgenda.h"
+#include "ModGloboVar.h"
+#include "ModManutencao.h"
+#include "Relogio.h"
+#include "frmAjuda.h"
+#include "frmAviso.h"
+#include "frmFormataData.h"
+#include "frmMensagem.h"
+#include "frmSobre.h"
+
+// Windows of the other subsystems, shown when they are part of the program.
+#if __has_include("frmSupervisor.h")
+#include "frmSupervisor.h"
+#endif
+#if __has_include("frmTrocaUsuario.h")
+#include "frmTrocaUsuario.h"
+#endif
+#if __has_include("frmUsuario.h")
+#include "frmUsuario.h"
+#endif
+#if __has_include("frmAltSenha.h")
+#include "frmAltSenha.h"
+#endif
+#if __has_include("frmCores.h")
+#include "frmCores.h"
+#endif
+#if __has_include("frmModelos.h")
+#include "frmModelos.h"
+#endif
+#if __has_include("frmServicos.h")
+#include "frmServicos.h"
+#endif
+#if __has_include("frmEntrada.h")
+#include "frmEntrada.h"
+#endif
+#if __has_include("frmAdServ.h")
+#include "frmAdServ.h"
+#endif
+#if __has_include("frmCancelaTicket.h")
+#include "frmCancelaTicket.h"
+#endif
+#if __has_include("frmPatio.h")
+#include "frmPatio.h"
+#endif
+#if __has_include("frmCopiaArquivo.h")
+#include "frmCopiaArquivo.h"
+#endif
+
+namespace {
+const QString kNomeLogo = QStringLiteral("Logo.jpg");
+
+// A menu item is reachable when it and every menu holding it are enabled (a
+// function key must not reach an item of a disabled menu).
+bool Alcancavel(const QAction* item) {
+  if (!item || !item->isEnabled()) return false;
+  for (QObject* o : item->associatedObjects())
+    if (auto* menu = qobject_cast<QMenu*>(o))
+      if (!Alcancavel(menu->menuAction())) return false;
+  return true;
+}
+
+// The access level of the operator record, read when a command runs: the
+// first row of rsOperador, or the table itself when that cursor holds no row.
+QString NivelAcesso() {
+  if (rsOperador.Aberto() && rsOperador.RecordCount() > 0) {
+    rsOperador.MoveFirst();
+    return rsOperador.Fields("TipoAcesso").Texto();
+  }
+  return Conexao.Valor(QStringLiteral("Select TipoAcesso From Operador")).toString();
+}
+
+// The last ticket number from the current row of rsContador, wherever the
+// cursor stands; from the table when the cursor has no current row.
+qint64 UltimoTicketAtual() {
+  if (rsContador.Aberto() && !rsContador.Bof() && !rsContador.Eof())
+    return rsContador.Fields("UltimoTicket").Inteiro();
+  return Conexao.Valor(QStringLiteral("Select UltimoTicket From Contador")).toLongLong();
+}
+
+// Whether a partner company is registered: rsConvenios as the last window
+// left it, or the table itself when that cursor has no current row.
+bool ExisteConvenio() {
+  if (rsConvenios.Aberto() && !rsConvenios.Bof() && !rsConvenios.Eof()) return true;
+  return Conexao.Valor(QStringLiteral("Select Count(*) From Convenios")).toLongLong() > 0;
+}
+
+// A command runs under a trap for database errors, so that a failure is
+// logged and told instead of ending the program.
+template <class F>
+void Protegido(const QString& nome, F&& f) {
+  try {
+    f();
+  } catch (const ErroBanco&) {
+    GravaErros::TrataErro(QStringLiteral("Comando ") + nome + QStringLiteral(" da tela Principal"),
+                          QStringLiteral("Não foi possível executar o comando, verifique o banco de dados."));
+  }
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The MDI area
+
+AreaPrincipal::AreaPrincipal(QWidget* pai) : QMdiArea(pai) {
+  setObjectName("AreaMdi");
+  setBackground(palette().brush(QPalette::Dark));
+}
+
+void AreaPrincipal::DefineFigura(const QPixmap& figura) {
+  figura_ = figura;
+  viewport()->update();
+}
+
+void AreaPrincipal::paintEvent(QPaintEvent* e) {
+  QMdiArea::paintEvent(e);
+  if (figura_.isNull()) return;
+  QPainter p(viewport());
+  const QSize area = viewport()->size();
+  QPixmap f = figura_;
+  if (f.width() > area.width() || f.height() > area.height())
+    f = f.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  p.drawPixmap((area.width() - f.width()) / 2, (area.height() - f.height()) / 2, f);
+}
+
+// ---------------------------------------------------------------------------
+// The window
+
+frmPrincipal::frmPrincipal() {
+  setObjectName("frmPrincipal");
+  setWindowTitle(QStringLiteral("CANTILUZ"));
+  resize(1024, 700);
+
+  AreaMdi = new AreaPrincipal(this);
+  AreaMdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  AreaMdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  AreaMdi->DefineFigura(Figuras::Fundo());
+  AreaMdi->viewport()->installEventFilter(this);
+  setCentralWidget(AreaMdi);
+  Janelas::DefineAreaMdi(AreaMdi);
+
+  CriaMenus();
+  CriaToolbar();
+  CriaBarraStatus();
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(1000);
+  connect(Timer1, &QTimer::timeout, this, &frmPrincipal::Timer1_Timer);
+  Timer1->start();
+
+  Form_Load();
+}
+
+frmPrincipal::~frmPrincipal() = default;
+
+QLabel* frmPrincipal::Panels(int n) const { return n >= 1 && n <= 4 ? paineis_[n - 1] : nullptr; }
+
+QString frmPrincipal::DicaTeclas() {
+  return QStringLiteral(
+      "(Cadastra Clientes - F2)(Entrada - F3)(Saida - F4)(Caixa - F5)(Consulta - F6)(Serviços - F9)");
+}
+
+void frmPrincipal::CriaMenus() {
+  QMenuBar* barra = menuBar();
+  // Adds an item to a menu: its name, caption and function key, registered by
+  // name for the menu rights, its click running the command while reachable.
+  auto item = [this](QMenu* menu, QAction*& membro, const char* nome, const QString& texto,
+                     void (frmPrincipal::*comando)(), const QKeySequence& tecla = {}) {
+    membro = menu->addAction(texto);
+    membro->setObjectName(QString::fromLatin1(nome));
+    if (!tecla.isEmpty()) {
+      membro->setShortcut(tecla);
+      membro->setShortcutContext(Qt::WindowShortcut);
+    }
+    if (comando) {
+      QAction* a = membro;
+      connect(a, &QAction::triggered, this, [this, a, comando] {
+        if (Alcancavel(a)) Protegido(a->objectName(), [&] { (this->*comando)(); });
+      });
+    }
+    Janelas::RegistraItem(membro->objectName(), membro);
+  };
+  auto separador = [](QMenu* menu, QAction*& membro, const char* nome) {
+    membro = menu->addSeparator();
+    membro->setObjectName(QString::fromLatin1(nome));
+    Janelas::RegistraItem(membro->objectName(), membro);
+  };
+  auto menu = [](QMenu* pai, QMenuBar* barra, QAction*& membro, const char* nome, const QString& texto) {
+    QMenu* m = pai ? pai->addMenu(texto) : barra->addMenu(texto);
+    m->setObjectName(QString::fromLatin1(nome) + QStringLiteral("Menu"));
+    membro = m->menuAction();
+    membro->setObjectName(QString::fromLatin1(nome));
+    Janelas::RegistraItem(membro->objectName(), membro);
+    return m;
+  };
+
+  QMenu* m = menu(nullptr, barra, mnuCadastros, "mnuCadastros", QStringLiteral("&Cadastros"));
+  item(m, mnuMensalistas, "mnuMensalistas", QStringLiteral("Mensalistas"), &frmPrincipal::mnuMensalistas_Click,
+       Qt::Key_F2);
+  item(m, mnuConvenios, "mnuConvenios", QStringLiteral("Convenios"), &frmPrincipal::mnuConvenios_Click);
+  item(m, mnuCores, "mnuCores", QStringLiteral("Cores"), &frmPrincipal::mnuCores_Click);
+  item(m, mnuModelos, "mnuModelos", QStringLiteral("Modelos de veiculos"), &frmPrincipal::mnuModelos_Click);
+  item(m, mnuServico, "mnuServico", QStringLiteral("Serviços Adicionais"), &frmPrincipal::mnuServico_Click);
+  separador(m, mnuSepara, "mnuSepara");
+  item(m, mnuSair, "mnuSair", QStringLiteral("Sair"), &frmPrincipal::mnuSair_Click, Qt::Key_F12);
+
+  m = menu(nullptr, barra, mnuMovimento, "mnuMovimento", QStringLiteral("&Movimento"));
+  item(m, mnuEntrada, "mnuEntrada", QStringLiteral("Entrada"), &frmPrincipal::mnuEntrada_Click, Qt::Key_F3);
+  item(m, mnuSaida, "mnuSaida", QStringLiteral("Saida"), &frmPrincipal::mnuSaida_Click, Qt::Key_F4);
+  item(m, mnuCaixa, "mnuCaixa", QStringLiteral("Caixa"), &frmPrincipal::mnuCaixa_Click, Qt::Key_F5);
+  item(m, mnuConsulta, "mnuConsulta", QStringLiteral("Consulta"), &frmPrincipal::mnuConsulta_Click, Qt::Key_F6);
+  item(m, mnuAdServ, "mnuAdServ", QStringLiteral("Adicionar Serviços"), &frmPrincipal::mnuAdServ_Click,
+       Qt::Key_F7);
+  item(m, mnuBaixaConv, "mnuBaixaConv", QStringLiteral("Movimento Convenio"), &frmPrincipal::mnuBaixaConv_Click);
+  item(m, mnuBaixarMens, "mnuBaixarMens", QStringLiteral("Baixar Mensalidade"),
+       &frmPrincipal::mnuBaixarMens_Click);
+  item(m, mnuCancelaTicket, "mnuCancelaTicket", QStringLiteral("Cancelar Ticket"),
+       &frmPrincipal::mnuCancelaTicket_Click, Qt::Key_F8);
+  item(m, mnuSangria, "mnuSangria", QStringLiteral("Retirada $"), &frmPrincipal::mnuSangria_Click);
+  item(m, mnuSuprimento, "mnuSuprimento", QStringLiteral("Suprimento $"), &frmPrincipal::mnuSuprimento_Click);
+  item(m, mnuDespesas, "mnuDespesas", QStringLiteral("Despesas"), &frmPrincipal::mnuDespesas_Click);
+  separador(m, mnuSepara1, "mnuSepara1");
+  item(m, mnuSair1, "mnuSair1", QStringLiteral("Sair"), &frmPrincipal::mnuSair_Click);
+
+  m = menu(nullptr, barra, mnuFerramentas, "mnuFerramentas", QStringLiteral("&Ferramentas"));
+  item(m, mnuFazerBackup, "mnuFazerBackup", QStringLiteral("Fazer Backup"), &frmPrincipal::mnuFazerBackup_Click);
+  item(m, mnuTrocaUsuario, "mnuTrocaUsuario", QStringLiteral("Trocar de Usuario"),
+       &frmPrincipal::mnuTrocaUsuario_Click);
+  item(m, mnuAdicionaUsuario, "mnuAdicionaUsuario", QStringLiteral("Adicionar Usuario"),
+       &frmPrincipal::mnuAdicionaUsuario_Click);
+  item(m, mnuAlteraSenha, "mnuAlteraSenha", QStringLiteral("Alterar Senha"), &frmPrincipal::mnuAlteraSenha_Click);
+  item(m, mnuRecuperarBackup, "mnuRecuperarBackup", QStringLiteral("Recuperar Backup"),
+       &frmPrincipal::mnuRecuperarBackup_Click);
+  item(m, mnuEditaPatio, "mnuEditaPatio", QStringLiteral("Editar veiculos patio"),
+       &frmPrincipal::mnuEditaPatio_Click);
+
+  m = menu(nullptr, barra, mnuSistema, "mnuSistema", QStringLiteral("&Sistema"));
+  item(m, mnuConfigura, "mnuConfigura", QStringLiteral("Configuração"), &frmPrincipal::mnuConfigura_Click);
+  item(m, mnuFormataData, "mnuFormataData", QStringLiteral("Formato de data"), &frmPrincipal::mnuFormataData_Click);
+
+  m = menu(nullptr, barra, mnuRelatorios, "mnuRelatorios", QStringLiteral("&Relatórios"));
+  item(m, mnuMovExtrato, "mnuMovExtrato", QStringLiteral("Movimento e extratos."), &frmPrincipal::mnuMovExtrato_Click);
+  item(m, mnuAbrePasta, "mnuAbrePasta", QStringLiteral("Abrir Pasta de Relatórios"),
+       &frmPrincipal::mnuAbrePasta_Click);
+  separador(m, mnuSepara3, "mnuSepara3");
+  QMenu* g = menu(m, nullptr, mnuRelatoriosGeral, "mnuRelatoriosGeral", QStringLiteral("Relatórios Geral"));
+  item(g, mnuMensAtivos, "mnuMensAtivos", QStringLiteral("Lista dos Mensalistas Ativos"),
+       &frmPrincipal::mnuMensAtivos_Click);
+  item(g, mnuMensInativos, "mnuMensInativos", QStringLiteral("Lista dos Mensalistas Inativos"),
+       &frmPrincipal::mnuMensInativos_Click);
+  item(g, mnuMensAtraso, "mnuMensAtraso", QStringLiteral("Lista de Mensalistas em Atraso"),
+       &frmPrincipal::mnuMensAtraso_Click);
+  item(g, mnuFaturaMensPorMes, "mnuFaturaMensPorMes", QStringLiteral("Faturamento Mensalistas Por Mes"),
+       &frmPrincipal::mnuFaturaMensPorMes_Click);
+  separador(g, mnuSepara5, "mnuSepara5");
+  item(g, mnuCaixaMesAnterior, "mnuCaixaMesAnterior", QStringLiteral("Movimento do caixa mes anterior"),
+       &frmPrincipal::mnuCaixaMesAnterior_Click);
+  item(g, mnuDespesasMesAnterior, "mnuDespesasMesAnterior", QStringLiteral("Movimento Despesas Mes Anterior"),
+       &frmPrincipal::mnuDespesasMesAnterior_Click);
+  separador(g, mnuSepara6, "mnuSepara6");
+  item(g, mnuPatioMesAnterior, "mnuPatioMesAnterior", QStringLiteral("Movimento Patio Mes Anterior"),
+       &frmPrincipal::mnuPatioMesAnterior_Click);
+  item(g, mnuPatioPorData, "mnuPatioPorData", QStringLiteral("Movimento Patio Por Data"),
+       &frmPrincipal::mnuPatioPorData_Click);
+  item(g, mnuPatioPorPlaca, "mnuPatioPorPlaca", QStringLiteral("Movimento Patio Por Nr. de Placa"),
+       &frmPrincipal::mnuPatioPorPlaca_Click);
+  separador(g, mnuSepara7, "mnuSepara7");
+  item(g, mnuServicosMesAnterior, "mnuServicosMesAnterior", QStringLiteral("Movimento Serviços Mes Anterior"),
+       &frmPrincipal::mnuServicosMesAnterior_Click);
+  item(g, mnuServicosPorData, "mnuServicosPorData", QStringLiteral("Movimento Serviços Por Data ou Por Placa"),
+       &frmPrincipal::mnuServicosPorData_Click);
+  separador(g, mnuSepara8, "mnuSepara8");
+  item(g, mnuConveniosMesAnterior, "mnuConveniosMesAnterior", QStringLiteral("Movimento Convenios Mes Anterior"),
+       &frmPrincipal::mnuConveniosMesAnterior_Click);
+  item(g, mnuConvenioPorEmpresa, "mnuConvenioPorEmpresa", QStringLiteral("Movimento Convenios Por Empresa"),
+       &frmPrincipal::mnuConvenioPorEmpresa_Click);
+
+  // "S&obre" and "&Ajuda" stand on the menu bar without a submenu.
+  auto itemDaBarra = [&](QAction*& membro, const char* nome, const QString& texto, void (frmPrincipal::*comando)()) {
+    membro = barra->addAction(texto);
+    membro->setObjectName(QString::fromLatin1(nome));
+    QAction* a = membro;
+    connect(a, &QAction::triggered, this, [this, a, comando] {
+      if (Alcancavel(a)) Protegido(a->objectName(), [&] { (this->*comando)(); });
+    });
+    Janelas::RegistraItem(membro->objectName(), membro);
+  };
+  itemDaBarra(mnuSobre, "mnuSobre", QStringLiteral("S&obre"), &frmPrincipal::mnuSobre_Click);
+  itemDaBarra(mnuAjuda, "mnuAjuda", QStringLiteral("&Ajuda"), &frmPrincipal::mnuAjuda_Click);
+}
+
+void frmPrincipal::CriaToolbar() {
+  Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
+  Toolbar1->setObjectName("Toolbar1");
+  Toolbar1->setMovable(false);
+  Toolbar1->setFloatable(false);
+  Toolbar1->setIconSize(QSize(32, 32));
+  Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  struct Botao {
+    const char* key;
+    const char* caption;
+    const char* dica;
+  };
+  static const Botao kBotoes[] = {
+      {"Entrada", "Entrada - F3", "Abre tela de entrada de veiculos"},
+      {"Saida", "Saida - F4", "Abre tela de saida de veiculos"},
+      {"Caixa", "Caixa - F5", "Movimento Caixa"},
+      {"Clientes", "Clientes - F2", "Abre tela de cadastro dos mensalistas"},
+      {"Consulta", "Consulta - F6", "Abre tela de consulta geral do sistema"},
+      {"Servicos", "Serviços - F7", "Serviços Adicionais feitos no veiculo"},
+      {"Cancela", "Cancela Ticket", "Cancela Ticket"},
+      {"Configura", "Configurações", "Configura texto do ticket e valores"},
+      {"Sair", "Sair - F12", "Fecha o programa"},
+  };
+  for (const Botao& b : kBotoes) {
+    const QString key = QString::fromUtf8(b.key);
+    QAction* a = Toolbar1->addAction(Figuras::Botao(key), QString::fromUtf8(b.caption));
+    a->setObjectName(QStringLiteral("Toolbar1_") + key);
+    a->setProperty("Key", key);
+    a->setToolTip(QString::fromUtf8(b.dica));
+    connect(a, &QAction::triggered, this, [this, key] {
+      Protegido(QStringLiteral("Toolbar1 ") + key, [&] { Toolbar1_ButtonClick(key); });
+    });
+  }
+}
+
+QAction* frmPrincipal::BotaoToolbar(const QString& key) const {
+  for (QAction* a : Toolbar1->actions())
+    if (a->property("Key").toString() == key) return a;
+  return nullptr;
+}
+
+void frmPrincipal::CriaBarraStatus() {
+  StatusBar1 = statusBar();
+  StatusBar1->setObjectName("StatusBar1");
+  StatusBar1->setSizeGripEnabled(false);
+  const int larguras[4] = {260, 0, 150, 80};
+  for (int i = 0; i < 4; ++i) {
+    auto* l = new QLabel(StatusBar1);
+    l->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setContentsMargins(4, 0, 4, 0);
+    if (larguras[i] > 0) l->setMinimumWidth(larguras[i]);
+    if (i == 3) l->setAlignment(Qt::AlignCenter);
+    StatusBar1->addPermanentWidget(l, i == 1 ? 1 : 0);
+    paineis_[i] = l;
+  }
+  // Whoever writes a panel does it through Janelas::DefinePainel; the texts
+  // written before this window existed are shown now.
+  QPointer<frmPrincipal> eu(this);
+  Janelas::RegistraBarraStatus([eu](int n, const QString& texto) {
+    if (eu && eu->Panels(n)) eu->Panels(n)->setText(texto);
+  });
+  for (int n = 1; n <= 4; ++n) paineis_[n - 1]->setText(Janelas::Painel(n));
+}
+
+void frmPrincipal::DefineFundo(const QPixmap& figura) { AreaMdi->DefineFigura(figura); }
+
+// The start-up housekeeping. Each step runs under its own trap: a step that
+// fails is written to the error log and the next steps still run, so an
+// unreadable picture does not keep the numbers from wrapping or the old rows
+// from being purged. A failed reconnect is handled by ConectaBanco itself.
+void frmPrincipal::Form_Load() {
+  auto passo = [](const QString& oQue, auto&& f) {
+    try {
+      f();
+    } catch (const ErroBanco&) {
+      GravaErros::TrataErro(QStringLiteral("Carregamento da tela Principal: ") + oQue);
+    } catch (const std::exception&) {
+      GravaErros::TrataErro(QStringLiteral("Carregamento da tela Principal: ") + oQue);
+    }
+  };
+
+  passo(QStringLiteral("figura de fundo"), [this] {
+    const QString logo = QDir(Config::PastaPrograma()).filePath(kNomeLogo);
+    if (!QFileInfo::exists(logo)) return;
+    QPixmap figura;
+    if (!figura.load(logo)) throw std::runtime_error("Não foi possível ler a figura Logo.jpg");
+    DefineFundo(figura);
+  });
+
+  ConectaADO::ConectaBanco();
+
+  QString operador;
+  passo(QStringLiteral("operador"), [&] {
+    rsOperador.MoveFirst();
+    operador = rsOperador.Fields("Operador").Texto();
+    ModGloboVar::OperadorAtual = operador;
+  });
+  passo(QStringLiteral("pasta de arquivos"), [] {
+    const QString pasta = Config::PastaArquivos();
+    if (!QFileInfo::exists(pasta) && !QDir().mkpath(pasta))
+      throw std::runtime_error("Não foi possível criar a pasta " + pasta.toStdString());
+  });
+  passo(QStringLiteral("título"), [this] { setWindowTitle(rsEmpresa.Fields("Nome").Texto()); });
+  passo(QStringLiteral("numeração de tickets e pedidos"), [] { ModManutencao::QuebraContadores(); });
+  passo(QStringLiteral("numeração de despesas"), [] { ModManutencao::QuebraDespesas(); });
+  passo(QStringLiteral("barra de status"), [&] {
+    Janelas::DefinePainel(1, Datas::DataLonga(Relogio::Hoje()));
+    Janelas::DefinePainel(2, DicaTeclas());
+    Janelas::DefinePainel(3, operador);
+  });
+  int n = 0;
+  for (const ModManutencao::Comando& c : ModManutencao::Limpeza(Relogio::Agora())) {
+    ++n;
+    passo(QStringLiteral("limpeza %1").arg(n), [&] { Conexao.Execute(c.sql, c.parametros); });
+  }
+}
+
+void frmPrincipal::Timer1_Timer() {
+  const QDateTime agora = Relogio::Agora();
+  Janelas::DefinePainel(4, Datas::HoraLonga(agora.time()));
+  ModAgenda::Verifica(agora);
+}
+
+void frmPrincipal::ListaClienteNao() { ModAgenda::Roda(QStringLiteral("ListaClienteNao")); }
+void frmPrincipal::ListaClienteSim() { ModAgenda::Roda(QStringLiteral("ListaClienteSim")); }
+void frmPrincipal::MovCaixaMes() { ModAgenda::Roda(QStringLiteral("MovCaixaMes")); }
+void frmPrincipal::RelDespesas() { ModAgenda::Roda(QStringLiteral("RelDespesas")); }
+void frmPrincipal::RelServicos() { ModAgenda::Roda(QStringLiteral("RelServicos")); }
+void frmPrincipal::RelMensalistas() { ModAgenda::Roda(QStringLiteral("RelMensalistas")); }
+
+bool frmPrincipal::eventFilter(QObject* o, QEvent* e) {
+  if (o == AreaMdi->viewport() && e->type() == QEvent::MouseButtonPress) {
+    auto* m = static_cast<QMouseEvent*>(e);
+    MDIForm_MouseDown(m->button(), m->globalPosition().toPoint());
+  }
+  return QMainWindow::eventFilter(o, e);
+}
+
+void frmPrincipal::MDIForm_MouseDown(Qt::MouseButton botao, const QPoint& global) {
+  if (botao != Qt::RightButton) return;
+  if (mnuMovimento->isEnabled()) mnuMovimento->menu()->popup(global);
+}
+
+// Closing the main window ends the program: the top-level windows still open
+// close with it.
+void frmPrincipal::closeEvent(QCloseEvent* e) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w->isVisible()) w->close();
+  e->accept();
+}
+
+// ---------------------------------------------------------------------------
+// Toolbar
+
+void frmPrincipal::Toolbar1_ButtonClick(const QString& key) {
+  if (key == "Entrada") {
+    ComandoEntrada();
+  } else if (key == "Saida") {
+    // The exit desk belongs to the exit subsystem, not yet part of the program.
+  } else if (key == "Caixa") {
+    if (!mnuCaixa->isEnabled()) return;
+    // The cash view belongs to the cash subsystem, not yet part of the program.
+  } else if (key == "Clientes") {
+    // The monthly-customer register belongs to the customers subsystem.
+  } else if (key == "Consulta") {
+    if (!mnuConsulta->isEnabled()) return;
+    // The query screen belongs to the queries subsystem.
+  } else if (key == "Servicos") {
+    // At once: none of the checks of the menu item.
+#if __has_include("frmAdServ.h")
+    Janelas::MostraFilho(JanelaUnica<frmAdServ>::Obtem());
+#endif
+  } else if (key == "Cancela") {
+    ComandoRestrito(Restrito::CancelaTicket);
+  } else if (key == "Configura") {
+    if (NivelAcesso() == QLatin1String("PARCIAL")) return;
+    // The settings editor belongs to the exit subsystem, not yet part of the program.
+  } else if (key == "Sair") {
+    mnuSair_Click();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+void frmPrincipal::ComandoEntrada() {
+  // The numbering is new (a new database or just wrapped): remind the
+  // operator of the printer before the first tickets.
+  if (UltimoTicketAtual() < 3) Janelas::MostraModal(JanelaUnica<frmAviso>::Obtem());
+#if __has_include("frmEntrada.h")
+  Janelas::MostraFilho(JanelaUnica<frmEntrada>::Obtem());
+#endif
+}
+
+void frmPrincipal::ComandoRestrito(Restrito qual) {
+  const QString nivel = NivelAcesso();
+  if (nivel == QLatin1String("PARCIAL")) {
+#if __has_include("frmSupervisor.h")
+    Janelas::MostraSemModal(JanelaUnica<frmSupervisor>::Obtem());
+#endif
+    switch (qual) {
+      case Restrito::BaixaMens: ModGloboVar::AbrirBaixaMens = true; break;
+      case Restrito::CancelaTicket: ModGloboVar::AbrirCancelaTicket = true; break;
+      case Restrito::Sangria: ModGloboVar::AbrirSangria = true; break;
+    }
+  } else if (nivel == QLatin1String("TOTAL")) {
+    switch (qual) {
+      case Restrito::BaixaMens:
+        // The monthly payment window belongs to the customers subsystem.
+        break;
+      case Restrito::CancelaTicket:
+#if __has_include("frmCancelaTicket.h")
+        Janelas::MostraFilho(JanelaUnica<frmCancelaTicket>::Obtem());
+#endif
+        break;
+      case Restrito::Sangria:
+        // The withdrawal window belongs to the cash subsystem.
+        break;
+    }
+  }
+}
+
+void frmPrincipal::mnuMensalistas_Click() {
+  // The monthly-customer register belongs to the customers subsystem.
+}
+void frmPrincipal::mnuConvenios_Click() {
+  // The partner-company register belongs to the customers subsystem.
+}
+void frmPrincipal::mnuCores_Click() {
+#if __has_include("frmCores.h")
+  Janelas::MostraFilho(JanelaUnica<frmCores>::Obtem());
+#endif
+}
+void frmPrincipal::mnuModelos_Click() {
+#if __has_include("frmModelos.h")
+  Janelas::MostraFilho(JanelaUnica<frmModelos>::Obtem());
+#endif
+}
+void frmPrincipal::mnuServico_Click() {
+#if __has_include("frmServicos.h")
+  Janelas::MostraFilho(JanelaUnica<frmServicos>::Obtem());
+#endif
+}
+void frmPrincipal::mnuSair_Click() { close(); }
+
+void frmPrincipal::mnuEntrada_Click() { ComandoEntrada(); }
+void frmPrincipal::mnuSaida_Click() {
+  // The exit desk belongs to the exit subsystem.
+}
+void frmPrincipal::mnuCaixa_Click() {
+  // The cash view belongs to the cash subsystem.
+}
+void frmPrincipal::mnuConsulta_Click() {
+  // The query screen belongs to the queries subsystem.
+}
+
+void frmPrincipal::mnuAdServ_Click() {
+  ConectaADO::ConectaBanco();
+  if (rsServicos.Eof() || rsServicos.Bof()) {
+    if (MsgBox(QStringLiteral("Não existe tipos de serviços cadastrados, deseja cadastrar agora ?"),
+               Icone::Pergunta, QStringLiteral("Atenção"), Botoes::SimNao) == Resposta::Sim) {
+#if __has_include("frmServicos.h")
+      Janelas::MostraFilho(JanelaUnica<frmServicos>::Obtem());
+#endif
+    }
+    return;
+  }
+  if (!rsMovto.Bof() && !rsMovto.Eof()) {
+    ConectaADO::ConectaBanco();
+    if (rsMovto.Find(QStringLiteral("ControleSaida"), false)) {
+#if __has_include("frmAdServ.h")
+      Janelas::MostraFilho(JanelaUnica<frmAdServ>::Obtem());
+#endif
+      return;
+    }
+  }
+  MsgBox(QStringLiteral("O sistema não encontrou veiculos no pátio"), Icone::Informacao, QStringLiteral("Atenção"));
+}
+
+void frmPrincipal::mnuBaixaConv_Click() {
+  if (!ExisteConvenio()) {
+    ModGloboVar::TextoMensagem = QStringLiteral("NÃO EXISTE CONVENIO CADASTRADO");
+    Janelas::MostraModal(JanelaUnica<frmMensagem>::Obtem());
+    return;
+  }
+  // The agreement settlement belongs to the customers subsystem.
+}
+
+void frmPrincipal::mnuBaixarMens_Click() { ComandoRestrito(Restrito::BaixaMens); }
+void frmPrincipal::mnuCancelaTicket_Click() { ComandoRestrito(Restrito::CancelaTicket); }
+void frmPrincipal::mnuSangria_Click() { ComandoRestrito(Restrito::Sangria); }
+void frmPrincipal::mnuSuprimento_Click() {
+  // The supply window belongs to the cash subsystem.
+}
+void frmPrincipal::mnuDespesas_Click() {
+  // The expense window belongs to the cash subsystem.
+}
+
+void frmPrincipal::mnuFazerBackup_Click() {
+#if __has_include("frmCopiaArquivo.h")
+  Janelas::MostraFilho(JanelaUnica<frmCopiaArquivo>::Obtem());
+#endif
+}
+void frmPrincipal::mnuTrocaUsuario_Click() {
+#if __has_include("frmTrocaUsuario.h")
+  Janelas::MostraModal(JanelaUnica<frmTrocaUsuario>::Obtem());
+#endif
+}
+void frmPrincipal::mnuAdicionaUsuario_Click() {
+#if __has_include("frmUsuario.h")
+  Janelas::MostraFilho(JanelaUnica<frmUsuario>::Obtem());
+#endif
+}
+void frmPrincipal::mnuAlteraSenha_Click() {
+#if __has_include("frmAltSenha.h")
+  Janelas::MostraFilho(JanelaUnica<frmAltSenha>::Obtem());
+#endif
+}
+void frmPrincipal::mnuRecuperarBackup_Click() {
+  // Restoring the backup copy comes with the leaving and backup work.
+}
+void frmPrincipal::mnuEditaPatio_Click() {
+#if __has_include("frmPatio.h")
+  Janelas::MostraFilho(JanelaUnica<frmPatio>::Obtem());
+#endif
+}
+
+void frmPrincipal::mnuConfigura_Click() {
+  // The settings editor belongs to the exit subsystem; the menu rights keep
+  // this item from "PARCIAL" operators, so there is no level test here.
+}
+void frmPrincipal::mnuFormataData_Click() { Janelas::MostraSemModal(JanelaUnica<frmFormataData>::Obtem()); }
+
+void frmPrincipal::mnuMovExtrato_Click() {
+  // The cash statements window belongs to the cash subsystem.
+}
+void frmPrincipal::mnuAbrePasta_Click() {
+  // The report-folder viewer belongs to the reports subsystem.
+}
+
+// The data reports and their prompts belong to the reports subsystem; the
+// commands set the variables those prompts read.
+void frmPrincipal::mnuMensAtivos_Click() {}
+void frmPrincipal::mnuMensInativos_Click() {}
+void frmPrincipal::mnuMensAtraso_Click() {}
+void frmPrincipal::mnuFaturaMensPorMes_Click() { ModGloboVar::OpcaoRelatorio = 1; }
+void frmPrincipal::mnuCaixaMesAnterior_Click() {}
+void frmPrincipal::mnuDespesasMesAnterior_Click() {}
+void frmPrincipal::mnuPatioMesAnterior_Click() {}
+void frmPrincipal::mnuPatioPorData_Click() { ModGloboVar::OpcaoRelatorio = 2; }
+void frmPrincipal::mnuPatioPorPlaca_Click() { ModGloboVar::OpcaoRelatorio = 3; }
+void frmPrincipal::mnuServicosMesAnterior_Click() {}
+void frmPrincipal::mnuServicosPorData_Click() {}
+void frmPrincipal::mnuConveniosMesAnterior_Click() {}
+void frmPrincipal::mnuConvenioPorEmpresa_Click() {
+  ModGloboVar::PesquisaRelatorio = InputBox(QStringLiteral("DIGITE O NOME DO CONVENIO"),
+                                            QStringLiteral("PESQUISA POR CONVENIO"), QString());
+  // The agreement report by company (nothing for an empty text) belongs to
+  // the reports subsystem.
+}
+
+void frmPrincipal::mnuSobre_Click() { Janelas::MostraFilho(JanelaUnica<frmSobre>::Obtem()); }
+void frmPrincipal::mnuAjuda_Click() { Janelas::MostraFilho(JanelaUnica<frmAjuda>::Obtem()); }

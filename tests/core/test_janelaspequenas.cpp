@@ -1,0 +1,184 @@
+// The small windows: about, help, the two timed notices and the date-format
+// tool.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "AvisoRegional.h"
+#include "Config.h"
+#include "Datas.h"
+#include "Fixture.h"
+#include "Janelas.h"
+#include "ModGloboVar.h"
+#include "frmAjuda.h"
+#include "frmAviso.h"
+#include "frmFormataData.h"
+#include "frmMensagem.h"
+#include "frmPrincipal.h"
+#include "frmSobre.h"
+
+namespace {
+class JanelasPequenas : public TesteBanco {
+ protected:
+  static void Processa() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(JanelasPequenas, AboutShowsNameAndVersionAndClosesOnlyByOk) {
+  frmPrincipal* p = JanelaUnica<frmPrincipal>::Obtem();
+  p->show();
+  p->mnuSobre->trigger();
+  Processa();
+  frmSobre* s = JanelaUnica<frmSobre>::Atual();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->LblTitulo->text(), QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + " 1.0");
+  EXPECT_FALSE(s->LblEmpresa->text().isEmpty());
+  EXPECT_EQ(s->cmdOk->text(), "&Ok");
+
+  auto* sub = qobject_cast<QMdiSubWindow*>(s->parentWidget());
+  ASSERT_NE(sub, nullptr);  // inside the main window
+  EXPECT_EQ(sub->windowTitle(), "Sobre o autor");
+  EXPECT_FALSE(sub->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(sub->pos(), QPoint(200, 7));
+
+  QTest::keyClick(s, Qt::Key_Escape);
+  Processa();
+  ASSERT_NE(JanelaUnica<frmSobre>::Atual(), nullptr);
+  EXPECT_TRUE(s->isVisible());
+
+  QTest::mouseClick(s->cmdOk, Qt::LeftButton);
+  Processa();
+  EXPECT_EQ(JanelaUnica<frmSobre>::Atual(), nullptr);
+  EXPECT_TRUE(p->AreaMdi->subWindowList().isEmpty());
+}
+
+TEST_F(JanelasPequenas, HelpHoldsTheGuideAndClosesByEscOrClose) {
+  const QString guia = frmAjuda::TextoAjuda();
+  const QStringList titulos = {"INICIANDO:", "ENTRADA DE VEICULOS:", "CANCELANDO TICKET:", "SAIDA DE VEICULOS :",
+                               "TARIFAS :", "INSERINDO LOGOMARCA:", "CONTROLE DE MENSALIDADE :", "CONVÊNIO:",
+                               "SERVIÇOS ADICIONAIS :", "CONFIGURANDO IMPRESSORA MATRICIAL :", "IMPORTANTE:"};
+  qsizetype antes = 0;
+  for (const QString& t : titulos) {
+    const qsizetype i = guia.indexOf("=\n" + t + "\n=");
+    EXPECT_GT(i, antes) << t.toStdString();
+    antes = i;
+  }
+
+  for (bool porEsc : {true, false}) {
+    frmAjuda* a = JanelaUnica<frmAjuda>::Obtem();
+    Janelas::MostraFilho(a);
+    EXPECT_EQ(a->windowTitle(), "Ajuda");
+    EXPECT_TRUE(a->txtAjuda->isReadOnly());
+    EXPECT_EQ(a->txtAjuda->toPlainText(), guia);
+    if (porEsc) {
+      a->txtAjuda->setFocus();
+      QTest::keyClick(a->txtAjuda, Qt::Key_Escape);
+    } else {
+      QTest::mouseClick(a->cmdFechar, Qt::LeftButton);
+    }
+    Processa();
+    EXPECT_EQ(JanelaUnica<frmAjuda>::Atual(), nullptr) << porEsc;
+  }
+}
+
+TEST_F(JanelasPequenas, OpenChildComesToTheFrontWithoutLoadingAgain) {
+  frmPrincipal* p = JanelaUnica<frmPrincipal>::Obtem();
+  p->show();
+  p->mnuAjuda->trigger();
+  frmAjuda* a = JanelaUnica<frmAjuda>::Atual();
+  ASSERT_NE(a, nullptr);
+  auto* sub = qobject_cast<QMdiSubWindow*>(a->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  EXPECT_TRUE(sub->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(sub->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  a->txtAjuda->setPlainText("lido até aqui");
+  p->mnuSobre->trigger();
+  EXPECT_EQ(p->AreaMdi->activeSubWindow()->widget(), JanelaUnica<frmSobre>::Atual());
+  p->mnuAjuda->trigger();
+  EXPECT_EQ(JanelaUnica<frmAjuda>::Atual(), a);
+  EXPECT_EQ(a->txtAjuda->toPlainText(), QStringLiteral("lido até aqui"));
+  EXPECT_EQ(p->AreaMdi->activeSubWindow()->widget(), a);
+  EXPECT_EQ(p->AreaMdi->subWindowList().size(), 2);
+}
+
+TEST_F(JanelasPequenas, PrinterNoticeClosesItselfAfterThreeSeconds) {
+  frmAviso* a = JanelaUnica<frmAviso>::Obtem();
+  a->show();
+  EXPECT_EQ(a->Label1->text(),
+            QStringLiteral("Atenção !!! Verifique se a impressora está ligada, antes de imprimir ticket."));
+  EXPECT_TRUE(a->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(a->Timer1->isActive());
+  EXPECT_EQ(a->Timer1->interval(), 3000);
+  a->Timer1_Timer();
+  Processa();
+  EXPECT_EQ(JanelaUnica<frmAviso>::Atual(), nullptr);
+}
+
+TEST_F(JanelasPequenas, MessageWindowShowsTheTextItsCallerSet) {
+  ModGloboVar::TextoMensagem = "QUALQUER AVISO";
+  frmMensagem* m = JanelaUnica<frmMensagem>::Obtem();
+  m->show();
+  EXPECT_EQ(m->LblMens->text(), "QUALQUER AVISO");
+  EXPECT_TRUE(m->Timer1->isActive());
+  EXPECT_EQ(m->Timer1->interval(), 2500);
+  m->Timer1_Timer();
+  Processa();
+  EXPECT_EQ(JanelaUnica<frmMensagem>::Atual(), nullptr);
+}
+
+TEST_F(JanelasPequenas, DateFormatToolWritesTheSettingAndTellsTheWindows) {
+  QSignalSpy aviso(AvisoRegional::Instancia(), &AvisoRegional::FormatoDataMudou);
+  frmFormataData* f = JanelaUnica<frmFormataData>::Obtem();
+  Janelas::MostraSemModal(f);
+  EXPECT_EQ(f->windowTitle(), QStringLiteral("Configurações regionais"));
+  EXPECT_EQ(f->Label1->text(), "Formato da data abreviada:");
+  EXPECT_EQ(f->Text1->text(), "dd/MM/yyyy");
+
+  // Applied unchanged: written back and announced.
+  QTest::mouseClick(f->Command1, Qt::LeftButton);
+  EXPECT_EQ(aviso.count(), 1);
+
+  f->Text1->clear();
+  QTest::keyClicks(f->Text1, "yyyy-MM-dd");
+  QTest::mouseClick(f->Command1, Qt::LeftButton);
+  EXPECT_TRUE(caixas->Mostradas().empty());
+  ASSERT_EQ(aviso.count(), 2);
+  EXPECT_EQ(aviso.last().at(0).toString(), "yyyy-MM-dd");
+  EXPECT_EQ(Config::FormatoDataCurta(), "yyyy-MM-dd");
+  EXPECT_EQ(Datas::DataCurta(QDate(2026, 12, 14)), "2026-12-14");
+  EXPECT_EQ(QSettings(Config::CaminhoIni(), QSettings::IniFormat).value("Regional/DataCurta").toString(),
+            "yyyy-MM-dd");
+  EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(JanelasPequenas, DateFormatToolRefusesAPatternItCannotUse) {
+  QSignalSpy aviso(AvisoRegional::Instancia(), &AvisoRegional::FormatoDataMudou);
+  frmFormataData* f = JanelaUnica<frmFormataData>::Obtem();
+  Janelas::MostraSemModal(f);
+  for (const char* ruim : {"HH:mm", "dd/MM", "", "texto"}) {
+    caixas->Limpa();
+    f->Text1->setText(ruim);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    ASSERT_EQ(caixas->Mostradas().size(), 1u) << ruim;
+    EXPECT_EQ(caixas->Mostradas()[0].texto, QStringLiteral("Não foi possível completar a operação!"));
+    EXPECT_EQ(caixas->Mostradas()[0].titulo, "Erro");
+    EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Informacao);
+    EXPECT_EQ(Config::FormatoDataCurta(), "dd/MM/yyyy");
+    EXPECT_TRUE(f->isVisible());
+  }
+  EXPECT_EQ(aviso.count(), 0);
+  EXPECT_EQ(Datas::DataCurta(QDate(2026, 12, 14)), "14/12/2026");
+}
+}  // namespace
