@@ -66,6 +66,8 @@
 #if __has_include("frmPatio.h")
 #include "frmPatio.h"
 #endif
+#include "ModArquivoBanco.h"
+#include "ModSaida.h"
 #if __has_include("frmCopiaArquivo.h")
 #include "frmCopiaArquivo.h"
 #endif
@@ -243,7 +245,7 @@ void frmPrincipal::CriaMenus() {
   item(m, mnuSuprimento, "mnuSuprimento", QStringLiteral("Suprimento $"), &frmPrincipal::mnuSuprimento_Click);
   item(m, mnuDespesas, "mnuDespesas", QStringLiteral("Despesas"), &frmPrincipal::mnuDespesas_Click);
   separador(m, mnuSepara1, "mnuSepara1");
-  item(m, mnuSair1, "mnuSair1", QStringLiteral("Sair"), &frmPrincipal::mnuSair_Click);
+  item(m, mnuSair1, "mnuSair1", QStringLiteral("Sair"), &frmPrincipal::mnuSair1_Click);
 
   m = menu(nullptr, barra, mnuFerramentas, "mnuFerramentas", QStringLiteral("&Ferramentas"));
   item(m, mnuFazerBackup, "mnuFazerBackup", QStringLiteral("Fazer Backup"), &frmPrincipal::mnuFazerBackup_Click);
@@ -456,9 +458,14 @@ void frmPrincipal::MDIForm_MouseDown(Qt::MouseButton botao, const QPoint& global
   if (mnuMovimento->isEnabled()) mnuMovimento->menu()->popup(global);
 }
 
-// Closing the main window ends the program: the top-level windows still open
-// close with it.
+// Closing the main window is one of the ways out: after the confirmation the
+// cash is closed, the database too, and the program ends (with neither backup
+// copy nor compaction). Answering No keeps the window open.
 void frmPrincipal::closeEvent(QCloseEvent* e) {
+  if (!ModSaida::FechaPrincipal()) {
+    e->ignore();
+    return;
+  }
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible()) w->close();
   e->accept();
@@ -491,7 +498,7 @@ void frmPrincipal::Toolbar1_ButtonClick(const QString& key) {
     if (NivelAcesso() == QLatin1String("PARCIAL")) return;
     // The settings editor belongs to the exit subsystem, not yet part of the program.
   } else if (key == "Sair") {
-    mnuSair_Click();
+    ModSaida::Sair(ModSaida::Via::BotaoSair);
   }
 }
 
@@ -556,7 +563,8 @@ void frmPrincipal::mnuServico_Click() {
   Janelas::MostraFilho(JanelaUnica<frmServicos>::Obtem());
 #endif
 }
-void frmPrincipal::mnuSair_Click() { close(); }
+void frmPrincipal::mnuSair_Click() { ModSaida::Sair(ModSaida::Via::mnuSair); }
+void frmPrincipal::mnuSair1_Click() { ModSaida::Sair(ModSaida::Via::mnuSair1); }
 
 void frmPrincipal::mnuEntrada_Click() { ComandoEntrada(); }
 void frmPrincipal::mnuSaida_Click() {
@@ -631,9 +639,7 @@ void frmPrincipal::mnuAlteraSenha_Click() {
   Janelas::MostraFilho(JanelaUnica<frmAltSenha>::Obtem());
 #endif
 }
-void frmPrincipal::mnuRecuperarBackup_Click() {
-  // Restoring the backup copy comes with the leaving and backup work.
-}
+void frmPrincipal::mnuRecuperarBackup_Click() { ModArquivoBanco::RecuperarBackup(); }
 void frmPrincipal::mnuEditaPatio_Click() {
 #if __has_include("frmPatio.h")
   Janelas::MostraFilho(JanelaUnica<frmPatio>::Obtem());

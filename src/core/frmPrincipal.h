@@ -79,6 +79,7 @@ class frmPrincipal : public QMainWindow {
   void mnuModelos_Click();
   void mnuServico_Click();
   void mnuSair_Click();
+  void mnuSair1_Click();
   void mnuEntrada_Click();
   void mnuSaida_Click();
   void mnuCaixa_Click();

@@ -376,17 +376,20 @@ TEST_F(Comandos, FunctionKeysDoNothingWhileTheirItemIsDisabled) {
   EXPECT_TRUE(ModGloboVar::AbrirCancelaTicket);
   Tecla(Qt::Key_F9);  // named by the hint line, but no command
   EXPECT_EQ(caixas->Mostradas().size(), 1u);
-  Tecla(Qt::Key_F12);
-  EXPECT_FALSE(p->isVisible());
+  // F12 leaves the program: the confirmation, then the end.
+  EXPECT_THROW(Tecla(Qt::Key_F12), FimDoPrograma);
+  EXPECT_FALSE(Conexao.Aberta());
 }
 
-TEST_F(Comandos, ToolbarExitClosesTheMainWindowWithTheOpenTools) {
-  p->mnuFormataData->trigger();
-  QWidget* ferramenta = Visivel("frmFormataData");
-  ASSERT_NE(ferramenta, nullptr);
+TEST_F(Comandos, ToolbarExitAsksThenClosesTheDatabaseAndEndsTheProgram) {
+  caixas->Responde(Resposta::Nao);
   Botao("Sair");
-  EXPECT_FALSE(p->isVisible());
-  EXPECT_EQ(Visivel("frmFormataData"), nullptr);
+  EXPECT_TRUE(p->isVisible());
+  EXPECT_TRUE(Conexao.Aberta());
+  EXPECT_THROW(Botao("Sair"), FimDoPrograma);
+  EXPECT_FALSE(Conexao.Aberta());
+  ASSERT_EQ(caixas->Mostradas().size(), 2u);
+  EXPECT_EQ(caixas->Mostradas()[0].texto, caixas->Mostradas()[1].texto);
 }
 
 TEST_F(Comandos, RightClickOnTheBackgroundOpensTheMovementMenu) {

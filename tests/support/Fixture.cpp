@@ -30,10 +30,9 @@ QString Modelo() {
 }  // namespace
 
 void FechaJanelas() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    w->close();
-    w->deleteLater();
-  }
+  // Deleted rather than closed: closing the main window is a way out of the
+  // program, with its own question.
+  for (QWidget* w : QApplication::topLevelWidgets()) w->deleteLater();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
 }
