@@ -351,7 +351,8 @@ void frmAdServ::cmdIncServ_Click() {
     MsgBox(AuxJanelas::TextoErroAtual());
     return;
   }
-  Janelas::MostraModal(JanelaUnica<frmIncluiServ>::Obtem());
+  // A new dialog each time: the one closed last may still be on its way out.
+  Janelas::MostraModal(new frmIncluiServ());
 }
 
 void frmAdServ::cmdImpServ_Click() {
