@@ -9,6 +9,9 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <QFile>
+
+#include "Config.h"
 #include "ConectaADO.h"
 #include "DadosPatio.h"
 #include "Fixture.h"
@@ -345,6 +348,38 @@ TEST_F(CancelaServicos, PartialOperatorGoesThroughTheSupervisor) {
   ModGloboVar::AutorizadoSupervisor = true;
   w->close();
   EXPECT_FALSE(ModGloboVar::AutorizadoSupervisor);
+}
+
+TEST_F(CancelaServicos, PrintButtonPrintsTheOrderShown) {
+  frmAdServ* w = Abre();
+  Escolhe(w, "XYZ");
+  Conexao.Execute("Delete From SaldoServico Where Placa = 'XYZ9876'");
+  Escolhe(w, "ABC");
+  QFile impressora(Config::DispositivoImpressora());
+  ASSERT_TRUE(impressora.open(QIODevice::WriteOnly));
+  impressora.close();
+  QTest::mouseClick(w->cmdImpServ, Qt::LeftButton);
+#if __has_include("ModImp.h")
+  EXPECT_EQ(w->LblMens->text(), "DIGITE A PLACA DO VEICULO");
+  EXPECT_TRUE(w->cmdImpServ->isEnabled());
+  ASSERT_TRUE(impressora.open(QIODevice::ReadOnly));
+  const QByteArray impresso = impressora.readAll();
+  EXPECT_TRUE(impresso.contains("          SERVICOS ADICIONAIS\r\n"));
+  EXPECT_TRUE(impresso.contains("Placa Veiculo : ABC1234"));
+  EXPECT_TRUE(impresso.contains("Pedido N.     : 42"));
+  EXPECT_TRUE(impresso.contains("LAVAGEM SIMPLES            R$ 25,00"));
+  EXPECT_TRUE(impresso.contains("Total : R$ 65,50"));
+  EXPECT_FALSE(impresso.contains("XYZ9876"));
+#else
+  // Without the receipt-printer channel there is no printer.
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(caixas->Mostradas()[0].texto, "Não existe impressora instalada");
+#endif
+  // A plate without an order prints nothing.
+  caixas->Limpa();
+  Escolhe(w, "XYZ");
+  QTest::mouseClick(w->cmdImpServ, Qt::LeftButton);
+  EXPECT_TRUE(caixas->Mostradas().empty());
 }
 
 TEST_F(Servicos, EntryDeskHandsOverAPlateThatEnteredAfterTheListWasRead) {
