@@ -1,8 +1,7 @@
 #pragma once
 // Small pieces shared by the yard and services windows: sizes given in twips,
 // the light-green input colour, keyboard preview over every control of a
-// window, upper case as typed, and a message label that announces each text it
-// shows (so the sequence of messages of one action can be followed).
+// window, upper case as typed, and the message label.
 #include <QLabel>
 #include <QString>
 
@@ -37,16 +36,19 @@ bool EhCaractere(const QKeyEvent* tecla);
 QString TextoErroAtual();
 }  // namespace AuxJanelas
 
-// The one-line message label of a window.
+// The one-line message label of a window (LblMens): Mostra shows a text and
+// announces it with Mostrou. The core's dialogs define it; this copy stands in
+// only where they are not part of the program.
+#if __has_include("Dialogos.h")
+#include "Dialogos.h"
+#else
 class RotuloMensagem : public QLabel {
   Q_OBJECT
  public:
-  using QLabel::QLabel;
-  void setText(const QString& texto) {
-    QLabel::setText(texto);
-    emit textoMostrado(texto);
-  }
+  explicit RotuloMensagem(const QString& texto = {}, QWidget* pai = nullptr);
+  void Mostra(const QString& texto);
 
  signals:
-  void textoMostrado(const QString& texto);
+  void Mostrou(const QString& texto);
 };
+#endif

@@ -104,11 +104,7 @@ frmAdServ::frmAdServ() {
   cmdImpServ = new QPushButton(QStringLiteral("&Imprimir"), this);
   cmdCancela = new QPushButton(QStringLiteral("&Cancelar Serviços"), this);
   cmdFecha = new QPushButton(QStringLiteral("&Fechar"), this);
-  LblMens = new RotuloMensagem(this);
-  LblMens->setAlignment(Qt::AlignCenter);
-  QFont negrito = LblMens->font();
-  negrito.setBold(true);
-  LblMens->setFont(negrito);
+  LblMens = new RotuloMensagem(QString(), this);
 
   auto* direita = new QVBoxLayout;
   direita->addWidget(fraPedido);
@@ -156,7 +152,7 @@ void frmAdServ::Form_Load() {
     Pedido = Conexao.Valor(QStringLiteral("Select UltimoPedido From Contador")).toInt();
     MontaFlex();
     CarregaLista();
-    LblMens->setText(QStringLiteral("DIGITE A PLACA DO VEICULO"));
+    LblMens->Mostra(QStringLiteral("DIGITE A PLACA DO VEICULO"));
   } catch (...) {
     MsgBox(AuxJanelas::TextoErroAtual());
   }
@@ -203,7 +199,7 @@ void frmAdServ::CarregaServicos() {
       txtFone->clear();
       txtTotal->clear();
       txtPlaca->setText(placa);
-      LblMens->setText(QStringLiteral("Não há despesas adicionais para esse veiculo."));
+      LblMens->Mostra(QStringLiteral("Não há despesas adicionais para esse veiculo."));
     } else {
       fraCliente->setEnabled(false);
       txtTicket->setText(rsSaldoServico.Fields("NTicket").Texto());
@@ -212,7 +208,7 @@ void frmAdServ::CarregaServicos() {
       txtTotal->setText(rsSaldoServico.Fields("Total").Dinheiro().FormatoMoeda());
       txtCliente->setText(rsSaldoServico.Fields("Cliente").Texto());
       txtFone->setText(rsSaldoServico.Fields("Fone").Texto());
-      LblMens->setText(QStringLiteral("A ficha será fechada na saida do veiculo."));
+      LblMens->Mostra(QStringLiteral("A ficha será fechada na saida do veiculo."));
     }
     MontaFlex();
     // The rows are read whole before the grid is filled, so the grid always
@@ -273,11 +269,11 @@ void frmAdServ::txtPesquisa_Change() {
 
 bool frmAdServ::TeclaPesquisa(QKeyEvent* k) {
   if (k->text() == QLatin1String("-")) {
-    LblMens->setText(QStringLiteral("PARA FACILITAR A PESQUISA..."));
+    LblMens->Mostra(QStringLiteral("PARA FACILITAR A PESQUISA..."));
     Pausa(800);
-    LblMens->setText(QStringLiteral("DIGITE LETRA E NUMEROS JUNTOS."));
+    LblMens->Mostra(QStringLiteral("DIGITE LETRA E NUMEROS JUNTOS."));
     Pausa(500);
-    LblMens->setText(QStringLiteral("DIGITE A PLACA DO VEICULO"));
+    LblMens->Mostra(QStringLiteral("DIGITE A PLACA DO VEICULO"));
     return true;
   }
   if (k->text() == QLatin1String(" ")) return true;
@@ -334,10 +330,10 @@ void frmAdServ::cmdIncServ_Click() {
                  {placa, false});
     if (rsMovto.Eof()) {
       ModGloboVar::ClienteMensalista = false;
-      LblMens->setText(QStringLiteral("VEICULO NÃO SE ENCONTRA NO PATIO"));
+      LblMens->Mostra(QStringLiteral("VEICULO NÃO SE ENCONTRA NO PATIO"));
       Pausa(800);
       LimpaCampos();
-      LblMens->setText(QStringLiteral("DIGITE A PLACA DO VEICULO"));
+      LblMens->Mostra(QStringLiteral("DIGITE A PLACA DO VEICULO"));
       return;
     }
     ModGloboVar::ClienteMensalista = rsMovto.Fields("Modalidade").Texto() == QLatin1String("MENSALISTA");
@@ -377,9 +373,9 @@ void frmAdServ::cmdCancela_Click() {
     if (MsgBox(QStringLiteral("Cancelar serviços da placa ") + placa, Icone::Pergunta, QStringLiteral("Atenção"),
                Botoes::SimNao) != Resposta::Sim)
       return;
-    LblMens->setText(QStringLiteral("Cancelando...."));
+    LblMens->Mostra(QStringLiteral("Cancelando...."));
     Pausa(500);
-    LblMens->setText(QStringLiteral("Concluindo..."));
+    LblMens->Mostra(QStringLiteral("Concluindo..."));
     Pausa(400);
     {
       Transacao t(Conexao);
@@ -390,7 +386,7 @@ void frmAdServ::cmdCancela_Click() {
       t.Confirma();
     }
     LimpaCampos();
-    LblMens->setText(QStringLiteral("Digite a placa..."));
+    LblMens->Mostra(QStringLiteral("Digite a placa..."));
     ModGloboVar::AutorizadoSupervisor = false;
     txtPesquisa->setFocus();
   } catch (...) {

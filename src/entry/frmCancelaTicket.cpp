@@ -45,10 +45,6 @@ frmCancelaTicket::frmCancelaTicket() {
     AuxJanelas::PintaVerde(e);
   }
   LblMens = new RotuloMensagem(QStringLiteral("Mensagem"), this);
-  LblMens->setAlignment(Qt::AlignCenter);
-  QFont negrito = LblMens->font();
-  negrito.setBold(true);
-  LblMens->setFont(negrito);
 
   auto* dados = new QGridLayout;
   dados->addWidget(new QLabel(QStringLiteral("Placa"), this), 0, 0);
@@ -87,7 +83,7 @@ void frmCancelaTicket::Form_Load() {
   setFixedSize(Twips(5925), Twips(3090));
   ConectaADO::ConectaBanco();
   cmdConfirma->setEnabled(false);
-  LblMens->setText(QStringLiteral("DIGITE O N.DO TICKET"));
+  LblMens->Mostra(QStringLiteral("DIGITE O N.DO TICKET"));
   txtPesquisa->setFocus();
   try {
     Recordset rs;
@@ -149,11 +145,11 @@ void frmCancelaTicket::txtPesquisa_Change() {
 }
 
 void frmCancelaTicket::Recusa(const QString& motivo, int pausaFinal) {
-  LblMens->setText(motivo);
+  LblMens->Mostra(motivo);
   Pausa(800);
-  LblMens->setText(QStringLiteral("NÃO PODE SER CANCELADO"));
+  LblMens->Mostra(QStringLiteral("NÃO PODE SER CANCELADO"));
   Pausa(pausaFinal);
-  LblMens->setText(QStringLiteral("DIGITE O N.DO TICKET"));
+  LblMens->Mostra(QStringLiteral("DIGITE O N.DO TICKET"));
   txtPesquisa->clear();
   txtPesquisa->setFocus();
 }
@@ -174,7 +170,7 @@ void frmCancelaTicket::cmdConfirma_Click() {
       Recusa(QStringLiteral("USUARIO MENSALISTA"), 500);
       return;
     }
-    LblMens->setText(QStringLiteral("PROCESSANDO...."));
+    LblMens->Mostra(QStringLiteral("PROCESSANDO...."));
     Pausa(800);
     // The stay may have been closed by another window since the list was read.
     if (rs.Eof()) throw ErroBanco(3021, QStringLiteral("O ticket não está mais no pátio"), QStringLiteral("Movto"));
@@ -187,12 +183,12 @@ void frmCancelaTicket::cmdConfirma_Click() {
       rs.Define("ControleSaida", true);
       rs.Update();
       Conexao.Execute(QStringLiteral("Update Vagas Set Status = ? Where Vaga = ?"), {false, vaga});
-      LblMens->setText(QStringLiteral("CANCELANDO..."));
+      LblMens->Mostra(QStringLiteral("CANCELANDO..."));
       Pausa(500);
       Conexao.Execute(QStringLiteral("Update Contador Set VeiculosPatio = VeiculosPatio - 1 Where VeiculosPatio > 0"));
       t.Confirma();
     }
-    LblMens->setText(QStringLiteral("CONCLUIDO.."));
+    LblMens->Mostra(QStringLiteral("CONCLUIDO.."));
     Pausa(500);
   } catch (...) {
     GravaErros::TrataErro(QStringLiteral("Botão cancela ticket na tela cancelar ticket"),
@@ -214,7 +210,7 @@ void frmCancelaTicket::cmdConfirma_Click() {
   txtPesquisa->clear();
   MostraEstadia(-1);
   txtPesquisa->setFocus();
-  LblMens->setText(QStringLiteral("DIGITE N.TICKET"));
+  LblMens->Mostra(QStringLiteral("DIGITE N.TICKET"));
   cmdConfirma->setEnabled(false);
 }
 

@@ -68,8 +68,7 @@ frmIncluiServ::frmIncluiServ() {
   cmdConfirma = new QPushButton(QStringLiteral("&Confirma"), this);
   cmdCancelar = new QPushButton(QStringLiteral("C&ancela"), this);
   cmdVolta = new QPushButton(QStringLiteral("&Voltar"), this);
-  LblMens = new RotuloMensagem(this);
-  LblMens->setAlignment(Qt::AlignCenter);
+  LblMens = new RotuloMensagem(QString(), this);
 
   auto* campos = new QGridLayout;
   campos->addWidget(new QLabel(QStringLiteral("Codigo   : "), this), 0, 0);
@@ -104,13 +103,13 @@ void frmIncluiServ::Form_Load() {
   ConectaADO::ConectaBanco();
   txtCodigo->setText(QStringLiteral("0"));
   txtValor->setText(QStringLiteral("0,0"));
-  LblMens->setText(QStringLiteral("Digite o codigo do serviço"));
+  LblMens->Mostra(QStringLiteral("Digite o codigo do serviço"));
   cmdConfirma->setEnabled(false);
   txtCodigo->setFocus();
 }
 
 void frmIncluiServ::txtCodigo_GotFocus() {
-  LblMens->setText(QStringLiteral("Digite o codigo de serviço."));
+  LblMens->Mostra(QStringLiteral("Digite o codigo de serviço."));
   txtCodigo->setText(QStringLiteral("0"));
   GravaErros::SelecionaTexto(txtCodigo);
 }
@@ -134,9 +133,9 @@ void frmIncluiServ::txtCodigo_LostFocus() {
     const auto codigo = Codigo(txtCodigo->text());
     if (codigo) rsServicos.Open(QStringLiteral("Select * From Servicos Where IdServ = ?"), Conexao, {*codigo});
     if (!codigo || rsServicos.Eof()) {
-      LblMens->setText(QStringLiteral("Tipo de serviço não encontrado"));
+      LblMens->Mostra(QStringLiteral("Tipo de serviço não encontrado"));
       Pausa(800);
-      LblMens->setText(QStringLiteral("Digite o codigo novamente"));
+      LblMens->Mostra(QStringLiteral("Digite o codigo novamente"));
       txtServico->setText(QStringLiteral("Não encontrado"));
       txtValor->setText(Moeda().FormatoMoeda());
       cmdConfirma->setEnabled(false);
@@ -164,7 +163,7 @@ void frmIncluiServ::cmdConfirma_Click() {
   try {
     GravaItem();
   } catch (const ForaDoPatio&) {
-    LblMens->setText(QStringLiteral("VEICULO NÃO SE ENCONTRA NO PATIO"));
+    LblMens->Mostra(QStringLiteral("VEICULO NÃO SE ENCONTRA NO PATIO"));
     Pausa(800);
     return;
   } catch (...) {
@@ -259,9 +258,9 @@ bool frmIncluiServ::eventFilter(QObject* obj, QEvent* ev) {
     const auto razao = static_cast<QFocusEvent*>(ev)->reason();
     if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) return false;
     if (obj == txtCodigo) txtCodigo_GotFocus();
-    else if (obj == cmdConfirma) LblMens->setText(QStringLiteral("Confirma o serviço"));
-    else if (obj == cmdCancelar) LblMens->setText(QStringLiteral("Cancela essa busca, e tenta novamente"));
-    else if (obj == cmdVolta) LblMens->setText(QStringLiteral("Volta na janela de serviços"));
+    else if (obj == cmdConfirma) LblMens->Mostra(QStringLiteral("Confirma o serviço"));
+    else if (obj == cmdCancelar) LblMens->Mostra(QStringLiteral("Cancela essa busca, e tenta novamente"));
+    else if (obj == cmdVolta) LblMens->Mostra(QStringLiteral("Volta na janela de serviços"));
   } else if (ev->type() == QEvent::FocusOut) {
     const auto razao = static_cast<QFocusEvent*>(ev)->reason();
     const bool saiu = razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason;

@@ -86,7 +86,7 @@ void ImpItensServicos() {
     return;
   }
   try {
-    w->LblMens->setText(QStringLiteral("IMPRIMINDO...."));
+    w->LblMens->Mostra(QStringLiteral("IMPRIMINDO...."));
     w->cmdImpServ->setEnabled(false);
     ModImpServicos::PedidoServicos p;
     p.mensagem = Conexao.Valor(QStringLiteral("Select Mensagem From Empresa")).toString();
@@ -103,7 +103,7 @@ void ImpItensServicos() {
     ImprimeLinhas(ModImpServicos::LinhasServicos(p));
     ImpCabecalho();
     if (!w) return;
-    w->LblMens->setText(QStringLiteral("DIGITE A PLACA DO VEICULO"));
+    w->LblMens->Mostra(QStringLiteral("DIGITE A PLACA DO VEICULO"));
     w->cmdImpServ->setEnabled(true);
     w->txtPesquisa->setFocus();
   } catch (...) {

@@ -26,7 +26,7 @@
 using namespace DadosPatio;
 
 namespace {
-class Servicos : public TesteBanco {
+class OrdemServicos : public TesteBanco {
  protected:
   void SetUp() override {
     TesteBanco::SetUp();
@@ -90,7 +90,7 @@ class Servicos : public TesteBanco {
   qint64 cera = 0;
 };
 
-TEST_F(Servicos, APlateWithoutOrderShowsEmptyBoxesAndTheCustomerFrameEnabled) {
+TEST_F(OrdemServicos, APlateWithoutOrderShowsEmptyBoxesAndTheCustomerFrameEnabled) {
   frmAdServ* w = Abre();
   EXPECT_EQ(w->LblMens->text(), "DIGITE A PLACA DO VEICULO");
   ASSERT_EQ(w->List1->count(), 2);
@@ -106,7 +106,7 @@ TEST_F(Servicos, APlateWithoutOrderShowsEmptyBoxesAndTheCustomerFrameEnabled) {
   EXPECT_EQ(w->GridServico->horizontalHeaderItem(1)->text(), "VALOR");
 }
 
-TEST_F(Servicos, SearchBoxDropsDashAndBlankWithItsMessages) {
+TEST_F(OrdemServicos, SearchBoxDropsDashAndBlankWithItsMessages) {
   frmAdServ* w = Abre();
   GravadorMensagens msgs(w->LblMens);
   w->txtPesquisa->setFocus();
@@ -119,7 +119,7 @@ TEST_F(Servicos, SearchBoxDropsDashAndBlankWithItsMessages) {
   EXPECT_EQ(w->txtPlaca->text(), "ABC1234");
 }
 
-TEST_F(Servicos, AnOrderOfTwoItemsTakesOneOrderNumber) {
+TEST_F(OrdemServicos, AnOrderOfTwoItemsTakesOneOrderNumber) {
   frmAdServ* w = Abre();
   Escolhe(w, "ABC");
   w->txtCliente->setFocus();
@@ -168,7 +168,7 @@ TEST_F(Servicos, AnOrderOfTwoItemsTakesOneOrderNumber) {
   EXPECT_EQ(Conta("SaldoServico"), 1);
 }
 
-TEST_F(Servicos, AnotherItemForAPendingOrderRaisesItsTotalAndKeepsItsCustomer) {
+TEST_F(OrdemServicos, AnotherItemForAPendingOrderRaisesItsTotalAndKeepsItsCustomer) {
   CriaPedido("ABC1234", 3, 30, {{lavagem, "LAVAGEM SIMPLES", Moeda::DeCentavos(2500)}}, "MARIA", "5555-1234");
   EntraVeiculo({.placa = "MEN0001", .ticket = 9, .vaga = 3, .modalidade = "MENSALISTA"});
   frmAdServ* w = Abre();
@@ -202,7 +202,7 @@ TEST_F(Servicos, AnotherItemForAPendingOrderRaisesItsTotalAndKeepsItsCustomer) {
   EXPECT_FALSE(ModGloboVar::ClienteMensalista);
 }
 
-TEST_F(Servicos, UnknownServiceCodeShowsItsMessagesAndWritesNothing) {
+TEST_F(OrdemServicos, UnknownServiceCodeShowsItsMessagesAndWritesNothing) {
   frmAdServ* w = Abre();
   Escolhe(w, "ABC");
   Inclui(w, [&](frmIncluiServ* d) {
@@ -237,7 +237,7 @@ TEST_F(Servicos, UnknownServiceCodeShowsItsMessagesAndWritesNothing) {
   EXPECT_EQ(Conexao.Valor("Select UltimoPedido From Contador").toInt(), 41);
 }
 
-TEST_F(Servicos, NoItemForAVehicleThatLeftTheYard) {
+TEST_F(OrdemServicos, NoItemForAVehicleThatLeftTheYard) {
   frmAdServ* w = Abre();
   Escolhe(w, "ABC");
   Conexao.Execute("Update Movto Set ControleSaida = 1 Where Placa = 'ABC1234'");
@@ -252,10 +252,10 @@ TEST_F(Servicos, NoItemForAVehicleThatLeftTheYard) {
   EXPECT_EQ(Conta("SaldoServico"), 0);
 }
 
-class CancelaServicos : public Servicos {
+class CancelaOrdem : public OrdemServicos {
  protected:
   void SetUp() override {
-    Servicos::SetUp();
+    OrdemServicos::SetUp();
     CriaPedido("ABC1234", 7, 42,
                {{lavagem, "LAVAGEM SIMPLES", Moeda::DeCentavos(2500)}, {cera, "ENCERAMENTO", Moeda::DeCentavos(4050)}});
     HistoricoPago("ABC1234", 2, 30, "LAVAGEM SIMPLES", Moeda::DeCentavos(2000));
@@ -266,7 +266,7 @@ class CancelaServicos : public Servicos {
   static qint64 PedidoAbc() { return Conta("ItensServicos", "Placa = 'ABC1234'") + Conta("SaldoServico", "Placa = 'ABC1234'"); }
 };
 
-TEST_F(CancelaServicos, TotalOperatorCancelsTheOrderAndOnlyItsHistory) {
+TEST_F(CancelaOrdem, TotalOperatorCancelsTheOrderAndOnlyItsHistory) {
   frmAdServ* w = Abre();
   Escolhe(w, "ABC");
   GravadorMensagens msgs(w->LblMens);
@@ -293,7 +293,7 @@ TEST_F(CancelaServicos, TotalOperatorCancelsTheOrderAndOnlyItsHistory) {
   EXPECT_EQ(caixas->Mostradas().size(), 1u);
 }
 
-TEST_F(CancelaServicos, AnsweringNoDeletesNothing) {
+TEST_F(CancelaOrdem, AnsweringNoDeletesNothing) {
   frmAdServ* w = Abre();
   Escolhe(w, "ABC");
   caixas->Responde(Resposta::Nao);
@@ -303,7 +303,7 @@ TEST_F(CancelaServicos, AnsweringNoDeletesNothing) {
   EXPECT_EQ(Conta("HistServicos", "Placa = 'ABC1234'"), 3);
 }
 
-TEST_F(CancelaServicos, PartialOperatorGoesThroughTheSupervisor) {
+TEST_F(CancelaOrdem, PartialOperatorGoesThroughTheSupervisor) {
   Nivel("PARCIAL");
   frmAdServ* w = Abre();
   Escolhe(w, "ABC");
@@ -350,7 +350,7 @@ TEST_F(CancelaServicos, PartialOperatorGoesThroughTheSupervisor) {
   EXPECT_FALSE(ModGloboVar::AutorizadoSupervisor);
 }
 
-TEST_F(CancelaServicos, PrintButtonPrintsTheOrderShown) {
+TEST_F(CancelaOrdem, PrintButtonPrintsTheOrderShown) {
   frmAdServ* w = Abre();
   Escolhe(w, "XYZ");
   Conexao.Execute("Delete From SaldoServico Where Placa = 'XYZ9876'");
@@ -382,7 +382,7 @@ TEST_F(CancelaServicos, PrintButtonPrintsTheOrderShown) {
   EXPECT_TRUE(caixas->Mostradas().empty());
 }
 
-TEST_F(Servicos, EntryDeskHandsOverAPlateThatEnteredAfterTheListWasRead) {
+TEST_F(OrdemServicos, EntryDeskHandsOverAPlateThatEnteredAfterTheListWasRead) {
   frmAdServ* w = Abre();
   EntraVeiculo({.placa = "NEW0001", .ticket = 9, .vaga = 3});
   w->EscolhePlaca("NEW0001");
@@ -391,7 +391,7 @@ TEST_F(Servicos, EntryDeskHandsOverAPlateThatEnteredAfterTheListWasRead) {
   EXPECT_EQ(w->LblMens->text(), "Não há despesas adicionais para esse veiculo.");
 }
 
-TEST_F(Servicos, EscClosesTheWindowAndPhoneBackspaceEmptiesTheBox) {
+TEST_F(OrdemServicos, EscClosesTheWindowAndPhoneBackspaceEmptiesTheBox) {
   frmAdServ* w = Abre();
   Escolhe(w, "ABC");
   w->txtFone->setFocus();

@@ -90,5 +90,5 @@ QStringList Linhas(const QString& tabela) {
 }  // namespace DadosPatio
 
 GravadorMensagens::GravadorMensagens(RotuloMensagem* rotulo) : contexto_(std::make_unique<QObject>()) {
-  QObject::connect(rotulo, &RotuloMensagem::textoMostrado, contexto_.get(), [this](const QString& t) { textos << t; });
+  QObject::connect(rotulo, &RotuloMensagem::Mostrou, contexto_.get(), [this](const QString& t) { textos << t; });
 }
