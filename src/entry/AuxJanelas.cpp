@@ -9,22 +9,6 @@
 #include "Banco.h"
 #include "Caixas.h"
 
-#if !__has_include("Dialogos.h")
-RotuloMensagem::RotuloMensagem(const QString& texto, QWidget* pai) : QLabel(texto, pai) {
-  setAlignment(Qt::AlignCenter);
-  QFont f = font();
-  f.setBold(true);
-  setFont(f);
-}
-
-void RotuloMensagem::Mostra(const QString& texto) {
-  setText(texto);
-  // The pauses that follow many messages block the event loop: paint now.
-  if (isVisible()) repaint();
-  emit Mostrou(texto);
-}
-#endif
-
 namespace AuxJanelas {
 void PintaVerde(QWidget* w) {
   if (!w) return;

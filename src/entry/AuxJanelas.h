@@ -1,18 +1,16 @@
 #pragma once
-// Small pieces shared by the yard and services windows: sizes given in twips,
-// the light-green input colour, keyboard preview over every control of a
-// window, upper case as typed, and the message label.
-#include <QLabel>
+// Small pieces shared by the yard and services windows: the light-green
+// colour of boxes and lists, keyboard preview over every control of a window,
+// upper case as typed and the plain error boxes.
 #include <QString>
+
+#include "Dialogos.h"  // RotuloMensagem, Twips
 
 class QKeyEvent;
 class QObject;
 class QWidget;
 
 namespace AuxJanelas {
-// Twips to pixels at the usual 15 twips per pixel.
-constexpr int Twips(int t) { return (t + 7) / 15; }
-
 // Light green (192,255,192) background for an input box or list.
 void PintaVerde(QWidget* w);
 
@@ -36,19 +34,3 @@ bool EhCaractere(const QKeyEvent* tecla);
 QString TextoErroAtual();
 }  // namespace AuxJanelas
 
-// The one-line message label of a window (LblMens): Mostra shows a text and
-// announces it with Mostrou. The core's dialogs define it; this copy stands in
-// only where they are not part of the program.
-#if __has_include("Dialogos.h")
-#include "Dialogos.h"
-#else
-class RotuloMensagem : public QLabel {
-  Q_OBJECT
- public:
-  explicit RotuloMensagem(const QString& texto = {}, QWidget* pai = nullptr);
-  void Mostra(const QString& texto);
-
- signals:
-  void Mostrou(const QString& texto);
-};
-#endif

@@ -26,7 +26,7 @@
 #include "frmSupervisor.h"
 #endif
 
-using AuxJanelas::Twips;
+using Dialogos::Twips;
 
 namespace {
 const QString kPromptCliente = QStringLiteral("DIGITE O NOME DO CLIENTE");

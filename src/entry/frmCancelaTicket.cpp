@@ -17,7 +17,7 @@
 #include "GravaErros.h"
 #include "Relogio.h"
 
-using AuxJanelas::Twips;
+using Dialogos::Twips;
 
 frmCancelaTicket::frmCancelaTicket() {
   setAttribute(Qt::WA_DeleteOnClose);

@@ -22,7 +22,7 @@
 #include "Relogio.h"
 #include "frmAdServ.h"
 
-using AuxJanelas::Twips;
+using Dialogos::Twips;
 
 namespace {
 const QString kPromptCliente = QStringLiteral("DIGITE O NOME DO CLIENTE");

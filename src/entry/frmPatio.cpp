@@ -13,7 +13,7 @@
 #include "ConectaADO.h"
 #include "GravaErros.h"
 
-using AuxJanelas::Twips;
+using Dialogos::Twips;
 
 frmPatio::frmPatio() {
   setAttribute(Qt::WA_DeleteOnClose);

@@ -1,0 +1,70 @@
+#include "Dialogos.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+
+RotuloMensagem::RotuloMensagem(const QString& texto, QWidget* pai) : QLabel(texto, pai) {
+  setAlignment(Qt::AlignCenter);
+  QFont f = font();
+  f.setBold(true);
+  setFont(f);
+}
+
+void RotuloMensagem::Mostra(const QString& texto) {
+  setText(texto);
+  // The pauses that follow many messages block the event loop: paint now.
+  if (isVisible()) repaint();
+  emit Mostrou(texto);
+}
+
+namespace {
+// Turns Enter (either key) into Tab for the watched controls.
+class FiltroEnter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* alvo, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) ||
+        (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+      return false;
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(alvo, &tab);
+    return true;
+  }
+};
+}  // namespace
+
+namespace Dialogos {
+void Posiciona(QWidget* janela, int topo, int esquerda, int altura, int largura) {
+  janela->setFixedSize(Twips(largura), Twips(altura));
+  janela->move(Twips(esquerda), Twips(topo));
+}
+
+void Centraliza(QWidget* janela, int altura, int largura) {
+  janela->setFixedSize(Twips(largura), Twips(altura));
+  if (QScreen* tela = QGuiApplication::primaryScreen()) {
+    QRect r = janela->frameGeometry();
+    r.moveCenter(tela->availableGeometry().center());
+    janela->move(r.topLeft());
+  }
+}
+
+void EnterComoTab(QWidget* janela) {
+  auto* filtro = new FiltroEnter(janela);
+  for (QWidget* w : janela->findChildren<QWidget*>())
+    if (w->focusPolicy() != Qt::NoFocus) w->installEventFilter(filtro);
+}
+
+void PintaVerde(QLineEdit* caixa) {
+  QPalette p = caixa->palette();
+  p.setColor(QPalette::Base, QColor(192, 255, 192));
+  caixa->setPalette(p);
+}
+}  // namespace Dialogos

@@ -1,0 +1,38 @@
+#pragma once
+// Small pieces shared by the dialogs of the core: the one-line message label,
+// sizes given in twips, Enter acting as Tab and the light-green input boxes.
+#include <QLabel>
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+// The one-line message label of a window (LblMens). Mostra shows a text at
+// once, even when a blocking pause follows, and announces it, so whoever
+// watches the window (tests) sees every message in order.
+class RotuloMensagem : public QLabel {
+  Q_OBJECT
+ public:
+  explicit RotuloMensagem(const QString& texto = {}, QWidget* pai = nullptr);
+  void Mostra(const QString& texto);
+
+ signals:
+  void Mostrou(const QString& texto);
+};
+
+namespace Dialogos {
+// Window sizes and positions are kept in twips (15 per pixel).
+constexpr int Twips(int t) { return t / 15; }
+
+// Places a window at top/left with height/width, all in twips, fixed size.
+void Posiciona(QWidget* janela, int topo, int esquerda, int altura, int largura);
+// Fixed size in twips, centred on the screen.
+void Centraliza(QWidget* janela, int altura, int largura);
+
+// Enter in any control of the window moves the focus to the next control in
+// tab order, as Tab does.
+void EnterComoTab(QWidget* janela);
+
+// The light-green colour of the input boxes.
+void PintaVerde(QLineEdit* caixa);
+}  // namespace Dialogos
