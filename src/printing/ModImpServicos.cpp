@@ -12,8 +12,11 @@
 #include "Relogio.h"
 #include "frmAdServ.h"
 
-#if __has_include("ModImp.h")
+#if __has_include("ModImp.h") && __has_include("PortaImpressora.h")
+#include <stdexcept>
+
 #include "ModImp.h"
+#include "PortaImpressora.h"
 #define CANTILUZ_TEM_IMPRESSORA 1
 #endif
 
@@ -74,10 +77,6 @@ QStringList LinhasServicos(const PedidoServicos& p) {
 
 namespace ModImp {
 #ifdef CANTILUZ_TEM_IMPRESSORA
-// Uses the receipt-printer channel: ImpressoraInstalada() (the printer check),
-// ImprimeLinhas(lines) (opens the port, writes each line with CR LF in the
-// printer's code page, closes it; throws on failure) and ImpCabecalho() (the
-// company block on a new opening of the port).
 void ImpItensServicos() {
   QPointer<frmAdServ> w = JanelaUnica<frmAdServ>::Atual();
   if (!w) return;
@@ -100,7 +99,12 @@ void ImpItensServicos() {
     rsItensServicos.Open(QStringLiteral("Select * From ItensServicos Where Placa = ?"), Conexao, {p.placa});
     for (; !rsItensServicos.Eof(); rsItensServicos.MoveNext())
       p.itens.push_back({rsItensServicos.Fields("Servico").Texto(), rsItensServicos.Fields("Valor").Dinheiro()});
-    ImprimeLinhas(ModImpServicos::LinhasServicos(p));
+    {
+      PortaImpressora porta;
+      if (!porta.Abre()) throw std::runtime_error(porta.Erro().toStdString());
+      porta.Escreve(ModImpServicos::LinhasServicos(p));
+      if (!porta.Fecha()) throw std::runtime_error(porta.Erro().toStdString());
+    }
     ImpCabecalho();
     if (!w) return;
     w->LblMens->Mostra(QStringLiteral("DIGITE A PLACA DO VEICULO"));
