@@ -1,5 +1,8 @@
 #include "ModGloboVar.h"
 
+#include "Janelas.h"
+#include "frmAdServ.h"
+
 namespace ModGloboVar {
 QString OperadorAtual;
 qint32 UltimoTicket = 0;
@@ -29,6 +32,10 @@ QString LinhaCor;
 QString LinhaServicosRecibo;
 QString LinhaTotalRecibo;
 qint16 NumeroPagina = 0;
+
+void CarregaServicos() {
+  if (frmAdServ* w = JanelaUnica<frmAdServ>::Atual()) w->CarregaServicos();
+}
 
 void Reinicia() {
   OperadorAtual.clear();

@@ -46,6 +46,10 @@ extern QString LinhaServicosRecibo;
 extern QString LinhaTotalRecibo;
 extern qint16 NumeroPagina;
 
+// Loads the order of the plate chosen in the services window's plate list
+// into that window (nothing when the window is not open).
+void CarregaServicos();
+
 // Puts every variable back to its starting value (tests).
 void Reinicia();
 }  // namespace ModGloboVar

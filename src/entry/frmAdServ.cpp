@@ -1,0 +1,432 @@
+#include "frmAdServ.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "Caixas.h"
+#include "ConectaADO.h"
+#include "Janelas.h"
+#include "ModGloboVar.h"
+#include "ModImpServicos.h"
+#include "Relogio.h"
+#include "frmIncluiServ.h"
+#if __has_include("frmSupervisor.h")
+#include "frmSupervisor.h"
+#endif
+
+using Dialogos::Twips;
+
+namespace {
+const QString kPromptCliente = QStringLiteral("DIGITE O NOME DO CLIENTE");
+
+QLineEdit* CaixaTravada(QWidget* pai) {
+  auto* e = new QLineEdit(pai);
+  e->setReadOnly(true);
+  e->setAlignment(Qt::AlignCenter);
+  e->setFocusPolicy(Qt::ClickFocus);
+  AuxJanelas::PintaVerde(e);
+  return e;
+}
+}  // namespace
+
+frmAdServ::frmAdServ() {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("."));
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFont(QFont(QStringLiteral("Tahoma"), 9));
+
+  lblTitulo = new QLabel(QStringLiteral("SERVIÇOS"), this);
+  lblTitulo->setAlignment(Qt::AlignCenter);
+  lblTitulo->setAutoFillBackground(true);
+  lblTitulo->setStyleSheet(QStringLiteral("background-color: rgb(0,0,160); color: rgb(192,255,192); font: bold 14pt \"Tahoma\";"));
+
+  fraPlaca = new QGroupBox(QStringLiteral("Digite a placa"), this);
+  txtPesquisa = new QLineEdit(fraPlaca);
+  txtPesquisa->setMaxLength(8);
+  txtPesquisa->setAlignment(Qt::AlignCenter);
+  AuxJanelas::PintaVerde(txtPesquisa);
+  List1 = new QListWidget(fraPlaca);
+  List1->setSortingEnabled(true);
+  AuxJanelas::PintaVerde(List1);
+  auto* lp = new QVBoxLayout(fraPlaca);
+  lp->addWidget(txtPesquisa);
+  lp->addWidget(List1);
+
+  fraPedido = new QGroupBox(this);
+  txtPlaca = CaixaTravada(fraPedido);
+  txtTicket = CaixaTravada(fraPedido);
+  txtPedido = CaixaTravada(fraPedido);
+  txtTotal = CaixaTravada(fraPedido);
+  auto* lo = new QGridLayout(fraPedido);
+  lo->addWidget(new QLabel(QStringLiteral("Placa"), fraPedido), 0, 0);
+  lo->addWidget(new QLabel(QStringLiteral("Ticket"), fraPedido), 0, 1);
+  lo->addWidget(new QLabel(QStringLiteral("Pedido N."), fraPedido), 0, 2);
+  lo->addWidget(new QLabel(QStringLiteral("Total"), fraPedido), 0, 3);
+  lo->addWidget(txtPlaca, 1, 0);
+  lo->addWidget(txtTicket, 1, 1);
+  lo->addWidget(txtPedido, 1, 2);
+  lo->addWidget(txtTotal, 1, 3);
+
+  fraCliente = new QGroupBox(this);
+  txtCliente = new QLineEdit(fraCliente);
+  txtCliente->setMaxLength(35);
+  AuxJanelas::PintaVerde(txtCliente);
+  txtFone = new QLineEdit(fraCliente);
+  txtFone->setMaxLength(10);
+  AuxJanelas::PintaVerde(txtFone);
+  auto* lc = new QGridLayout(fraCliente);
+  lc->addWidget(new QLabel(QStringLiteral("Cliente"), fraCliente), 0, 0);
+  lc->addWidget(new QLabel(QStringLiteral("Fone"), fraCliente), 0, 1);
+  lc->addWidget(txtCliente, 1, 0);
+  lc->addWidget(txtFone, 1, 1);
+  lc->setColumnStretch(0, 3);
+  lc->setColumnStretch(1, 1);
+
+  GridServico = new QTableWidget(this);
+  GridServico->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  GridServico->setSelectionMode(QAbstractItemView::NoSelection);
+  GridServico->verticalHeader()->hide();
+  GridServico->setFocusPolicy(Qt::NoFocus);
+
+  cmdIncServ = new QPushButton(QStringLiteral("I&ncluir Serviços"), this);
+  cmdImpServ = new QPushButton(QStringLiteral("&Imprimir"), this);
+  cmdCancela = new QPushButton(QStringLiteral("&Cancelar Serviços"), this);
+  cmdFecha = new QPushButton(QStringLiteral("&Fechar"), this);
+  LblMens = new RotuloMensagem(QString(), this);
+
+  auto* direita = new QVBoxLayout;
+  direita->addWidget(fraPedido);
+  direita->addWidget(fraCliente);
+  direita->addWidget(GridServico, 1);
+  auto* meio = new QHBoxLayout;
+  meio->addWidget(fraPlaca);
+  meio->addLayout(direita, 1);
+  auto* botoes = new QHBoxLayout;
+  for (QPushButton* b : {cmdIncServ, cmdImpServ, cmdCancela, cmdFecha}) botoes->addWidget(b);
+  auto* tudo = new QVBoxLayout(this);
+  tudo->addWidget(lblTitulo);
+  tudo->addLayout(meio, 1);
+  tudo->addLayout(botoes);
+  tudo->addWidget(LblMens);
+
+  setTabOrder(txtPesquisa, List1);
+  setTabOrder(List1, txtCliente);
+  setTabOrder(txtCliente, txtFone);
+  setTabOrder(txtFone, cmdIncServ);
+  setTabOrder(cmdIncServ, cmdImpServ);
+  setTabOrder(cmdImpServ, cmdCancela);
+  setTabOrder(cmdCancela, cmdFecha);
+
+  connect(List1, &QListWidget::currentRowChanged, this, [this](int linha) {
+    if (linha >= 0) List1_Click();
+  });
+  connect(txtPesquisa, &QLineEdit::textChanged, this, [this] { txtPesquisa_Change(); });
+  connect(txtFone, &QLineEdit::textChanged, this, [this] { txtFone_Change(); });
+  connect(txtTotal, &QLineEdit::textChanged, this, [this] { txtTotal_Change(); });
+  connect(cmdIncServ, &QPushButton::clicked, this, [this] { cmdIncServ_Click(); });
+  connect(cmdImpServ, &QPushButton::clicked, this, [this] { cmdImpServ_Click(); });
+  connect(cmdCancela, &QPushButton::clicked, this, [this] { cmdCancela_Click(); });
+  connect(cmdFecha, &QPushButton::clicked, this, [this] { close(); });
+
+  AuxJanelas::PreVisualizaTeclas(this, this);
+  Form_Load();
+}
+
+void frmAdServ::Form_Load() {
+  move(Twips(2000), Twips(10));
+  setFixedSize(Twips(8600), Twips(7035));
+  ConectaADO::ConectaBanco();
+  try {
+    Pedido = Conexao.Valor(QStringLiteral("Select UltimoPedido From Contador")).toInt();
+    MontaFlex();
+    CarregaLista();
+    LblMens->Mostra(QStringLiteral("DIGITE A PLACA DO VEICULO"));
+  } catch (...) {
+    MsgBox(AuxJanelas::TextoErroAtual());
+  }
+  txtPesquisa->setFocus();
+}
+
+void frmAdServ::CarregaLista() {
+  const QSignalBlocker bloqueio(List1);
+  List1->clear();
+  rsMovto.Open(QStringLiteral("Select * From Movto Where ControleSaida = ?"), Conexao, {false});
+  for (; !rsMovto.Eof(); rsMovto.MoveNext()) List1->addItem(rsMovto.Fields("Placa").Texto());
+  List1->setCurrentRow(-1);
+}
+
+void frmAdServ::MontaFlex() {
+  GridServico->clear();
+  GridServico->setColumnCount(2);
+  GridServico->setRowCount(1);
+  GridServico->setHorizontalHeaderLabels({QStringLiteral("SERVIÇO"), QStringLiteral("VALOR")});
+  GridServico->setColumnWidth(0, Twips(4300));
+  GridServico->setColumnWidth(1, Twips(1200));
+}
+
+void frmAdServ::LimpaCampos() {
+  txtPlaca->clear();
+  txtPedido->clear();
+  txtTicket->clear();
+  txtTotal->clear();
+  MontaFlex();
+  txtPesquisa->setFocus();
+}
+
+void frmAdServ::CarregaServicos() {
+  QListWidgetItem* item = List1->currentItem();
+  if (!item) return;
+  const QString placa = item->text();
+  try {
+    rsSaldoServico.Open(QStringLiteral("Select * From SaldoServico Where Placa = ?"), Conexao, {placa});
+    if (rsSaldoServico.Eof()) {
+      fraCliente->setEnabled(true);
+      txtTicket->clear();
+      txtPedido->clear();
+      txtCliente->clear();
+      txtFone->clear();
+      txtTotal->clear();
+      txtPlaca->setText(placa);
+      LblMens->Mostra(QStringLiteral("Não há despesas adicionais para esse veiculo."));
+    } else {
+      fraCliente->setEnabled(false);
+      txtTicket->setText(rsSaldoServico.Fields("NTicket").Texto());
+      txtPedido->setText(rsSaldoServico.Fields("Pedido").Texto());
+      txtPlaca->setText(rsSaldoServico.Fields("Placa").Texto());
+      txtTotal->setText(rsSaldoServico.Fields("Total").Dinheiro().FormatoMoeda());
+      txtCliente->setText(rsSaldoServico.Fields("Cliente").Texto());
+      txtFone->setText(rsSaldoServico.Fields("Fone").Texto());
+      LblMens->Mostra(QStringLiteral("A ficha será fechada na saida do veiculo."));
+    }
+    MontaFlex();
+    // The rows are read whole before the grid is filled, so the grid always
+    // shows the items of the plate chosen last.
+    rsItensServicos.Open(QStringLiteral("Select * From ItensServicos Where Placa = ?"), Conexao, {placa});
+    std::vector<std::pair<QString, QString>> itens;
+    for (; !rsItensServicos.Eof(); rsItensServicos.MoveNext())
+      itens.emplace_back(rsItensServicos.Fields("Servico").Texto(),
+                         rsItensServicos.Fields("Valor").Dinheiro().FormatoMoeda());
+    GridServico->setRowCount(static_cast<int>(itens.size()) + 1);
+    for (int i = 0; i < static_cast<int>(itens.size()); ++i) {
+      GridServico->setItem(i, 0, new QTableWidgetItem(itens[i].first));
+      GridServico->setItem(i, 1, new QTableWidgetItem(itens[i].second));
+    }
+    GridServico->scrollToTop();
+  } catch (...) {
+    MsgBox(AuxJanelas::TextoErroAtual());
+  }
+}
+
+void frmAdServ::List1_Click() {
+  CarregaServicos();
+  ModGloboVar::AutorizadoSupervisor = false;
+}
+
+void frmAdServ::EscolhePlaca(const QString& placa) {
+  auto procura = [&] {
+    const auto achados = List1->findItems(placa, Qt::MatchExactly);
+    return achados.isEmpty() ? nullptr : achados.first();
+  };
+  QListWidgetItem* item = procura();
+  if (!item) {
+    try {
+      CarregaLista();
+    } catch (...) {
+      MsgBox(AuxJanelas::TextoErroAtual());
+      return;
+    }
+    item = procura();
+  }
+  if (!item) return;
+  if (List1->currentItem() == item)
+    List1_Click();
+  else
+    List1->setCurrentItem(item);
+}
+
+void frmAdServ::txtPesquisa_Change() {
+  const QString texto = txtPesquisa->text().toUpper();
+  if (texto.isEmpty()) return;
+  for (int i = 0; i < List1->count(); ++i) {
+    if (List1->item(i)->text().left(texto.size()).toUpper() == texto) {
+      List1->setCurrentRow(i);
+      return;
+    }
+  }
+}
+
+bool frmAdServ::TeclaPesquisa(QKeyEvent* k) {
+  if (k->text() == QLatin1String("-")) {
+    LblMens->Mostra(QStringLiteral("PARA FACILITAR A PESQUISA..."));
+    Pausa(800);
+    LblMens->Mostra(QStringLiteral("DIGITE LETRA E NUMEROS JUNTOS."));
+    Pausa(500);
+    LblMens->Mostra(QStringLiteral("DIGITE A PLACA DO VEICULO"));
+    return true;
+  }
+  if (k->text() == QLatin1String(" ")) return true;
+  return AuxJanelas::MaiusculaAoDigitar(txtPesquisa, k);
+}
+
+bool frmAdServ::TeclaFone(QKeyEvent* k) {
+  if (!AuxJanelas::EhCaractere(k)) return false;
+  if (k->key() == Qt::Key_Backspace) {
+    txtFone->clear();
+    return true;
+  }
+  const QChar c = k->text().at(0);
+  return !(c.isDigit() || c == QLatin1Char(' ') || c == QLatin1Char('-'));
+}
+
+void frmAdServ::txtFone_Change() {
+  if (txtFone->text().size() == 4) {
+    txtFone->setMaxLength(9);
+    txtFone->setText(txtFone->text() + QLatin1Char('-'));
+    txtFone->setCursorPosition(txtFone->text().size());
+  }
+}
+
+void frmAdServ::txtCliente_GotFocus() {
+  // The prompt fills an empty box; a name already typed stays and is selected
+  // so that typing replaces it.
+  if (txtCliente->text().isEmpty()) txtCliente->setText(kPromptCliente);
+  txtCliente->selectAll();
+}
+
+void frmAdServ::txtTotal_Change() {
+  const QString t = txtTotal->text();
+  if (t.isEmpty()) return;
+  if (const auto v = Moeda::Converte(t)) {
+    const QString f = v->FormatoMoeda();
+    if (f != t) txtTotal->setText(f);
+  }
+}
+
+void frmAdServ::cmdIncServ_Click() {
+  const QString placa = txtPlaca->text();
+  if (placa.isEmpty()) return;
+  try {
+    // The yard may have changed since the list was read: read it again,
+    // keeping the chosen plate, and add only for a vehicle still in the yard.
+    {
+      const QSignalBlocker bloqueio(List1);
+      CarregaLista();
+      const auto achados = List1->findItems(placa, Qt::MatchExactly);
+      if (!achados.isEmpty()) List1->setCurrentItem(achados.first());
+    }
+    rsMovto.Open(QStringLiteral("Select * From Movto Where Placa = ? And ControleSaida = ?"), Conexao,
+                 {placa, false});
+    if (rsMovto.Eof()) {
+      ModGloboVar::ClienteMensalista = false;
+      LblMens->Mostra(QStringLiteral("VEICULO NÃO SE ENCONTRA NO PATIO"));
+      Pausa(800);
+      LimpaCampos();
+      LblMens->Mostra(QStringLiteral("DIGITE A PLACA DO VEICULO"));
+      return;
+    }
+    ModGloboVar::ClienteMensalista = rsMovto.Fields("Modalidade").Texto() == QLatin1String("MENSALISTA");
+    txtTicket->setText(rsMovto.Fields("NTicket").Texto());
+    rsSaldoServico.Open(QStringLiteral("Select * From SaldoServico Where Placa = ?"), Conexao, {placa});
+    if (rsSaldoServico.Eof()) {
+      Pedido = Conexao.Valor(QStringLiteral("Select UltimoPedido From Contador")).toInt();
+      txtPedido->setText(QString::number(Pedido + 1));
+    }
+  } catch (...) {
+    MsgBox(AuxJanelas::TextoErroAtual());
+    return;
+  }
+  // A new dialog each time: the one closed last may still be on its way out.
+  Janelas::MostraModal(new frmIncluiServ());
+}
+
+void frmAdServ::cmdImpServ_Click() {
+  if (txtTotal->text().isEmpty()) return;
+  ModImp::ImpItensServicos();
+}
+
+void frmAdServ::cmdCancela_Click() {
+  if (txtTotal->text().isEmpty()) return;
+  try {
+    const QString nivel = Conexao.Valor(QStringLiteral("Select TipoAcesso From Operador")).toString();
+    if (!(ModGloboVar::AutorizadoSupervisor || nivel == QLatin1String("TOTAL"))) {
+      if (nivel == QLatin1String("PARCIAL")) {
+#if __has_include("frmSupervisor.h")
+        Janelas::MostraSemModal(JanelaUnica<frmSupervisor>::Obtem());
+#endif
+        ModGloboVar::AutorizadoSupervisor = false;
+      }
+      return;
+    }
+    const QString placa = txtPlaca->text();
+    if (MsgBox(QStringLiteral("Cancelar serviços da placa ") + placa, Icone::Pergunta, QStringLiteral("Atenção"),
+               Botoes::SimNao) != Resposta::Sim)
+      return;
+    LblMens->Mostra(QStringLiteral("Cancelando...."));
+    Pausa(500);
+    LblMens->Mostra(QStringLiteral("Concluindo..."));
+    Pausa(400);
+    {
+      Transacao t(Conexao);
+      Conexao.Execute(QStringLiteral("Delete From ItensServicos Where Placa = ?"), {placa});
+      Conexao.Execute(QStringLiteral("Delete From SaldoServico Where Placa = ?"), {placa});
+      Conexao.Execute(QStringLiteral("Delete From HistServicos Where Placa = ? And Pedido = ?"),
+                      {placa, txtPedido->text().toLongLong()});
+      t.Confirma();
+    }
+    LimpaCampos();
+    LblMens->Mostra(QStringLiteral("Digite a placa..."));
+    ModGloboVar::AutorizadoSupervisor = false;
+    txtPesquisa->setFocus();
+  } catch (...) {
+    MsgBox(AuxJanelas::TextoErroAtual());
+  }
+}
+
+bool frmAdServ::eventFilter(QObject* obj, QEvent* ev) {
+  if (ev->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(ev);
+    if (AuxJanelas::EhEnter(k)) {
+      focusNextChild();
+      return true;
+    }
+    if (k->key() == Qt::Key_Escape) {
+      close();
+      return true;
+    }
+    if (obj == txtPesquisa) return TeclaPesquisa(k);
+    if (obj == txtCliente) return AuxJanelas::MaiusculaAoDigitar(txtCliente, k);
+    if (obj == txtFone) return TeclaFone(k);
+  } else if (ev->type() == QEvent::FocusIn) {
+    const auto razao = static_cast<QFocusEvent*>(ev)->reason();
+    if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) return false;
+    if (obj == txtCliente) txtCliente_GotFocus();
+    if (obj == txtTotal) txtTotal_Change();
+  }
+  return QWidget::eventFilter(obj, ev);
+}
+
+void frmAdServ::keyPressEvent(QKeyEvent* ev) {
+  if (ev->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(ev);
+}
+
+void frmAdServ::closeEvent(QCloseEvent* ev) {
+  ModGloboVar::AutorizadoSupervisor = false;
+  ModGloboVar::ClienteMensalista = false;
+  QWidget::closeEvent(ev);
+}

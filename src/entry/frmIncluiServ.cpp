@@ -1,0 +1,279 @@
+#include "frmIncluiServ.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <optional>
+#include <stdexcept>
+
+#include "Banco.h"
+#include "Caixas.h"
+#include "ConectaADO.h"
+#include "GravaErros.h"
+#include "Janelas.h"
+#include "ModGloboVar.h"
+#include "Relogio.h"
+#include "frmAdServ.h"
+
+using Dialogos::Twips;
+
+namespace {
+const QString kPromptCliente = QStringLiteral("DIGITE O NOME DO CLIENTE");
+
+// Refusal of an item for a vehicle that is no longer in the yard.
+struct ForaDoPatio : std::runtime_error {
+  ForaDoPatio() : std::runtime_error("fora do patio") {}
+};
+
+// Code typed in the box: digits (blanks ignored); nullopt when it is no whole
+// number a code can be.
+std::optional<qint64> Codigo(const QString& texto) {
+  QString t = texto;
+  t.remove(QLatin1Char(' '));
+  if (t.isEmpty()) return qint64(0);
+  bool ok = false;
+  const qint64 n = t.toLongLong(&ok);
+  return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+}  // namespace
+
+frmIncluiServ::frmIncluiServ() {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("."));
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFont(QFont(QStringLiteral("Tahoma"), 9));
+
+  lblTitulo = new QLabel(QStringLiteral("Incluir Serviço"), this);
+  lblTitulo->setAlignment(Qt::AlignCenter);
+  lblTitulo->setAutoFillBackground(true);
+  lblTitulo->setStyleSheet(QStringLiteral("background-color: rgb(0,0,160); color: white; font: bold 12pt \"Tahoma\";"));
+  txtCodigo = new QLineEdit(this);
+  txtCodigo->setAlignment(Qt::AlignCenter);
+  txtCodigo->setMaxLength(18);
+  txtServico = new QLineEdit(this);
+  txtServico->setReadOnly(true);
+  txtServico->setFocusPolicy(Qt::ClickFocus);
+  txtValor = new QLineEdit(this);
+  txtValor->setReadOnly(true);
+  txtValor->setAlignment(Qt::AlignCenter);
+  txtValor->setFocusPolicy(Qt::ClickFocus);
+  for (QLineEdit* e : {txtCodigo, txtServico, txtValor}) AuxJanelas::PintaVerde(e);
+  cmdConfirma = new QPushButton(QStringLiteral("&Confirma"), this);
+  cmdCancelar = new QPushButton(QStringLiteral("C&ancela"), this);
+  cmdVolta = new QPushButton(QStringLiteral("&Voltar"), this);
+  LblMens = new RotuloMensagem(QString(), this);
+
+  auto* campos = new QGridLayout;
+  campos->addWidget(new QLabel(QStringLiteral("Codigo   : "), this), 0, 0);
+  campos->addWidget(txtCodigo, 0, 1);
+  campos->addWidget(new QLabel(QStringLiteral("Serviço :"), this), 1, 0);
+  campos->addWidget(txtServico, 1, 1);
+  campos->addWidget(new QLabel(QStringLiteral("Valor     :"), this), 2, 0);
+  campos->addWidget(txtValor, 2, 1);
+  auto* botoes = new QHBoxLayout;
+  for (QPushButton* b : {cmdConfirma, cmdCancelar, cmdVolta}) botoes->addWidget(b);
+  auto* tudo = new QVBoxLayout(this);
+  tudo->addWidget(lblTitulo);
+  tudo->addLayout(campos);
+  tudo->addLayout(botoes);
+  tudo->addWidget(LblMens);
+  setTabOrder(txtCodigo, cmdConfirma);
+  setTabOrder(cmdConfirma, cmdCancelar);
+  setTabOrder(cmdCancelar, cmdVolta);
+
+  connect(cmdConfirma, &QPushButton::clicked, this, [this] { cmdConfirma_Click(); });
+  connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+  connect(cmdVolta, &QPushButton::clicked, this, [this] { close(); });
+
+  AuxJanelas::PreVisualizaTeclas(this, this);
+  Form_Load();
+}
+
+void frmIncluiServ::Form_Load() {
+  setFixedSize(Twips(5100), Twips(3500));
+  if (QScreen* tela = QGuiApplication::primaryScreen())
+    move(tela->availableGeometry().center() - rect().center());
+  ConectaADO::ConectaBanco();
+  txtCodigo->setText(QStringLiteral("0"));
+  txtValor->setText(QStringLiteral("0,0"));
+  LblMens->Mostra(QStringLiteral("Digite o codigo do serviço"));
+  cmdConfirma->setEnabled(false);
+  txtCodigo->setFocus();
+}
+
+void frmIncluiServ::txtCodigo_GotFocus() {
+  LblMens->Mostra(QStringLiteral("Digite o codigo de serviço."));
+  txtCodigo->setText(QStringLiteral("0"));
+  GravaErros::SelecionaTexto(txtCodigo);
+}
+
+bool frmIncluiServ::TeclaCodigo(QKeyEvent* k) {
+  if (!AuxJanelas::EhCaractere(k)) return false;
+  if (k->key() == Qt::Key_Backspace) {
+    txtCodigo->clear();
+    return true;
+  }
+  const QChar c = k->text().at(0);
+  return !(c.isDigit() || c == QLatin1Char(' '));
+}
+
+void frmIncluiServ::txtCodigo_LostFocus() {
+  if (txtCodigo->text().isEmpty()) txtCodigo->setText(QStringLiteral("0"));
+  codigoConsultado_ = txtCodigo->text();
+  encontrado_ = false;
+  try {
+    ConectaADO::ConectaBanco();
+    const auto codigo = Codigo(txtCodigo->text());
+    if (codigo) rsServicos.Open(QStringLiteral("Select * From Servicos Where IdServ = ?"), Conexao, {*codigo});
+    if (!codigo || rsServicos.Eof()) {
+      LblMens->Mostra(QStringLiteral("Tipo de serviço não encontrado"));
+      Pausa(800);
+      LblMens->Mostra(QStringLiteral("Digite o codigo novamente"));
+      txtServico->setText(QStringLiteral("Não encontrado"));
+      txtValor->setText(Moeda().FormatoMoeda());
+      cmdConfirma->setEnabled(false);
+      return;
+    }
+    encontrado_ = true;
+    valor_ = rsServicos.Fields("Valor").Dinheiro();
+    txtServico->setText(rsServicos.Fields("Servico").Texto());
+    txtValor->setText(valor_.FormatoMoeda());
+    cmdConfirma->setEnabled(true);
+  } catch (...) {
+    MsgBox(QStringLiteral("Erro N. ") + AuxJanelas::TextoErroAtual());
+  }
+}
+
+void frmIncluiServ::txtValor_LostFocus() {
+  if (const auto v = Moeda::Converte(txtValor->text())) txtValor->setText(v->FormatoMoeda());
+}
+
+void frmIncluiServ::cmdConfirma_Click() {
+  // The code box is looked up before the confirmation, as leaving it does.
+  if (txtCodigo->text() != codigoConsultado_) txtCodigo_LostFocus();
+  const QString codigo = txtCodigo->text();
+  if (codigo.isEmpty() || Codigo(codigo).value_or(0) == 0 || !encontrado_) return;
+  try {
+    GravaItem();
+  } catch (const ForaDoPatio&) {
+    LblMens->Mostra(QStringLiteral("VEICULO NÃO SE ENCONTRA NO PATIO"));
+    Pausa(800);
+    return;
+  } catch (...) {
+    MsgBox(QStringLiteral("Erro N. ") + AuxJanelas::TextoErroAtual());
+    return;
+  }
+  ModGloboVar::CarregaServicos();
+  txtCodigo->setFocus();
+  txtCodigo_GotFocus();
+  codigoConsultado_ = txtCodigo->text();
+  txtValor->clear();
+  txtServico->clear();
+}
+
+void frmIncluiServ::GravaItem() {
+  frmAdServ* adserv = JanelaUnica<frmAdServ>::Atual();
+  if (!adserv) return;
+  const QString placa = adserv->txtPlaca->text();
+  QString cliente = adserv->txtCliente->text();
+  if (cliente == kPromptCliente) cliente.clear();
+  const QString fone = adserv->txtFone->text();
+  const qint64 idServ = Codigo(txtCodigo->text()).value_or(0);
+  const QString servico = txtServico->text();
+  const bool mensalista = ModGloboVar::ClienteMensalista;
+
+  Transacao t(Conexao);
+  // The item belongs to the vehicle's current stay, which must still be open.
+  const QVariant ticket = Conexao.Valor(
+      QStringLiteral("Select NTicket From Movto Where Placa = ? And ControleSaida = ? Order By CodMovto Desc"),
+      {placa, false});
+  if (ticket.isNull()) throw ForaDoPatio();
+  const qint64 nTicket = ticket.toLongLong();
+
+  rsSaldoServico.Open(QStringLiteral("Select * From SaldoServico Where Placa = ?"), Conexao, {placa});
+  qint64 pedido = 0;
+  if (rsSaldoServico.Eof()) {
+    // A new order takes the next number; the counter moves once per order.
+    pedido = Conexao.Valor(QStringLiteral("Select UltimoPedido From Contador")).toLongLong() + 1;
+    rsSaldoServico.AddNew();
+    rsSaldoServico.Define("NTicket", nTicket);
+    rsSaldoServico.Define("Pedido", pedido);
+    rsSaldoServico.Define("Placa", placa);
+    rsSaldoServico.Define("Total", valor_);
+    rsSaldoServico.Define("ClienteMensalista", mensalista);
+    rsSaldoServico.Define("Status", false);
+    rsSaldoServico.Define("Cliente", cliente);
+    rsSaldoServico.Define("Fone", fone);
+    rsSaldoServico.Update();
+    Conexao.Execute(QStringLiteral("Update Contador Set UltimoPedido = ?"), {pedido});
+    adserv->Pedido = static_cast<qint32>(pedido);
+  } else {
+    pedido = rsSaldoServico.Fields("Pedido").Inteiro();
+    cliente = rsSaldoServico.Fields("Cliente").Texto();
+    rsSaldoServico.Define("NTicket", nTicket);
+    rsSaldoServico.Define("Total", rsSaldoServico.Fields("Total").Dinheiro() + valor_);
+    rsSaldoServico.Define("ClienteMensalista", mensalista);
+    rsSaldoServico.Define("Status", false);
+    rsSaldoServico.Update();
+  }
+  const QString foneHist = rsSaldoServico.Fields("Fone").Texto();
+  Conexao.Execute(QStringLiteral("Insert Into ItensServicos (Pedido, NTicket, Placa, IdServ, Servico, Valor, "
+                                 "ClienteMensalista, Status) Values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {pedido, nTicket, placa, idServ, servico, valor_, mensalista, false});
+  Conexao.Execute(QStringLiteral("Insert Into HistServicos (DataMov, NTicket, Pedido, Placa, IdServ, Servico, "
+                                 "Valor, Status, Cliente, Fone) Values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {Relogio::Hoje(), nTicket, pedido, placa, idServ, servico, valor_, false, cliente, foneHist});
+  t.Confirma();
+}
+
+void frmIncluiServ::cmdCancelar_Click() {
+  txtCodigo->setFocus();
+  txtCodigo_GotFocus();
+  codigoConsultado_ = txtCodigo->text();
+  txtServico->clear();
+  txtValor->setText(QStringLiteral("0,0"));
+}
+
+bool frmIncluiServ::eventFilter(QObject* obj, QEvent* ev) {
+  if (ev->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(ev);
+    if (AuxJanelas::EhEnter(k)) {
+      focusNextChild();
+      return true;
+    }
+    if (k->key() == Qt::Key_Escape) {
+      close();
+      return true;
+    }
+    if (obj == txtCodigo) return TeclaCodigo(k);
+  } else if (ev->type() == QEvent::FocusIn) {
+    // Coming back to the dialog from another window is no entering of a box.
+    const auto razao = static_cast<QFocusEvent*>(ev)->reason();
+    if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) return false;
+    if (obj == txtCodigo) txtCodigo_GotFocus();
+    else if (obj == cmdConfirma) LblMens->Mostra(QStringLiteral("Confirma o serviço"));
+    else if (obj == cmdCancelar) LblMens->Mostra(QStringLiteral("Cancela essa busca, e tenta novamente"));
+    else if (obj == cmdVolta) LblMens->Mostra(QStringLiteral("Volta na janela de serviços"));
+  } else if (ev->type() == QEvent::FocusOut) {
+    const auto razao = static_cast<QFocusEvent*>(ev)->reason();
+    const bool saiu = razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason;
+    if (saiu && obj == txtCodigo && isVisible()) txtCodigo_LostFocus();
+    if (saiu && obj == txtValor) txtValor_LostFocus();
+  }
+  return QWidget::eventFilter(obj, ev);
+}
+
+void frmIncluiServ::keyPressEvent(QKeyEvent* ev) {
+  if (ev->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(ev);
+}

@@ -1,0 +1,108 @@
+#include "frmPatio.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include "AuxJanelas.h"
+#include "Banco.h"
+#include "Caixas.h"
+#include "ConectaADO.h"
+#include "GravaErros.h"
+
+using Dialogos::Twips;
+
+frmPatio::frmPatio() {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Veiculos atuais no patio"));
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+  txtVeiculos = new QLineEdit(this);
+  txtVeiculos->setAlignment(Qt::AlignCenter);
+  AuxJanelas::PintaVerde(txtVeiculos);
+  cmdGravar = new QPushButton(QStringLiteral("&Editar"), this);
+  cmdSair = new QPushButton(QStringLiteral("&Sair"), this);
+  auto* botoes = new QHBoxLayout;
+  botoes->addWidget(cmdGravar);
+  botoes->addWidget(cmdSair);
+  auto* tudo = new QVBoxLayout(this);
+  tudo->addWidget(txtVeiculos);
+  tudo->addLayout(botoes);
+  setTabOrder(txtVeiculos, cmdGravar);
+  setTabOrder(cmdGravar, cmdSair);
+
+  connect(cmdGravar, &QPushButton::clicked, this, [this] { cmdGravar_Click(); });
+  connect(cmdSair, &QPushButton::clicked, this, [this] { close(); });
+  txtVeiculos->installEventFilter(this);
+  Form_Load();
+}
+
+void frmPatio::Form_Load() {
+  move(Twips(4000), Twips(10));
+  try {
+    txtVeiculos->setText(
+        QString::number(Conexao.Valor(QStringLiteral("Select VeiculosPatio From Contador")).toLongLong()));
+  } catch (...) {
+    GravaErros::TrataErro(QStringLiteral("Abertura da tela veiculos patio"),
+                          QStringLiteral("Verifique evento editar veiculos patio"));
+  }
+  txtVeiculos->setFocus();
+  txtVeiculos->selectAll();
+}
+
+std::optional<qint32> frmPatio::LeContagem(const QString& texto) {
+  static const QRegularExpression numero(QStringLiteral("^ *([0-9]+) *$"));
+  const auto m = numero.match(texto);
+  if (!m.hasMatch()) return std::nullopt;
+  bool ok = false;
+  const qint32 n = m.captured(1).toInt(&ok);
+  return ok ? std::optional<qint32>(n) : std::nullopt;
+}
+
+void frmPatio::cmdGravar_Click() {
+  if (txtVeiculos->text().isEmpty()) return;
+  const auto n = LeContagem(txtVeiculos->text());
+  if (!n) {
+    MsgBox(QStringLiteral("Número de veículos inválido"), Icone::Informacao, QStringLiteral("Atenção"));
+    txtVeiculos->setFocus();
+    txtVeiculos->selectAll();
+    return;
+  }
+  try {
+    Transacao t(Conexao);
+    Conexao.Execute(QStringLiteral("Update Contador Set VeiculosPatio = ?"), {*n});
+    if (*n == 0) {
+      // An empty yard: no stay stays open and no space stays taken.
+      Conexao.Execute(QStringLiteral("Update Movto Set ControleSaida = ?"), {true});
+      Conexao.Execute(QStringLiteral("Update Vagas Set Status = ?"), {false});
+    }
+    t.Confirma();
+  } catch (...) {
+    GravaErros::TrataErro(QStringLiteral("Botão editar na tela veiculos patio"),
+                          QStringLiteral("Verifique evento editar veiculos patio"));
+    return;
+  }
+  MsgBox(QStringLiteral("Numeros de veiculos no patio modificado"), Icone::Informacao, QStringLiteral("Atenção"));
+  close();
+}
+
+bool frmPatio::eventFilter(QObject* obj, QEvent* ev) {
+  if (obj == txtVeiculos) {
+    if (ev->type() == QEvent::FocusIn) {
+      txtVeiculos->selectAll();
+    } else if (ev->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(ev);
+      if (!AuxJanelas::EhCaractere(k)) return false;
+      if (k->key() == Qt::Key_Backspace) {
+        txtVeiculos->clear();
+        return true;
+      }
+      const QChar c = k->text().at(0);
+      return !(c.isDigit() || c == QLatin1Char(' '));
+    }
+  }
+  return QWidget::eventFilter(obj, ev);
+}

@@ -1,0 +1,120 @@
+// The yard-count editor: the count typed by hand, and 0 emptying the yard.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "ConectaADO.h"
+#include "DadosPatio.h"
+#include "Fixture.h"
+#include "Janelas.h"
+#include "Relogio.h"
+#include "frmPatio.h"
+
+using namespace DadosPatio;
+
+namespace {
+class Patio : public TesteBanco {
+ protected:
+  void SetUp() override {
+    TesteBanco::SetUp();
+    EntraVeiculo({.placa = "AAA1111", .ticket = 1, .vaga = 1});
+    EntraVeiculo({.placa = "BBB2222", .ticket = 2, .vaga = 2});
+    const qint64 saiu = EntraVeiculo({.placa = "CCC3333", .ticket = 3, .vaga = 3});
+    Conexao.Execute("Update Movto Set ControleSaida = 1, Saida = ?, Permanencia = ? Where CodMovto = ?",
+                    {Relogio::Agora(), "0 Horas :30 Minutos", saiu});
+    Conexao.Execute("Update Vagas Set Status = 0 Where Vaga = 3");
+    Conexao.Execute("Update Contador Set VeiculosPatio = 7");
+  }
+
+  frmPatio* Abre() {
+    frmPatio* w = JanelaUnica<frmPatio>::Obtem();
+    Janelas::MostraFilho(w);
+    w->activateWindow();
+    QApplication::processEvents();
+    return w;
+  }
+
+  static bool Fechou(QPointer<frmPatio>& p) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return p.isNull() || !p->isVisible();
+  }
+};
+
+TEST_F(Patio, OpensWithTheCountSelected) {
+  frmPatio* w = Abre();
+  EXPECT_EQ(w->txtVeiculos->text(), "7");
+  EXPECT_EQ(w->txtVeiculos->selectedText(), "7");
+  QTest::keyClicks(w->txtVeiculos, "4a-");
+  EXPECT_EQ(w->txtVeiculos->text(), "4");
+}
+
+struct Caso {
+  const char* nome;
+  const char* digitado;
+  int contagem;
+  bool esvazia;
+};
+class EditaPatio : public Patio, public ::testing::WithParamInterface<Caso> {};
+
+TEST_P(EditaPatio, StoresTheCountAndTellsTheOperator) {
+  const Caso& c = GetParam();
+  const QStringList movto = Linhas("Movto");
+  QPointer<frmPatio> w = Abre();
+  QTest::keyClick(w->txtVeiculos, Qt::Key_Backspace);
+  QTest::keyClicks(w->txtVeiculos, c.digitado);
+  QTest::mouseClick(w->cmdGravar, Qt::LeftButton);
+
+  EXPECT_EQ(Conexao.Valor("Select VeiculosPatio From Contador").toInt(), c.contagem);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(caixas->Mostradas()[0].texto, "Numeros de veiculos no patio modificado");
+  EXPECT_EQ(caixas->Mostradas()[0].titulo, "Atenção");
+  EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Informacao);
+  EXPECT_TRUE(Fechou(w));
+  if (c.esvazia) {
+    // Every stay is marked as left, with no exit time or stay text of its
+    // own, and no space stays taken.
+    EXPECT_EQ(Conta("Movto", "ControleSaida = 0"), 0);
+    EXPECT_EQ(Conta("Movto", "Saida Is Null And Permanencia Is Null And Cancelados = 0"), 2);
+    EXPECT_EQ(Conta("Vagas", "Status = 1"), 0);
+  } else {
+    EXPECT_EQ(Linhas("Movto"), movto);
+    EXPECT_EQ(Conta("Vagas", "Status = 1"), 2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, EditaPatio,
+                         ::testing::Values(Caso{"Zero", "0", 0, true}, Caso{"DoisZeros", "00", 0, true},
+                                           Caso{"Cinco", "5", 5, false}, Caso{"BrancosEmVolta", " 12 ", 12, false}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(Patio, EmptyOrInvalidBoxStoresNothingAndStaysOpen) {
+  QPointer<frmPatio> w = Abre();
+  QTest::keyClick(w->txtVeiculos, Qt::Key_Backspace);
+  QTest::mouseClick(w->cmdGravar, Qt::LeftButton);
+  EXPECT_TRUE(caixas->Mostradas().empty());
+  for (const char* digitado : {"1 2", "   ", "99999999999"}) {
+    caixas->Limpa();
+    QTest::keyClick(w->txtVeiculos, Qt::Key_Backspace);
+    QTest::keyClicks(w->txtVeiculos, digitado);
+    QTest::mouseClick(w->cmdGravar, Qt::LeftButton);
+    ASSERT_EQ(caixas->Mostradas().size(), 1u) << digitado;
+    EXPECT_NE(caixas->Mostradas()[0].texto, "Numeros de veiculos no patio modificado");
+  }
+  EXPECT_FALSE(Fechou(w));
+  EXPECT_EQ(Conexao.Valor("Select VeiculosPatio From Contador").toInt(), 7);
+  EXPECT_EQ(Conta("Movto", "ControleSaida = 0"), 2);
+}
+
+TEST_F(Patio, SairStoresNothing) {
+  QPointer<frmPatio> w = Abre();
+  QTest::keyClick(w->txtVeiculos, Qt::Key_Backspace);
+  QTest::keyClicks(w->txtVeiculos, "0");
+  QTest::mouseClick(w->cmdSair, Qt::LeftButton);
+  EXPECT_TRUE(Fechou(w));
+  EXPECT_EQ(Conexao.Valor("Select VeiculosPatio From Contador").toInt(), 7);
+  EXPECT_EQ(Conta("Movto", "ControleSaida = 0"), 2);
+  EXPECT_TRUE(caixas->Mostradas().empty());
+}
+}  // namespace
