@@ -693,11 +693,9 @@ void frmEntrada::EntregaServicos(bool focoIncluirServicos) {
 #ifdef CANTILUZ_TEM_SERVICOS
   frmAdServ* s = JanelaUnica<frmAdServ>::Obtem();
   Janelas::MostraFilho(s);
-  const auto itens = s->List1->findItems(placaGravada_, Qt::MatchExactly);
-  if (!itens.isEmpty()) {
-    s->List1->setCurrentItem(itens.first());
-    s->List1_Click();
-  }
+  // Chooses the plate just recorded, reading the plate list again when the
+  // services window was already open before this entry.
+  s->EscolhePlaca(placaGravada_);
   if (focoIncluirServicos)
     s->cmdIncServ->setFocus(Qt::OtherFocusReason);
   else

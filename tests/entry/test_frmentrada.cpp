@@ -513,6 +513,9 @@ TEST_F(Entrada, ServicesButtonAsksWhetherToChargeParking) {
     EXPECT_EQ(Valor("Select SoServicos From Movto Where Placa = ? And ControleSaida = 0", {c.placa}), c.soServicos);
     EXPECT_EQ(Valor("Select SoServicos From Movto Where Placa = ? And ControleSaida = 1", {c.placa}), 0);
     EXPECT_FALSE(w->cmdServicos->isEnabled());
+    // The services window took the focus; the attendant comes back to the desk.
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   }
 }
 
