@@ -7,14 +7,8 @@
 #include "Config.h"
 #include "Janelas.h"
 
-#if __has_include("frmSenha.h")
 #include "frmSenha.h"
-#define CANTILUZ_TEM_LOGIN 1
-#endif
-#if __has_include("frmPrincipal.h")
 #include "frmPrincipal.h"
-#define CANTILUZ_TEM_PRINCIPAL 1
-#endif
 
 ConexaoBD Conexao;
 Recordset rsAcesso, rsOperador, rsEmpresa, rsCaixa, rsMovto, rsContador, rsMensalidades, rsMovCaixa, rsModelos,
@@ -83,15 +77,9 @@ int Main() {
     return 0;
   }
   ConectaBanco();
-#ifdef CANTILUZ_TEM_LOGIN
   Janelas::MostraModal(JanelaUnica<frmSenha>::Obtem());
-#endif
-#ifdef CANTILUZ_TEM_PRINCIPAL
   frmPrincipal* p = JanelaUnica<frmPrincipal>::Obtem();
   if (!p->isVisible()) p->showMaximized();
   return QApplication::exec();
-#else
-  return 0;
-#endif
 }
 }  // namespace ConectaADO

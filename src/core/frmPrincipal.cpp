@@ -33,44 +33,20 @@
 #include "frmSobre.h"
 
 // Windows of the other subsystems, shown when they are part of the program.
-#if __has_include("frmSupervisor.h")
 #include "frmSupervisor.h"
-#endif
-#if __has_include("frmTrocaUsuario.h")
 #include "frmTrocaUsuario.h"
-#endif
-#if __has_include("frmUsuario.h")
 #include "frmUsuario.h"
-#endif
-#if __has_include("frmAltSenha.h")
 #include "frmAltSenha.h"
-#endif
-#if __has_include("frmCores.h")
 #include "frmCores.h"
-#endif
-#if __has_include("frmModelos.h")
 #include "frmModelos.h"
-#endif
-#if __has_include("frmServicos.h")
 #include "frmServicos.h"
-#endif
-#if __has_include("frmEntrada.h")
 #include "frmEntrada.h"
-#endif
-#if __has_include("frmAdServ.h")
 #include "frmAdServ.h"
-#endif
-#if __has_include("frmCancelaTicket.h")
 #include "frmCancelaTicket.h"
-#endif
-#if __has_include("frmPatio.h")
 #include "frmPatio.h"
-#endif
 #include "ModArquivoBanco.h"
 #include "ModSaida.h"
-#if __has_include("frmCopiaArquivo.h")
 #include "frmCopiaArquivo.h"
-#endif
 
 namespace {
 const QString kNomeLogo = QStringLiteral("Logo.jpg");
@@ -489,9 +465,7 @@ void frmPrincipal::Toolbar1_ButtonClick(const QString& key) {
     // The query screen belongs to the queries subsystem.
   } else if (key == "Servicos") {
     // At once: none of the checks of the menu item.
-#if __has_include("frmAdServ.h")
     Janelas::MostraFilho(JanelaUnica<frmAdServ>::Obtem());
-#endif
   } else if (key == "Cancela") {
     ComandoRestrito(Restrito::CancelaTicket);
   } else if (key == "Configura") {
@@ -509,17 +483,13 @@ void frmPrincipal::ComandoEntrada() {
   // The numbering is new (a new database or just wrapped): remind the
   // operator of the printer before the first tickets.
   if (UltimoTicketAtual() < 3) Janelas::MostraModal(JanelaUnica<frmAviso>::Obtem());
-#if __has_include("frmEntrada.h")
   Janelas::MostraFilho(JanelaUnica<frmEntrada>::Obtem());
-#endif
 }
 
 void frmPrincipal::ComandoRestrito(Restrito qual) {
   const QString nivel = NivelAcesso();
   if (nivel == QLatin1String("PARCIAL")) {
-#if __has_include("frmSupervisor.h")
     Janelas::MostraSemModal(JanelaUnica<frmSupervisor>::Obtem());
-#endif
     switch (qual) {
       case Restrito::BaixaMens: ModGloboVar::AbrirBaixaMens = true; break;
       case Restrito::CancelaTicket: ModGloboVar::AbrirCancelaTicket = true; break;
@@ -531,9 +501,7 @@ void frmPrincipal::ComandoRestrito(Restrito qual) {
         // The monthly payment window belongs to the customers subsystem.
         break;
       case Restrito::CancelaTicket:
-#if __has_include("frmCancelaTicket.h")
         Janelas::MostraFilho(JanelaUnica<frmCancelaTicket>::Obtem());
-#endif
         break;
       case Restrito::Sangria:
         // The withdrawal window belongs to the cash subsystem.
@@ -549,19 +517,13 @@ void frmPrincipal::mnuConvenios_Click() {
   // The partner-company register belongs to the customers subsystem.
 }
 void frmPrincipal::mnuCores_Click() {
-#if __has_include("frmCores.h")
   Janelas::MostraFilho(JanelaUnica<frmCores>::Obtem());
-#endif
 }
 void frmPrincipal::mnuModelos_Click() {
-#if __has_include("frmModelos.h")
   Janelas::MostraFilho(JanelaUnica<frmModelos>::Obtem());
-#endif
 }
 void frmPrincipal::mnuServico_Click() {
-#if __has_include("frmServicos.h")
   Janelas::MostraFilho(JanelaUnica<frmServicos>::Obtem());
-#endif
 }
 void frmPrincipal::mnuSair_Click() { ModSaida::Sair(ModSaida::Via::mnuSair); }
 void frmPrincipal::mnuSair1_Click() { ModSaida::Sair(ModSaida::Via::mnuSair1); }
@@ -582,18 +544,14 @@ void frmPrincipal::mnuAdServ_Click() {
   if (rsServicos.Eof() || rsServicos.Bof()) {
     if (MsgBox(QStringLiteral("Não existe tipos de serviços cadastrados, deseja cadastrar agora ?"),
                Icone::Pergunta, QStringLiteral("Atenção"), Botoes::SimNao) == Resposta::Sim) {
-#if __has_include("frmServicos.h")
       Janelas::MostraFilho(JanelaUnica<frmServicos>::Obtem());
-#endif
     }
     return;
   }
   if (!rsMovto.Bof() && !rsMovto.Eof()) {
     ConectaADO::ConectaBanco();
     if (rsMovto.Find(QStringLiteral("ControleSaida"), false)) {
-#if __has_include("frmAdServ.h")
       Janelas::MostraFilho(JanelaUnica<frmAdServ>::Obtem());
-#endif
       return;
     }
   }
@@ -620,30 +578,20 @@ void frmPrincipal::mnuDespesas_Click() {
 }
 
 void frmPrincipal::mnuFazerBackup_Click() {
-#if __has_include("frmCopiaArquivo.h")
   Janelas::MostraFilho(JanelaUnica<frmCopiaArquivo>::Obtem());
-#endif
 }
 void frmPrincipal::mnuTrocaUsuario_Click() {
-#if __has_include("frmTrocaUsuario.h")
   Janelas::MostraModal(JanelaUnica<frmTrocaUsuario>::Obtem());
-#endif
 }
 void frmPrincipal::mnuAdicionaUsuario_Click() {
-#if __has_include("frmUsuario.h")
   Janelas::MostraFilho(JanelaUnica<frmUsuario>::Obtem());
-#endif
 }
 void frmPrincipal::mnuAlteraSenha_Click() {
-#if __has_include("frmAltSenha.h")
   Janelas::MostraFilho(JanelaUnica<frmAltSenha>::Obtem());
-#endif
 }
 void frmPrincipal::mnuRecuperarBackup_Click() { ModArquivoBanco::RecuperarBackup(); }
 void frmPrincipal::mnuEditaPatio_Click() {
-#if __has_include("frmPatio.h")
   Janelas::MostraFilho(JanelaUnica<frmPatio>::Obtem());
-#endif
 }
 
 void frmPrincipal::mnuConfigura_Click() {

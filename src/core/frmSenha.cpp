@@ -18,10 +18,7 @@
 #include "TeclasSenha.h"
 #include "frmSplash.h"
 
-#if __has_include("frmPrincipal.h")
 #include "frmPrincipal.h"
-#define CANTILUZ_TEM_PRINCIPAL 1
-#endif
 
 frmSenha::frmSenha() {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -110,10 +107,8 @@ void frmSenha::BT_Click() {
   LblMens->Mostra("Seja Bem-Vindo..");
   Pausa(500);
 
-#ifdef CANTILUZ_TEM_PRINCIPAL
   // The first use of the main window creates it and runs its load.
   frmPrincipal* principal = JanelaUnica<frmPrincipal>::Obtem();
-#endif
 
   const QString nome = TX[0]->text();
   try {
@@ -133,8 +128,6 @@ void frmSenha::BT_Click() {
 
   confirmado_ = true;
   close();
-#ifdef CANTILUZ_TEM_PRINCIPAL
   if (!principal->isVisible()) principal->showMaximized();
-#endif
   Janelas::MostraModal(JanelaUnica<frmSplash>::Obtem());
 }

@@ -11,10 +11,7 @@
 #include "Janelas.h"
 #include "frmAbreCaixa.h"
 
-#if __has_include("frmPrincipal.h")
 #include "frmPrincipal.h"
-#define CANTILUZ_TEM_PRINCIPAL 1
-#endif
 
 namespace {
 // The built-in picture: the program's name over a blue gradient.
@@ -66,9 +63,7 @@ void frmSplash::Timer1_Timer() {
   if (entregue_) return;
   entregue_ = true;
   close();
-#ifdef CANTILUZ_TEM_PRINCIPAL
   frmPrincipal* principal = JanelaUnica<frmPrincipal>::Obtem();
   if (!principal->isVisible()) principal->showMaximized();
-#endif
   Janelas::MostraModal(JanelaUnica<frmAbreCaixa>::Obtem());
 }

@@ -16,18 +16,7 @@
 #include "Relogio.h"
 #include "TeclasSenha.h"
 
-#if __has_include("frmCancelaTicket.h")
 #include "frmCancelaTicket.h"
-#define CANTILUZ_TEM_CANCELA_TICKET 1
-#endif
-#if __has_include("frmBaixaMens.h")
-#include "frmBaixaMens.h"
-#define CANTILUZ_TEM_BAIXA_MENS 1
-#endif
-#if __has_include("frmSangria.h")
-#include "frmSangria.h"
-#define CANTILUZ_TEM_SANGRIA 1
-#endif
 
 frmSupervisor::frmSupervisor() {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -123,23 +112,19 @@ void frmSupervisor::cmdOK_Click() {
 
   bool serviu = false;
   if (AbrirCancelaTicket) {
-#ifdef CANTILUZ_TEM_CANCELA_TICKET
     Janelas::MostraFilho(JanelaUnica<frmCancelaTicket>::Obtem());
-#endif
     AbrirCancelaTicket = false;
     serviu = true;
   }
   if (AbrirBaixaMens) {
-#ifdef CANTILUZ_TEM_BAIXA_MENS
-    Janelas::MostraFilho(JanelaUnica<frmBaixaMens>::Obtem());
-#endif
+    // The monthly-payment window belongs to the customers subsystem, not yet
+    // part of the program: the request is consumed all the same.
     AbrirBaixaMens = false;
     serviu = true;
   }
   if (AbrirSangria) {
-#ifdef CANTILUZ_TEM_SANGRIA
-    Janelas::MostraFilho(JanelaUnica<frmSangria>::Obtem());
-#endif
+    // The withdrawal window belongs to the cash subsystem, not yet part of
+    // the program: the request is consumed all the same.
     AbrirSangria = false;
     serviu = true;
   }

@@ -22,9 +22,7 @@
 #include "ModImpServicos.h"
 #include "Relogio.h"
 #include "frmIncluiServ.h"
-#if __has_include("frmSupervisor.h")
 #include "frmSupervisor.h"
-#endif
 
 using Dialogos::Twips;
 
@@ -362,9 +360,7 @@ void frmAdServ::cmdCancela_Click() {
     const QString nivel = Conexao.Valor(QStringLiteral("Select TipoAcesso From Operador")).toString();
     if (!(ModGloboVar::AutorizadoSupervisor || nivel == QLatin1String("TOTAL"))) {
       if (nivel == QLatin1String("PARCIAL")) {
-#if __has_include("frmSupervisor.h")
         Janelas::MostraSemModal(JanelaUnica<frmSupervisor>::Obtem());
-#endif
         ModGloboVar::AutorizadoSupervisor = false;
       }
       return;

@@ -30,12 +30,9 @@
 #include "Relogio.h"
 #include "Som.h"
 
-#if __has_include("frmAdServ.h")
 #include <QListWidget>
 
 #include "frmAdServ.h"
-#define CANTILUZ_TEM_SERVICOS 1
-#endif
 
 namespace {
 const QColor kVerdeClaro(192, 255, 192);
@@ -690,7 +687,6 @@ void frmEntrada::cmdServicos_Click() {
 }
 
 void frmEntrada::EntregaServicos(bool focoIncluirServicos) {
-#ifdef CANTILUZ_TEM_SERVICOS
   frmAdServ* s = JanelaUnica<frmAdServ>::Obtem();
   Janelas::MostraFilho(s);
   // Chooses the plate just recorded, reading the plate list again when the
@@ -700,7 +696,4 @@ void frmEntrada::EntregaServicos(bool focoIncluirServicos) {
     s->cmdIncServ->setFocus(Qt::OtherFocusReason);
   else
     s->txtCliente->setFocus(Qt::OtherFocusReason);
-#else
-  Q_UNUSED(focoIncluirServicos);
-#endif
 }

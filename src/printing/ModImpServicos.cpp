@@ -12,13 +12,10 @@
 #include "Relogio.h"
 #include "frmAdServ.h"
 
-#if __has_include("ModImp.h") && __has_include("PortaImpressora.h")
 #include <stdexcept>
 
 #include "ModImp.h"
 #include "PortaImpressora.h"
-#define CANTILUZ_TEM_IMPRESSORA 1
-#endif
 
 namespace ModImpServicos {
 int InicioCentralizado(int comprimento) {
@@ -76,7 +73,6 @@ QStringList LinhasServicos(const PedidoServicos& p) {
 }  // namespace ModImpServicos
 
 namespace ModImp {
-#ifdef CANTILUZ_TEM_IMPRESSORA
 void ImpItensServicos() {
   QPointer<frmAdServ> w = JanelaUnica<frmAdServ>::Atual();
   if (!w) return;
@@ -115,10 +111,4 @@ void ImpItensServicos() {
                           QStringLiteral("Erro de impressão, verifique a impressora..."));
   }
 }
-#else
-// Without the receipt-printer channel in the program there is no printer.
-void ImpItensServicos() {
-  MsgBox(QStringLiteral("Não existe impressora instalada"), Icone::Informacao, QStringLiteral("Atenção"));
-}
-#endif
 }  // namespace ModImp

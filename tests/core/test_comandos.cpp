@@ -24,67 +24,6 @@
 #include "frmMensagem.h"
 #include "frmPrincipal.h"
 
-// Windows of other work that may or may not be part of the program yet.
-#if __has_include("frmEntrada.h")
-#define TEM_frmEntrada true
-#else
-#define TEM_frmEntrada false
-#endif
-#if __has_include("frmCores.h")
-#define TEM_frmCores true
-#else
-#define TEM_frmCores false
-#endif
-#if __has_include("frmModelos.h")
-#define TEM_frmModelos true
-#else
-#define TEM_frmModelos false
-#endif
-#if __has_include("frmServicos.h")
-#define TEM_frmServicos true
-#else
-#define TEM_frmServicos false
-#endif
-#if __has_include("frmAdServ.h")
-#define TEM_frmAdServ true
-#else
-#define TEM_frmAdServ false
-#endif
-#if __has_include("frmCancelaTicket.h")
-#define TEM_frmCancelaTicket true
-#else
-#define TEM_frmCancelaTicket false
-#endif
-#if __has_include("frmSupervisor.h")
-#define TEM_frmSupervisor true
-#else
-#define TEM_frmSupervisor false
-#endif
-#if __has_include("frmPatio.h")
-#define TEM_frmPatio true
-#else
-#define TEM_frmPatio false
-#endif
-#if __has_include("frmUsuario.h")
-#define TEM_frmUsuario true
-#else
-#define TEM_frmUsuario false
-#endif
-#if __has_include("frmAltSenha.h")
-#define TEM_frmAltSenha true
-#else
-#define TEM_frmAltSenha false
-#endif
-#if __has_include("frmTrocaUsuario.h")
-#define TEM_frmTrocaUsuario true
-#else
-#define TEM_frmTrocaUsuario false
-#endif
-#if __has_include("frmCopiaArquivo.h")
-#define TEM_frmCopiaArquivo true
-#else
-#define TEM_frmCopiaArquivo false
-#endif
 
 namespace {
 class Comandos : public TesteBanco {
@@ -315,7 +254,7 @@ TEST_F(Comandos, GatedCommandsAskTheSupervisorForPartialLevelOnly) {
       ModGloboVar::Reinicia();
       c.dispara();
       EXPECT_EQ(*c.flag, QString(nivel) == "PARCIAL") << c.nome << " " << nivel;
-      if (TEM_frmSupervisor) EXPECT_EQ(Visivel("frmSupervisor") != nullptr, QString(nivel) == "PARCIAL") << c.nome;
+      if (true) EXPECT_EQ(Visivel("frmSupervisor") != nullptr, QString(nivel) == "PARCIAL") << c.nome;
       if (QWidget* s = Visivel("frmSupervisor")) s->close();
       FechaFilhos();
     }
@@ -426,22 +365,22 @@ TEST_F(Comandos, EachCommandOpensItsWindow) {
       {"frmSobre", true, nada, [&] { p->mnuSobre->trigger(); }},
       {"frmAjuda", true, nada, [&] { p->mnuAjuda->trigger(); }},
       {"frmFormataData", true, nada, [&] { p->mnuFormataData->trigger(); }},
-      {"frmEntrada", TEM_frmEntrada, nada, [&] { Tecla(Qt::Key_F3); }},
-      {"frmEntrada", TEM_frmEntrada, nada, [&] { Botao("Entrada"); }},
-      {"frmCores", TEM_frmCores, nada, [&] { p->mnuCores->trigger(); }},
-      {"frmModelos", TEM_frmModelos, nada, [&] { p->mnuModelos->trigger(); }},
-      {"frmServicos", TEM_frmServicos, nada, [&] { p->mnuServico->trigger(); }},
-      {"frmServicos", TEM_frmServicos, [&] { caixas->Responde(Resposta::Sim); }, [&] { Tecla(Qt::Key_F7); }},
-      {"frmAdServ", TEM_frmAdServ, servicoNoPatio, [&] { Tecla(Qt::Key_F7); }},
-      {"frmAdServ", TEM_frmAdServ, nada, [&] { Botao("Servicos"); }},
-      {"frmCancelaTicket", TEM_frmCancelaTicket, nada, [&] { Tecla(Qt::Key_F8); }},
-      {"frmCancelaTicket", TEM_frmCancelaTicket, nada, [&] { Botao("Cancela"); }},
-      {"frmSupervisor", TEM_frmSupervisor, [&] { Nivel("PARCIAL"); }, [&] { Tecla(Qt::Key_F8); }},
-      {"frmPatio", TEM_frmPatio, nada, [&] { p->mnuEditaPatio->trigger(); }},
-      {"frmUsuario", TEM_frmUsuario, nada, [&] { p->mnuAdicionaUsuario->trigger(); }},
-      {"frmAltSenha", TEM_frmAltSenha, nada, [&] { p->mnuAlteraSenha->trigger(); }},
-      {"frmTrocaUsuario", TEM_frmTrocaUsuario, nada, [&] { p->mnuTrocaUsuario->trigger(); }},
-      {"frmCopiaArquivo", TEM_frmCopiaArquivo, nada, [&] { p->mnuFazerBackup->trigger(); }},
+      {"frmEntrada", true, nada, [&] { Tecla(Qt::Key_F3); }},
+      {"frmEntrada", true, nada, [&] { Botao("Entrada"); }},
+      {"frmCores", true, nada, [&] { p->mnuCores->trigger(); }},
+      {"frmModelos", true, nada, [&] { p->mnuModelos->trigger(); }},
+      {"frmServicos", true, nada, [&] { p->mnuServico->trigger(); }},
+      {"frmServicos", true, [&] { caixas->Responde(Resposta::Sim); }, [&] { Tecla(Qt::Key_F7); }},
+      {"frmAdServ", true, servicoNoPatio, [&] { Tecla(Qt::Key_F7); }},
+      {"frmAdServ", true, nada, [&] { Botao("Servicos"); }},
+      {"frmCancelaTicket", true, nada, [&] { Tecla(Qt::Key_F8); }},
+      {"frmCancelaTicket", true, nada, [&] { Botao("Cancela"); }},
+      {"frmSupervisor", true, [&] { Nivel("PARCIAL"); }, [&] { Tecla(Qt::Key_F8); }},
+      {"frmPatio", true, nada, [&] { p->mnuEditaPatio->trigger(); }},
+      {"frmUsuario", true, nada, [&] { p->mnuAdicionaUsuario->trigger(); }},
+      {"frmAltSenha", true, nada, [&] { p->mnuAlteraSenha->trigger(); }},
+      {"frmTrocaUsuario", true, nada, [&] { p->mnuTrocaUsuario->trigger(); }},
+      {"frmCopiaArquivo", true, nada, [&] { p->mnuFazerBackup->trigger(); }},
   };
   for (const Caso& c : casos) {
     if (!c.existe) continue;

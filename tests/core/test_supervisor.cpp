@@ -5,10 +5,8 @@
 #include "AcessoTeste.h"
 #include "frmSupervisor.h"
 
-#if __has_include("frmCancelaTicket.h")
 #include "frmCancelaTicket.h"
 #define TEM_CANCELA_TICKET 1
-#endif
 
 namespace {
 class Supervisor : public TesteAcesso {

@@ -19,9 +19,7 @@
 #include "ModGloboVar.h"
 #include "frmAdServ.h"
 #include "frmIncluiServ.h"
-#if __has_include("frmSupervisor.h")
 #include "frmSupervisor.h"
-#endif
 
 using namespace DadosPatio;
 
@@ -314,11 +312,9 @@ TEST_F(CancelaOrdem, PartialOperatorGoesThroughTheSupervisor) {
   EXPECT_TRUE(caixas->Mostradas().empty());
   EXPECT_EQ(PedidoAbc(), 3);
   EXPECT_FALSE(ModGloboVar::AutorizadoSupervisor);
-#if __has_include("frmSupervisor.h")
   ASSERT_NE(JanelaUnica<frmSupervisor>::Atual(), nullptr);
   EXPECT_TRUE(JanelaUnica<frmSupervisor>::Atual()->isVisible());
   JanelaUnica<frmSupervisor>::Atual()->close();
-#endif
 
   // A "TOTAL" login in the supervisor dialog authorises once.
   ModGloboVar::AutorizadoSupervisor = true;
@@ -359,7 +355,6 @@ TEST_F(CancelaOrdem, PrintButtonPrintsTheOrderShown) {
   ASSERT_TRUE(impressora.open(QIODevice::WriteOnly));
   impressora.close();
   QTest::mouseClick(w->cmdImpServ, Qt::LeftButton);
-#if __has_include("ModImp.h")
   EXPECT_EQ(w->LblMens->text(), "DIGITE A PLACA DO VEICULO");
   EXPECT_TRUE(w->cmdImpServ->isEnabled());
   ASSERT_TRUE(impressora.open(QIODevice::ReadOnly));
@@ -370,11 +365,6 @@ TEST_F(CancelaOrdem, PrintButtonPrintsTheOrderShown) {
   EXPECT_TRUE(impresso.contains("LAVAGEM SIMPLES            R$ 25,00"));
   EXPECT_TRUE(impresso.contains("Total : R$ 65,50"));
   EXPECT_FALSE(impresso.contains("XYZ9876"));
-#else
-  // Without the receipt-printer channel there is no printer.
-  ASSERT_EQ(caixas->Mostradas().size(), 1u);
-  EXPECT_EQ(caixas->Mostradas()[0].texto, "Não existe impressora instalada");
-#endif
   // A plate without an order prints nothing.
   caixas->Limpa();
   Escolhe(w, "XYZ");
