@@ -156,11 +156,17 @@ QDateTime Campo::DataHora() const {
 
 ConexaoBD::~ConexaoBD() { Fecha(); }
 
+namespace {
+bool g_derivacaoRapida = false;
+}
+void ConexaoBD::DefineDerivacaoRapida(bool rapida) { g_derivacaoRapida = rapida; }
+
 QByteArray ConexaoBD::ChaveDerivada(const QString& senha) {
   // Deriving a key is slow on purpose; it is done once per password and run,
   // so that reconnecting costs nothing of it.
   static QHash<QString, QByteArray> cache;
-  auto it = cache.constFind(senha);
+  const QString chaveCache = (g_derivacaoRapida ? QStringLiteral("r:") : QStringLiteral("n:")) + senha;
+  auto it = cache.constFind(chaveCache);
   if (it != cache.constEnd()) return *it;
   if (sodium_init() < 0) throw ErroBanco(-1, "Não foi possível iniciar a biblioteca de criptografia");
   static const unsigned char sal[crypto_pwhash_SALTBYTES] = {'C', 'a', 'n', 't', 'i', 'l', 'u', 'z',
@@ -168,12 +174,13 @@ QByteArray ConexaoBD::ChaveDerivada(const QString& senha) {
   unsigned char chave[32];
   const QByteArray s = senha.toUtf8();
   if (crypto_pwhash(chave, sizeof chave, s.constData(), static_cast<unsigned long long>(s.size()), sal,
-                    crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                    g_derivacaoRapida ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                    g_derivacaoRapida ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE,
                     crypto_pwhash_ALG_ARGON2ID13) != 0)
     throw ErroBanco(-1, "Memória insuficiente para derivar a chave do banco de dados");
   const QByteArray hex = "x'" + QByteArray(reinterpret_cast<const char*>(chave), sizeof chave).toHex() + "'";
   sodium_memzero(chave, sizeof chave);
-  cache.insert(senha, hex);
+  cache.insert(chaveCache, hex);
   return hex;
 }
 

@@ -124,6 +124,9 @@ class ConexaoBD {
 
   // Raw key derived from a password (cached for the run).
   static QByteArray ChaveDerivada(const QString& senha);
+  // Tests make many small databases of their own: they may derive keys with
+  // the cheapest settings. Never used by the program.
+  static void DefineDerivacaoRapida(bool rapida);
 
  private:
   void AbreArquivo(const QString& caminho, const QString& senha, bool criar);

@@ -16,6 +16,7 @@
 namespace {
 // One database made per test process and copied for each test.
 QString Modelo() {
+  ConexaoBD::DefineDerivacaoRapida(true);
   static QTemporaryDir dir;
   static bool feito = false;
   if (!feito) {
