@@ -230,6 +230,7 @@ TEST_F(Saida, OnAFridayFifteenthOfJuneTheBackupIsTakenBeforeCompaction) {
   EXPECT_TRUE(ModArquivoBanco::ConfereBanco(backup));
   EXPECT_TRUE(ModArquivoBanco::ConfereBanco(Config::CaminhoBanco()));
 }
+
 TEST_F(Saida, MainWindowCommandsLeaveEachTheirOwnWay) {
   // Sunday the 15th of an even month, 10:00: F12 is past its Sunday
   // threshold, the other two "Sair" commands are not; all three compact.
@@ -266,7 +267,7 @@ TEST_F(Saida, MainWindowCommandsLeaveEachTheirOwnWay) {
     p->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(p));
 
-    // No: nothing happens, and the closed main window stays open.
+    // No: nothing happens; through the close box the window stays open.
     caixas->Responde(Resposta::Nao);
     c.sai(p);
     QApplication::processEvents();
