@@ -46,6 +46,7 @@ QString Temporario(const QString& destino) {
 bool CopiaPara(const QString& origem, const QString& novo, QString* erro, qint64 bloco, const Progresso& progresso) {
   if (bloco <= 0) bloco = 1 << 20;
   if (MesmoArquivo(origem, novo)) {
+    errno = EINVAL;
     Define(erro, QStringLiteral("%1 é o próprio arquivo de origem").arg(novo));
     return false;
   }
@@ -61,8 +62,10 @@ bool CopiaPara(const QString& origem, const QString& novo, QString* erro, qint64
     return false;
   }
   auto falha = [&](const QString& texto) {
+    const int numero = errno;  // the cause, kept through the cleaning up
     out.close();
     QFile::remove(novo);
+    errno = numero;
     Define(erro, texto);
     return false;
   };
@@ -104,7 +107,9 @@ bool Copia(const QString& origem, const QString& destino, QString* erro, qint64 
   const QString tmp = Temporario(destino);
   if (!CopiaPara(origem, tmp, erro, bloco, progresso)) return false;
   if (!Substitui(tmp, destino, erro)) {
+    const int numero = errno;
     QFile::remove(tmp);
+    errno = numero;
     return false;
   }
   return true;

@@ -2,8 +2,10 @@
 // Whole-file copies that never leave a half-written file in place of a good
 // one: the copy goes to a new file, is flushed to the disk, and only then
 // takes the destination's name in one rename. Every file copy of the program
-// (the daily backup, the compaction, the restore and the manual copy) writes
-// through Escreve, so tests can make the disk fail halfway.
+// (the daily backup, the compaction, the restore, the manual copy and
+// ModBackup::CopiaBackup) writes through Escreve, so tests can make the disk
+// fail halfway. After a failure errno holds the system's error number, when
+// the system gave one.
 #include <QString>
 #include <functional>
 

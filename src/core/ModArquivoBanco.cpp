@@ -79,7 +79,7 @@ void LimpaJournalVazio(const QString& banco) {
 namespace ModArquivoBanco {
 QString CaminhoBackup() { return QDir(Config::PastaArquivos()).filePath(QFileInfo(Config::CaminhoBanco()).fileName()); }
 
-QString CaminhoCompactacao() { return QFileInfo(Config::CaminhoBanco()).dir().filePath(QStringLiteral("BDTmp.db")); }
+QString CaminhoCompactacao() { return QDir(Config::PastaPrograma()).filePath(QStringLiteral("BDTmp.db")); }
 
 QString CaminhoSeguranca() {
   const QFileInfo fi(Config::CaminhoBanco());
@@ -262,7 +262,8 @@ void RecuperarBackup() {
                QDir::toNativeSeparators(seguranca) + QStringLiteral(" ."),
            Icone::Informacao, titulo);
   } catch (...) {
-    GravaErros::TrataErro(QStringLiteral("Recuperar Backup"), QStringLiteral("Verifique rotina Recuperar Backup"));
+    // This trap only tells the operator; it writes nothing to the error log.
+    MsgBox(QStringLiteral("Verifique rotina Recuperar Backup"), Icone::Informacao, QStringLiteral("Atenção!"));
   }
 }
 }  // namespace ModArquivoBanco

@@ -12,7 +12,7 @@ namespace ModArquivoBanco {
 // The backup copy: the database's own file name in the reports-and-backup
 // folder.
 QString CaminhoBackup();
-// The compaction's temporary file, beside the database file.
+// The compaction's temporary file, in the program folder.
 QString CaminhoCompactacao();
 // Where the restore keeps the file it replaces.
 QString CaminhoSeguranca();

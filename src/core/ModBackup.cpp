@@ -2,10 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QFile>
 #include <cerrno>
 
+#include "ArquivoSeguro.h"
 #include "Caixas.h"
 
 namespace ModBackup {
@@ -21,20 +20,12 @@ bool CopiaBackup(const QString& origem, const QString& destino) {
       return false;
     }
   }
-  QFile in(origem);
-  QSaveFile out(alvo);
-  bool ok = in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly);
-  while (ok && !in.atEnd()) {
-    const QByteArray bloco = in.read(1 << 20);
-    if (bloco.isEmpty() && in.error() != QFile::NoError) ok = false;
-    else if (out.write(bloco) != bloco.size()) ok = false;
-  }
-  if (ok) ok = out.commit();
-  else out.cancelWriting();
-  if (!ok) {
+  errno = 0;
+  if (!ArquivoSeguro::Copia(origem, alvo)) {
     const int numero = errno != 0 ? errno : 1;
     MsgBox(QString::number(numero), Icone::Critico, TituloAplicacao());
+    return false;
   }
-  return ok;
+  return true;
 }
 }  // namespace ModBackup

@@ -18,11 +18,7 @@
 #include "Config.h"
 #include "Janelas.h"
 #include "ModArquivoBanco.h"
-
-namespace {
-// Window measures are kept in twips, 15 to the pixel.
-constexpr int Twips(int t) { return t / 15; }
-}  // namespace
+#include "Twips.h"
 
 frmCopiaArquivo::frmCopiaArquivo() {
   setAttribute(Qt::WA_DeleteOnClose);

@@ -235,6 +235,21 @@ TEST_F(ArquivoBanco, RestoreNeedsLevelTotalAtTheMomentItRuns) {
   EXPECT_EQ(Conexao.Valor("Select Count(*) From Movto").toInt(), 5);
 }
 
+TEST_F(ArquivoBanco, RestoreErrorIsShownAndNotLogged) {
+  ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
+  DadosSaida::InsereMovto(Conexao, 5);
+  // The operator record cannot be read: the level check fails.
+  Conexao.Execute("Alter Table Operador Rename To OperadorAntigo");
+  caixas->Responde(Resposta::Sim);
+  ModArquivoBanco::RecuperarBackup();
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(caixas->Mostradas()[0].texto, "Verifique rotina Recuperar Backup");
+  EXPECT_EQ(caixas->Mostradas()[0].titulo, "Atenção!");
+  EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Informacao);
+  EXPECT_FALSE(QFileInfo::exists(Config::CaminhoLogErros()));
+  EXPECT_EQ(Conexao.Valor("Select Count(*) From Movto").toInt(), 5);
+}
+
 TEST_F(ArquivoBanco, RestoreStoppedWhileCopyingChangesNothing) {
   DadosSaida::InsereMovto(Conexao, 30);
   ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());

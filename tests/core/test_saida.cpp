@@ -1,17 +1,26 @@
 // Leaving the program: the confirmation, the cash closing, the backup copy by
 // weekday and time and the compaction on the 15th of the even months.
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
+#include <functional>
 
 #include "ConectaADO.h"
 #include "Config.h"
 #include "DadosSaida.h"
 #include "Fixture.h"
+#include "Janelas.h"
 #include "ModArquivoBanco.h"
 #include "ModGloboVar.h"
 #include "ModSaida.h"
 #include "Relogio.h"
+#include "frmPrincipal.h"
 
 using ModSaida::Via;
 
@@ -220,5 +229,61 @@ TEST_F(Saida, OnAFridayFifteenthOfJuneTheBackupIsTakenBeforeCompaction) {
   EXPECT_LT(QFileInfo(Config::CaminhoBanco()).size(), antes);
   EXPECT_TRUE(ModArquivoBanco::ConfereBanco(backup));
   EXPECT_TRUE(ModArquivoBanco::ConfereBanco(Config::CaminhoBanco()));
+}
+
+TEST_F(Saida, MainWindowCommandsLeaveEachTheirOwnWay) {
+  // Sunday the 15th of an even month, 10:00: F12 is past its Sunday
+  // threshold, the other two "Sair" commands are not; all three compact.
+  const QDateTime momento(QDate(2026, 2, 15), QTime(10, 0, 0));
+  ASSERT_EQ(momento.date().dayOfWeek(), Qt::Sunday);
+  struct Caso {
+    const char* nome;
+    std::function<void(frmPrincipal*)> sai;
+    bool copia;
+    bool compacta;
+  };
+  const Caso casos[] = {
+      {"F12", [](frmPrincipal* p) { QTest::keyClick(p, Qt::Key_F12); }, true, true},
+      {"Sair de Movimento", [](frmPrincipal* p) { p->mnuSair1->trigger(); }, false, true},
+      {"Sair da barra",
+       [](frmPrincipal* p) {
+         QTest::mouseClick(p->Toolbar1->widgetForAction(p->BotaoToolbar("Sair")), Qt::LeftButton);
+       },
+       false, true},
+      {"fechar a janela", [](frmPrincipal* p) { p->windowHandle()->close(); }, false, false},
+  };
+  const QString backup = ModArquivoBanco::CaminhoBackup();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    FechaJanelas();
+    ConectaADO::ConectaBanco();
+    Conexao.Execute("Delete From MovCaixa");
+    InsereCaixa("ADMIN", Moeda::DeReais(80));
+    InsereMovCaixa("ADMIN", false);
+    QFile::remove(backup);
+    Relogio::Fixa(momento);
+    frmPrincipal* p = JanelaUnica<frmPrincipal>::Obtem();
+    p->show();
+    p->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+
+    // No: nothing happens; through the close box the window stays open.
+    caixas->Responde(Resposta::Nao);
+    c.sai(p);
+    QApplication::processEvents();
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_TRUE(Conexao.Aberta());
+    EXPECT_EQ(Conexao.Valor("Select Count(*) From Caixa").toInt(), 1);
+
+    caixas->Limpa();
+    EXPECT_THROW(c.sai(p), FimDoPrograma);
+    ASSERT_FALSE(caixas->Mostradas().empty());
+    EXPECT_EQ(caixas->Mostradas()[0].titulo, "Saldo do caixa : R$ 80,00");
+    EXPECT_FALSE(Conexao.Aberta());
+    EXPECT_EQ(DadosSaida::ContaNoArquivo(Config::CaminhoBanco(), "Caixa"), 0);
+    EXPECT_EQ(DadosSaida::ContaNoArquivo(Config::CaminhoBanco(), "MovCaixa Where Status = 0"), 0);
+    EXPECT_EQ(QFileInfo::exists(backup), c.copia);
+    EXPECT_EQ(MostrouCompactacao(), c.compacta);
+  }
 }
 }  // namespace
