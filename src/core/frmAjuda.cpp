@@ -87,74 +87,69 @@ void frmAjuda::keyPressEvent(QKeyEvent* e) {
 
 void frmAjuda::cmdFechar_Click() { close(); }
 
+// The guide: each section a heading between lines of "=" signs and its text.
 QString frmAjuda::TextoAjuda() {
+  struct Secao {
+    const char* titulo;
+    const char* texto;
+  };
+  static const Secao kSecoes[] = {
+      {"CANTILUZ - CONTROLE DE ESTACIONAMENTO",
+       "Controle de entrada e saída de veículos e do fluxo de caixa do estacionamento.\n"
+       "O ticket de entrada é impresso com a data e a hora da entrada, a placa do veículo "
+       "e o nome do operador que está no sistema.\n\n"},
+      {"PRIMEIRO ACESSO:",
+       "O banco de dados é entregue com um usuário inicial. Entre com ele e cadastre o "
+       "operador no menu Ferramentas, Adicionar Usuario, com o nível de acesso TOTAL.\n\n"},
+      {"INICIANDO:",
+       "Depois de entrar com o usuário e a senha, o operador abre o caixa informando o "
+       "valor do fundo de caixa. A partir daí as telas de entrada, de saída e as demais "
+       "ficam disponíveis.\n\n"},
+      {"ENTRADA DE VEICULOS:",
+       "A tela de entrada abre com a tecla F3. Escolha o tipo de cliente: avulso, "
+       "mensalista, veículo médio, veículo pesado ou moto. Ao digitar a placa de um "
+       "mensalista o sistema o seleciona sozinho, e o tipo do veículo é escolhido pelo "
+       "modelo. O mensalista com a mensalidade vencida aparece marcado em vermelho.\n"
+       "Digite a placa sem traço e sem espaços. Confirme a entrada e, se quiser, imprima "
+       "o ticket pelo botão do ticket.\n\n"},
+      {"CANCELANDO TICKET:",
+       "O número do ticket cancelado não é usado de novo: fica registrado como cancelado "
+       "e aparece na tela do caixa.\n\n"},
+      {"SAIDA DE VEICULOS :",
+       "A tela de saída abre com a tecla F4. A procura é feita pela placa (o padrão) ou "
+       "pelo número do ticket. Para o cliente avulso o sistema calcula o valor a pagar; "
+       "na tela de pagamento podem ser dados descontos.\n\n"},
+      {"TARIFAS :",
+       "Os valores são configurados na tela de configurações. A cobrança pode ser feita "
+       "por meia hora ou por hora adicional, conforme a opção escolhida.\n\n"},
+      {"INSERINDO LOGOMARCA:",
+       "Pela tela de configurações pode ser colocada uma figura de fundo com a marca da "
+       "empresa, no formato JPG, com 800 x 500 pixels.\n\n"},
+      {"CONTROLE DE MENSALIDADE :",
+       "O pagamento das mensalidades é registrado na tela de baixa de mensalidade; o "
+       "vencimento passa para o mês seguinte.\n\n"},
+      {"CONVÊNIO:",
+       "Empresas conveniadas carimbam o ticket do cliente. Na saída por convênio a estadia "
+       "é cobrada da empresa; o tempo que passar do combinado é cobrado do motorista ou "
+       "dispensado.\n\n"},
+      {"SERVIÇOS ADICIONAIS :",
+       "A tela de serviços abre com a tecla F7. O pedido de serviços do veículo fica em "
+       "aberto até a saída, quando é cobrado com a estadia. Os serviços de mensalistas "
+       "podem ser somados à mensalidade.\n\n"},
+      {"CONFIGURANDO IMPRESSORA MATRICIAL :",
+       "Use uma impressora matricial não fiscal de 40 colunas. O dispositivo da "
+       "impressora é informado no arquivo Cantiluz.ini, na pasta do programa "
+       "(Impressora/Dispositivo).\n\n"},
+      {"IMPORTANTE:",
+       "O movimento fica guardado por dois anos; os cadastros ficam guardados sem prazo.\n"
+       "Os relatórios mensais gravados na pasta de relatórios devem ser salvos antes do "
+       "fim do ano (compactados com a data do dia, sem barras, no nome) e a pasta deve "
+       "ser esvaziada em seguida.\n\n"},
+  };
   const QString linha(QStringLiteral("=========================================="));
-  auto titulo = [&](const QString& t) { return linha + "\n" + t + "\n" + linha + "\n"; };
   QString s;
-  s += titulo(QStringLiteral("CANTILUZ - CONTROLE DE ESTACIONAMENTO"));
-  s += QStringLiteral(
-      "Controle de entrada e saída de veículos e do fluxo de caixa do estacionamento.\n"
-      "O ticket de entrada é impresso com a data e a hora da entrada, a placa do veículo "
-      "e o nome do operador que está no sistema.\n\n");
-  s += titulo(QStringLiteral("PRIMEIRO ACESSO:"));
-  s += QStringLiteral(
-      "O banco de dados é entregue com um usuário inicial. Entre com ele e cadastre o "
-      "operador no menu Ferramentas, Adicionar Usuario, com o nível de acesso TOTAL.\n\n");
-  s += titulo(QStringLiteral("INICIANDO:"));
-  s += QStringLiteral(
-      "Depois de entrar com o usuário e a senha, o operador abre o caixa informando o "
-      "valor do fundo de caixa. A partir daí as telas de entrada, de saída e as demais "
-      "ficam disponíveis.\n\n");
-  s += titulo(QStringLiteral("ENTRADA DE VEICULOS:"));
-  s += QStringLiteral(
-      "A tela de entrada abre com a tecla F3. Escolha o tipo de cliente: avulso, "
-      "mensalista, veículo médio, veículo pesado ou moto. Ao digitar a placa de um "
-      "mensalista o sistema o seleciona sozinho, e o tipo do veículo é escolhido pelo "
-      "modelo. O mensalista com a mensalidade vencida aparece marcado em vermelho.\n"
-      "Digite a placa sem traço e sem espaços. Confirme a entrada e, se quiser, imprima "
-      "o ticket pelo botão do ticket.\n\n");
-  s += titulo(QStringLiteral("CANCELANDO TICKET:"));
-  s += QStringLiteral(
-      "O número do ticket cancelado não é usado de novo: fica registrado como cancelado "
-      "e aparece na tela do caixa.\n\n");
-  s += titulo(QStringLiteral("SAIDA DE VEICULOS :"));
-  s += QStringLiteral(
-      "A tela de saída abre com a tecla F4. A procura é feita pela placa (o padrão) ou "
-      "pelo número do ticket. Para o cliente avulso o sistema calcula o valor a pagar; "
-      "na tela de pagamento podem ser dados descontos.\n\n");
-  s += titulo(QStringLiteral("TARIFAS :"));
-  s += QStringLiteral(
-      "Os valores são configurados na tela de configurações. A cobrança pode ser feita "
-      "por meia hora ou por hora adicional, conforme a opção escolhida.\n\n");
-  s += titulo(QStringLiteral("INSERINDO LOGOMARCA:"));
-  s += QStringLiteral(
-      "Pela tela de configurações pode ser colocada uma figura de fundo com a marca da "
-      "empresa, no formato JPG, com 800 x 500 pixels.\n\n");
-  s += titulo(QStringLiteral("CONTROLE DE MENSALIDADE :"));
-  s += QStringLiteral(
-      "O pagamento das mensalidades é registrado na tela de baixa de mensalidade; o "
-      "vencimento passa para o mês seguinte.\n\n");
-  s += titulo(QStringLiteral("CONVÊNIO:"));
-  s += QStringLiteral(
-      "Empresas conveniadas carimbam o ticket do cliente. Na saída por convênio a estadia "
-      "é cobrada da empresa; o tempo que passar do combinado é cobrado do motorista ou "
-      "dispensado.\n\n");
-  s += titulo(QStringLiteral("SERVIÇOS ADICIONAIS :"));
-  s += QStringLiteral(
-      "A tela de serviços abre com a tecla F7. O pedido de serviços do veículo fica em "
-      "aberto até a saída, quando é cobrado com a estadia. Os serviços de mensalistas "
-      "podem ser somados à mensalidade.\n\n");
-  s += titulo(QStringLiteral("CONFIGURANDO IMPRESSORA MATRICIAL :"));
-  s += QStringLiteral(
-      "Use uma impressora matricial não fiscal de 40 colunas. O dispositivo da "
-      "impressora é informado no arquivo Cantiluz.ini, na pasta do programa "
-      "(Impressora/Dispositivo).\n\n");
-  s += titulo(QStringLiteral("IMPORTANTE:"));
-  s += QStringLiteral(
-      "O movimento fica guardado por dois anos; os cadastros ficam guardados sem prazo.\n"
-      "Os relatórios mensais gravados na pasta de relatórios devem ser salvos antes do "
-      "fim do ano (compactados com a data do dia, sem barras, no nome) e a pasta deve "
-      "ser esvaziada em seguida.\n\n");
+  for (const Secao& secao : kSecoes)
+    s += linha + "\n" + QString::fromUtf8(secao.titulo) + "\n" + linha + "\n" + QString::fromUtf8(secao.texto);
   s += linha + "\n";
   s += QStringLiteral("Em caso de dúvida, procure o responsável pelo sistema no estacionamento.\n");
   return s;

@@ -1,21 +1,14 @@
 #pragma once
 // The printer notice shown before the entry desk while the ticket numbering
 // is new: it closes itself after three seconds.
-#include <QWidget>
+#include "AvisoTemporizado.h"
 
 class QLabel;
-class QTimer;
 
-class frmAviso : public QWidget {
+class frmAviso : public AvisoTemporizado {
   Q_OBJECT
  public:
   frmAviso();
 
   QLabel* Label1;
-  QTimer* Timer1;  // 3000 ms, started when the window is shown
-
-  void Timer1_Timer();
-
- protected:
-  void showEvent(QShowEvent* e) override;
 };

@@ -143,5 +143,4 @@ class frmPrincipal : public QMainWindow {
   void ComandoRestrito(Restrito qual);
 
   std::array<QLabel*, 4> paineis_{};
-  QString caminhoBackup_;  // path of the daily backup copy, used by the leaving
 };

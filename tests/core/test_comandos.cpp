@@ -5,9 +5,10 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QRegularExpression>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -15,7 +16,9 @@
 #include <QToolButton>
 #include <functional>
 
+#include "AcessoTeste.h"
 #include "ConectaADO.h"
+#include "ModAcesso.h"
 #include "Fixture.h"
 #include "Janelas.h"
 #include "ModGloboVar.h"
@@ -23,6 +26,7 @@
 #include "frmAviso.h"
 #include "frmMensagem.h"
 #include "frmPrincipal.h"
+#include "frmSenha.h"
 
 
 namespace {
@@ -291,8 +295,10 @@ TEST_F(Comandos, FunctionKeysDoNothingWhileTheirItemIsDisabled) {
       {Qt::Key_F8, p->mnuCancelaTicket}, {Qt::Key_F12, p->mnuSair}};
   for (const auto& [tecla, item] : teclas) {
     item->setEnabled(false);
+    QSignalSpy disparos(item, &QAction::triggered);
     const QString antes = Estado();
     Tecla(tecla);
+    EXPECT_EQ(disparos.count(), 0) << item->objectName().toStdString();
     EXPECT_EQ(Estado(), antes) << item->objectName().toStdString();
     EXPECT_TRUE(p->isVisible());
     item->setEnabled(true);
@@ -306,7 +312,14 @@ TEST_F(Comandos, FunctionKeysDoNothingWhileTheirItemIsDisabled) {
   EXPECT_EQ(Estado(), antes);
   p->mnuMovimento->setEnabled(true);
 
-  // Enabled again, they act.
+  // Enabled again, they act (the items whose windows come with other parts
+  // of the program are seen running their command).
+  for (const auto& [tecla, item] : teclas) {
+    if (tecla == Qt::Key_F3 || tecla == Qt::Key_F7 || tecla == Qt::Key_F8 || tecla == Qt::Key_F12) continue;
+    QSignalSpy disparos(item, &QAction::triggered);
+    Tecla(tecla);
+    EXPECT_EQ(disparos.count(), 1) << item->objectName().toStdString();
+  }
   Tecla(Qt::Key_F3);
   EXPECT_EQ(modais, QStringList{"frmAviso"});
   Tecla(Qt::Key_F7);
@@ -393,5 +406,67 @@ TEST_F(Comandos, EachCommandOpensItsWindow) {
     FechaFilhos();
     Nivel("TOTAL");
   }
+}
+
+// A real start: the operator logs in as a restricted user, the login creates
+// the main window and sets its menu rights through the items the window
+// registered under their names.
+class LoginNaPrincipal : public TesteAcesso {
+ protected:
+  void SetUp() override {
+    TesteAcesso::SetUp();
+    Janelas::LimpaItens();  // only the main window's own items count here
+  }
+};
+
+TEST_F(LoginNaPrincipal, ParcialLoginDisablesTheListedItemsOfTheMainWindowAndF5DoesNothing) {
+  InsereUsuario("JOAO", "SEGREDO", "PARCIAL");
+  ASSERT_EQ(JanelaUnica<frmPrincipal>::Atual(), nullptr);
+  Abertura abertura;
+  DirigeAbertura(abertura);
+
+  frmSenha* w = JanelaUnica<frmSenha>::Obtem();
+  Ativa(w);
+  QTest::keyClicks(w->TX[0], "joao");
+  QTest::keyClick(w->TX[0], Qt::Key_Return);
+  QTest::keyClicks(QApplication::focusWidget(), "segredo");
+  QTest::mouseClick(w->BT, Qt::LeftButton);
+  Descarta();
+  ASSERT_EQ(S(abertura.vistas), "frmSplash | frmAbreCaixa");
+
+  frmPrincipal* p = JanelaUnica<frmPrincipal>::Atual();
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->isVisible());
+  EXPECT_EQ(S(p->Panels(3)->text()), "JOAO");
+
+  // Every item the login and the operator change name is one of the main
+  // window's own, registered under exactly that name; the login's items are
+  // disabled, the others are left as designed.
+  QStringList nomes = ModAcesso::ItensLogin();
+  for (const QString& n : ModAcesso::ItensTroca())
+    if (!nomes.contains(n)) nomes << n;
+  for (const QString& n : nomes) {
+    QAction* item = Janelas::Item(n);
+    ASSERT_NE(item, nullptr) << S(n);
+    EXPECT_EQ(p->findChild<QAction*>(n), item) << S(n);
+    EXPECT_EQ(item->isEnabled(), !ModAcesso::ItensLogin().contains(n)) << S(n);
+  }
+  EXPECT_FALSE(p->mnuCaixa->isEnabled());
+  EXPECT_FALSE(p->mnuRelatorios->isEnabled());
+
+  // The whole "&Relatórios" menu is out of reach: an item deep inside it does
+  // nothing.
+  ModGloboVar::OpcaoRelatorio = 0;
+  p->mnuPatioPorData->trigger();
+  EXPECT_EQ(ModGloboVar::OpcaoRelatorio, 0);
+
+  // F5 does nothing; F6, not in the login's list, still reaches its item.
+  Ativa(p);
+  QSignalSpy caixa(p->mnuCaixa, &QAction::triggered);
+  QSignalSpy consulta(p->mnuConsulta, &QAction::triggered);
+  QTest::keyClick(p, Qt::Key_F5);
+  QTest::keyClick(p, Qt::Key_F6);
+  EXPECT_EQ(caixa.count(), 0);
+  EXPECT_EQ(consulta.count(), 1);
 }
 }  // namespace

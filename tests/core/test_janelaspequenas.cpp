@@ -2,26 +2,37 @@
 // tool.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
 #include "AvisoRegional.h"
+#include "AvisoTemporizado.h"
+#include "Banco.h"
+#include "ConectaADO.h"
 #include "Config.h"
 #include "Datas.h"
 #include "Fixture.h"
+#include "GravaErros.h"
 #include "Janelas.h"
 #include "ModGloboVar.h"
+#include "ModImp.h"
+#include "Relogio.h"
 #include "frmAjuda.h"
 #include "frmAviso.h"
+#include "frmEntrada.h"
 #include "frmFormataData.h"
 #include "frmMensagem.h"
 #include "frmPrincipal.h"
@@ -113,29 +124,39 @@ TEST_F(JanelasPequenas, OpenChildComesToTheFrontWithoutLoadingAgain) {
   EXPECT_EQ(p->AreaMdi->subWindowList().size(), 2);
 }
 
-TEST_F(JanelasPequenas, PrinterNoticeClosesItselfAfterThreeSeconds) {
-  frmAviso* a = JanelaUnica<frmAviso>::Obtem();
-  a->show();
-  EXPECT_EQ(a->Label1->text(),
-            QStringLiteral("Atenção !!! Verifique se a impressora está ligada, antes de imprimir ticket."));
-  EXPECT_TRUE(a->windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_TRUE(a->Timer1->isActive());
-  EXPECT_EQ(a->Timer1->interval(), 3000);
-  a->Timer1_Timer();
-  Processa();
-  EXPECT_EQ(JanelaUnica<frmAviso>::Atual(), nullptr);
-}
-
-TEST_F(JanelasPequenas, MessageWindowShowsTheTextItsCallerSet) {
+// The two timed notices: borderless, each with its own text, closed by the
+// first tick of its timer.
+TEST_F(JanelasPequenas, TimedNoticesShowTheirTextAndCloseThemselves) {
   ModGloboVar::TextoMensagem = "QUALQUER AVISO";
-  frmMensagem* m = JanelaUnica<frmMensagem>::Obtem();
-  m->show();
-  EXPECT_EQ(m->LblMens->text(), "QUALQUER AVISO");
-  EXPECT_TRUE(m->Timer1->isActive());
-  EXPECT_EQ(m->Timer1->interval(), 2500);
-  m->Timer1_Timer();
-  Processa();
-  EXPECT_EQ(JanelaUnica<frmMensagem>::Atual(), nullptr);
+  struct Caso {
+    std::function<AvisoTemporizado*()> abre;
+    std::function<QString(AvisoTemporizado*)> texto;
+    QString esperado;
+    int intervalo;
+    QSize tamanho;
+  };
+  const std::vector<Caso> casos = {
+      {[] { return JanelaUnica<frmAviso>::Obtem(); },
+       [](AvisoTemporizado* w) { return static_cast<frmAviso*>(w)->Label1->text(); },
+       QStringLiteral("Atenção !!! Verifique se a impressora está ligada, antes de imprimir ticket."), 3000,
+       QSize(414, 94)},
+      {[] { return JanelaUnica<frmMensagem>::Obtem(); },
+       [](AvisoTemporizado* w) { return static_cast<frmMensagem*>(w)->LblMens->text(); }, "QUALQUER AVISO", 2500,
+       QSize(508, 187)},
+  };
+  for (const Caso& c : casos) {
+    AvisoTemporizado* w = c.abre();
+    w->show();
+    EXPECT_EQ(c.texto(w), c.esperado);
+    EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(w->size(), c.tamanho);
+    EXPECT_TRUE(w->Timer1->isActive());
+    EXPECT_EQ(w->Timer1->interval(), c.intervalo);
+    QPointer<AvisoTemporizado> vivo(w);
+    w->Timer1_Timer();
+    Processa();
+    EXPECT_TRUE(vivo.isNull()) << c.esperado.toStdString();
+  }
 }
 
 TEST_F(JanelasPequenas, DateFormatToolWritesTheSettingAndTellsTheWindows) {
@@ -161,6 +182,51 @@ TEST_F(JanelasPequenas, DateFormatToolWritesTheSettingAndTellsTheWindows) {
   EXPECT_EQ(QSettings(Config::CaminhoIni(), QSettings::IniFormat).value("Regional/DataCurta").toString(),
             "yyyy-MM-dd");
   EXPECT_TRUE(f->isVisible());
+}
+
+// After the tool changes the short-date format, every date the program shows
+// or writes takes it: the entry desk, a stored date read for display, the
+// printed entry ticket and the error log; a new start reads it back.
+TEST_F(JanelasPequenas, EveryDateShownOrWrittenFollowsTheNewFormat) {
+  frmFormataData* f = JanelaUnica<frmFormataData>::Obtem();
+  Janelas::MostraSemModal(f);
+  f->Text1->selectAll();
+  QTest::keyClicks(f->Text1, "yyyy.MM.dd");
+  QTest::mouseClick(f->Command1, Qt::LeftButton);
+  ASSERT_TRUE(caixas->Mostradas().empty());
+
+  frmEntrada* e = JanelaUnica<frmEntrada>::Obtem();
+  Janelas::MostraFilho(e);
+  QTest::keyClicks(e->txtPlaca, "abc1234");
+
+  Conexao.Execute("Insert Into Movto (DataMov, Entrada, NTicket, Placa) Values (?, ?, 5, 'ABC1234')",
+                  {Relogio::Hoje(), Relogio::Agora()});
+  Recordset rs;
+  rs.Open("Select * From Movto Where NTicket = 5", Conexao);
+
+  ModImp::DadosTicket ticket;
+  ticket.entrada = Relogio::Agora();
+
+  GravaErros::TrataErro("teste");
+  QFile log(Config::CaminhoLogErros());
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QString registro = QString::fromLatin1(log.readAll());
+
+  const QList<std::pair<const char*, QString>> vistos = {
+      {"entry desk", e->txtDataEntrada->text()},
+      {"stored date and time", rs.Fields("Entrada").Texto()},
+      {"stored date", rs.Fields("DataMov").Texto()},
+      {"entry ticket", ModImp::MontaTicket(ticket).entrada},
+  };
+  const QList<QString> esperados = {"2026.12.14 10:00:00", "2026.12.14 10:00:00", "2026.12.14",
+                                    "Entrada : 2026.12.14 10:00:00"};
+  for (int i = 0; i < vistos.size(); ++i) EXPECT_EQ(vistos[i].second, esperados[i]) << vistos[i].first;
+  EXPECT_TRUE(registro.contains("Data           : 2026.12.14 10:00:00")) << registro.toStdString();
+
+  // A new start of the program reads the saved format before any date shows.
+  Config::Recarrega();
+  EXPECT_EQ(Config::FormatoDataCurta(), "yyyy.MM.dd");
+  EXPECT_EQ(Datas::DataCurta(QDate(2026, 1, 2)), "2026.01.02");
 }
 
 TEST_F(JanelasPequenas, DateFormatToolRefusesAPatternItCannotUse) {
