@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "Relogio.h"
+
 RotuloMensagem::RotuloMensagem(const QString& texto, QWidget* pai) : QLabel(texto, pai) {
   setAlignment(Qt::AlignCenter);
   QFont f = font();
@@ -66,5 +68,13 @@ void PintaVerde(QLineEdit* caixa) {
   QPalette p = caixa->palette();
   p.setColor(QPalette::Base, QColor(192, 255, 192));
   caixa->setPalette(p);
+}
+
+bool Preenchido(QLineEdit* caixa, RotuloMensagem* mensagem, const QString& aviso, int pausa) {
+  if (!caixa->text().isEmpty()) return true;
+  mensagem->Mostra(aviso);
+  if (pausa > 0) Pausa(pausa);
+  caixa->setFocus();
+  return false;
 }
 }  // namespace Dialogos

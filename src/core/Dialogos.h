@@ -35,4 +35,9 @@ void EnterComoTab(QWidget* janela);
 
 // The light-green colour of the input boxes.
 void PintaVerde(QLineEdit* caixa);
+
+// A box that must be filled: when it is empty, the message label shows the
+// warning, the window waits the pause (milliseconds) and the box takes the
+// focus. Returns whether the box holds text.
+bool Preenchido(QLineEdit* caixa, RotuloMensagem* mensagem, const QString& aviso, int pausa = 0);
 }  // namespace Dialogos

@@ -60,8 +60,9 @@ frmAbreCaixa::frmAbreCaixa() {
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowTitle("Abertura do Caixa");
 
+  // At most ten characters typed (see the key filter): the currency text
+  // shown on leaving the box may be longer and must not be cut.
   txtTroco = new QLineEdit;
-  txtTroco->setMaxLength(10);
   txtTroco->setContextMenuPolicy(Qt::NoContextMenu);
   txtTroco->setAcceptDrops(false);
   cmdConfirma = new QPushButton("&Confirma");
@@ -129,6 +130,10 @@ void frmAbreCaixa::txtTroco_LostFocus() {
   if (const auto valor = Moeda::Converte(txtTroco->text())) txtTroco->setText(valor->FormatoMoeda());
 }
 
+namespace {
+constexpr int kMaxDigitado = 10;
+}
+
 bool frmAbreCaixa::eventFilter(QObject* alvo, QEvent* e) {
   if (alvo != txtTroco) return QWidget::eventFilter(alvo, e);
   switch (e->type()) {
@@ -157,7 +162,7 @@ bool frmAbreCaixa::eventFilter(QObject* alvo, QEvent* e) {
         return false;
       for (QChar c : t)
         if (!(c.isDigit() && c.unicode() < 128) && c != u',' && c != u'-' && c != u' ') return true;
-      return false;
+      return txtTroco->text().size() - txtTroco->selectedText().size() + t.size() > kMaxDigitado;
     }
     default:
       break;

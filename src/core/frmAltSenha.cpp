@@ -1,51 +1,28 @@
 #include "frmAltSenha.h"
 
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "Banco.h"
 #include "ConectaADO.h"
 #include "CriptoSenha.h"
+#include "DialogoSenha.h"
 #include "GravaErros.h"
 #include "ModAcesso.h"
 #include "Relogio.h"
-#include "TeclasSenha.h"
 
 frmAltSenha::frmAltSenha() {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setWindowTitle("Alterar Senha");
-
-  TX[0] = new QLineEdit;
-  TX[1] = new QLineEdit;
-  TX[1]->setEchoMode(QLineEdit::Password);
-  for (QLineEdit* t : TX) Dialogos::PintaVerde(t);
-  auto* quadro = new QGroupBox("Entre com os dados");
-  auto* campos = new QFormLayout(quadro);
-  campos->addRow(new QLabel("Usuario"), TX[0]);
-  campos->addRow(new QLabel("Nova Senha"), TX[1]);
-  BT = new QPushButton("&CONFIRMA");
-  BT1 = new QPushButton("&FECHA");
-  auto* botoes = new QHBoxLayout;
-  botoes->addWidget(BT);
-  botoes->addWidget(BT1);
-  LblMens = new RotuloMensagem;
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(quadro);
-  layout->addLayout(botoes);
-  layout->addWidget(LblMens);
-  setTabOrder(TX[0], TX[1]);
-  setTabOrder(TX[1], BT);
-  setTabOrder(BT, BT1);
-
   // The login's key handling, so the new password can be typed at the login.
-  TeclasSenha::Instala(this, TX[0], TX[1], LblMens);
+  const DialogoSenha::Partes p = DialogoSenha::Monta(this, {.titulo = "Alterar Senha",
+                                                            .quadro = "Entre com os dados",
+                                                            .rotulos = {"Usuario", "Nova Senha"},
+                                                            .botoes = {"&CONFIRMA", "&FECHA"},
+                                                            .botaoFechar = true});
+  TX = p.TX;
+  BT = p.botoes[0];
+  BT1 = p.botoes[1];
+  LblMens = p.LblMens;
   for (QWidget* w : findChildren<QWidget*>())
     if (w->focusPolicy() != Qt::NoFocus) w->installEventFilter(this);
   connect(BT, &QPushButton::clicked, this, &frmAltSenha::BT_Click);
@@ -72,17 +49,10 @@ bool frmAltSenha::eventFilter(QObject* alvo, QEvent* e) {
 void frmAltSenha::BT1_Click() { close(); }
 
 void frmAltSenha::BT_Click() {
+  if (!Dialogos::Preenchido(TX[0], LblMens, "DIGITE O NOME DE USUARIO") ||
+      !Dialogos::Preenchido(TX[1], LblMens, "FAVOR DIGITAR A SENHA"))
+    return;
   const QString nome = TX[0]->text();
-  if (nome.isEmpty()) {
-    LblMens->Mostra("DIGITE O NOME DE USUARIO");
-    TX[0]->setFocus();
-    return;
-  }
-  if (TX[1]->text().isEmpty()) {
-    LblMens->Mostra("FAVOR DIGITAR A SENHA");
-    TX[1]->setFocus();
-    return;
-  }
   try {
     // Every user, whatever another window left in the shared cursor.
     if (rsAcesso.Aberto()) rsAcesso.Close();

@@ -1,48 +1,28 @@
 #include "frmSenha.h"
 
 #include <QCloseEvent>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "Banco.h"
 #include "ConectaADO.h"
+#include "DialogoSenha.h"
 #include "GravaErros.h"
 #include "Janelas.h"
 #include "ModAcesso.h"
 #include "ModGloboVar.h"
 #include "Relogio.h"
-#include "TeclasSenha.h"
+#include "frmPrincipal.h"
 #include "frmSplash.h"
 
-#include "frmPrincipal.h"
-
 frmSenha::frmSenha() {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setWindowTitle("Entre com o login e a senha");
-
-  auto* quadro = new QGroupBox("Digite a senha");
-  auto* campos = new QFormLayout(quadro);
-  TX[0] = new QLineEdit;
-  TX[1] = new QLineEdit;
-  TX[1]->setEchoMode(QLineEdit::Password);
-  for (QLineEdit* t : TX) Dialogos::PintaVerde(t);
-  campos->addRow(new QLabel("Login do usuario"), TX[0]);
-  campos->addRow(new QLabel("Senha"), TX[1]);
-  BT = new QPushButton("&CONFIRMA");
-  LblMens = new RotuloMensagem;
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(quadro);
-  layout->addWidget(BT);
-  layout->addWidget(LblMens);
-  setTabOrder(TX[0], TX[1]);
-  setTabOrder(TX[1], BT);
-
-  TeclasSenha::Instala(this, TX[0], TX[1], LblMens);
+  const DialogoSenha::Partes p = DialogoSenha::Monta(this, {.titulo = "Entre com o login e a senha",
+                                                            .quadro = "Digite a senha",
+                                                            .rotulos = {"Login do usuario", "Senha"},
+                                                            .botoes = {"&CONFIRMA"}});
+  TX = p.TX;
+  BT = p.botoes[0];
+  LblMens = p.LblMens;
   connect(BT, &QPushButton::clicked, this, &frmSenha::BT_Click);
 
   Tentativas = 3;
@@ -102,10 +82,7 @@ void frmSenha::BT_Click() {
   if (!nivel) return TentativaFalhou("Senha inválida...");
   if (!ModAcesso::NivelValido(*nivel)) return TentativaFalhou("Nível de acesso inválido...");
 
-  LblMens->Mostra("Login obteve sucesso!!");
-  Pausa(500);
-  LblMens->Mostra("Seja Bem-Vindo..");
-  Pausa(500);
+  DialogoSenha::BoasVindas(LblMens);
 
   // The first use of the main window creates it and runs its load.
   frmPrincipal* principal = JanelaUnica<frmPrincipal>::Obtem();

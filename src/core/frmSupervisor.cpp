@@ -1,47 +1,26 @@
 #include "frmSupervisor.h"
 
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "Banco.h"
 #include "ConectaADO.h"
+#include "DialogoSenha.h"
 #include "GravaErros.h"
 #include "Janelas.h"
 #include "ModAcesso.h"
 #include "ModGloboVar.h"
 #include "Relogio.h"
-#include "TeclasSenha.h"
-
 #include "frmCancelaTicket.h"
 
 frmSupervisor::frmSupervisor() {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setWindowTitle("Controle de Acesso");
-
-  TX[0] = new QLineEdit;
-  TX[1] = new QLineEdit;
-  for (QLineEdit* t : TX) {
-    t->setEchoMode(QLineEdit::Password);
-    Dialogos::PintaVerde(t);
-  }
-  auto* campos = new QFormLayout;
-  campos->addRow(new QLabel("Supervisor"), TX[0]);
-  campos->addRow(new QLabel("Senha"), TX[1]);
-  cmdOK = new QPushButton("&OK");
-  LblMens = new RotuloMensagem;
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(campos);
-  layout->addWidget(cmdOK);
-  layout->addWidget(LblMens);
-  setTabOrder(TX[0], TX[1]);
-  setTabOrder(TX[1], cmdOK);
-
-  TeclasSenha::Instala(this, TX[0], TX[1], LblMens);
+  const DialogoSenha::Partes p = DialogoSenha::Monta(this, {.titulo = "Controle de Acesso",
+                                                            .rotulos = {"Supervisor", "Senha"},
+                                                            .botoes = {"&OK"},
+                                                            .ocultaNome = true});
+  TX = p.TX;
+  cmdOK = p.botoes[0];
+  LblMens = p.LblMens;
   connect(cmdOK, &QPushButton::clicked, this, &frmSupervisor::cmdOK_Click);
 
   if (!conectado_) {
@@ -87,14 +66,7 @@ void frmSupervisor::cmdOK_Click() {
   }
 
   if (!nivel) {
-    LblMens->Mostra("Senha inválida...");
-    Pausa(500);
-    LblMens->Mostra("Tente novamente...");
-    Pausa(500);
-    LblMens->Mostra("Bem-Vindo..");
-    TX[0]->clear();
-    TX[1]->clear();
-    TX[0]->setFocus();
+    DialogoSenha::SenhaInvalida(TX, LblMens);
     --Tentativas;
     return;
   }
@@ -104,10 +76,7 @@ void frmSupervisor::cmdOK_Click() {
     return;
   }
 
-  LblMens->Mostra("Login obteve sucesso!!");
-  Pausa(500);
-  LblMens->Mostra("Seja Bem-Vindo..");
-  Pausa(500);
+  DialogoSenha::BoasVindas(LblMens);
   close();
 
   bool serviu = false;

@@ -1,49 +1,27 @@
 #include "frmTrocaUsuario.h"
 
 #include <QFocusEvent>
-#include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "Banco.h"
 #include "Caixas.h"
 #include "ConectaADO.h"
+#include "DialogoSenha.h"
 #include "GravaErros.h"
 #include "Janelas.h"
 #include "ModAcesso.h"
 #include "ModGloboVar.h"
-#include "Relogio.h"
-#include "TeclasSenha.h"
 #include "frmAbreCaixa.h"
 
 frmTrocaUsuario::frmTrocaUsuario() {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setWindowTitle("Troca de Usuario");
-
-  TX[0] = new QLineEdit;
-  TX[1] = new QLineEdit;
-  TX[1]->setEchoMode(QLineEdit::Password);
-  auto* campos = new QFormLayout;
-  campos->addRow(new QLabel("Login do usuario"), TX[0]);
-  campos->addRow(new QLabel("Senha"), TX[1]);
-  BT = new QPushButton("&CONFIRMA");
-  LblMens = new RotuloMensagem;
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(campos);
-  layout->addWidget(BT);
-  layout->addWidget(LblMens);
-  setTabOrder(TX[0], TX[1]);
-  setTabOrder(TX[1], BT);
-  for (QLineEdit* t : TX) {
-    Dialogos::PintaVerde(t);
-    t->installEventFilter(this);
-  }
-
-  TeclasSenha::Instala(this, TX[0], TX[1], LblMens);
+  const DialogoSenha::Partes p = DialogoSenha::Monta(
+      this, {.titulo = "Troca de Usuario", .rotulos = {"Login do usuario", "Senha"}, .botoes = {"&CONFIRMA"}});
+  TX = p.TX;
+  BT = p.botoes[0];
+  LblMens = p.LblMens;
+  for (QLineEdit* t : TX) t->installEventFilter(this);  // selects the text on entering
   connect(BT, &QPushButton::clicked, this, &frmTrocaUsuario::BT_Click);
   Timer1 = new QTimer(this);
   Timer1->setInterval(1000);
@@ -108,14 +86,7 @@ void frmTrocaUsuario::BT_Click() {
 
   if (!nivel) {
     Timer1->stop();
-    LblMens->Mostra("Senha inválida...");
-    Pausa(500);
-    LblMens->Mostra("Tente novamente...");
-    Pausa(500);
-    LblMens->Mostra("Bem-Vindo..");
-    TX[0]->clear();
-    TX[1]->clear();
-    TX[0]->setFocus();
+    DialogoSenha::SenhaInvalida(TX, LblMens);
     Timer1->start();
     return;
   }
@@ -137,10 +108,7 @@ void frmTrocaUsuario::BT_Click() {
   }
   OperadorAtual = nome;
 
-  LblMens->Mostra("Login obteve sucesso!!");
-  Pausa(500);
-  LblMens->Mostra("Seja Bem-Vindo..");
-  Pausa(500);
+  DialogoSenha::BoasVindas(LblMens);
   Janelas::DefinePainel(3, OperadorAtual);
   ModAcesso::DefineDireitos(ModAcesso::ItensTroca(), *nivel);
   close();

@@ -93,18 +93,10 @@ void frmUsuario::Limpa() {
 }
 
 void frmUsuario::Adiciona() {
+  if (!Dialogos::Preenchido(TX[0], LblMens, "FAVOR DIGITAR O NOME DE USUARIO", 1200) ||
+      !Dialogos::Preenchido(TX[1], LblMens, "FAVOR DIGITAR A SENHA"))
+    return;
   const QString nome = TX[0]->text();
-  if (nome.isEmpty()) {
-    LblMens->Mostra("FAVOR DIGITAR O NOME DE USUARIO");
-    Pausa(1200);
-    TX[0]->setFocus();
-    return;
-  }
-  if (TX[1]->text().isEmpty()) {
-    LblMens->Mostra("FAVOR DIGITAR A SENHA");
-    TX[1]->setFocus();
-    return;
-  }
   if (rsAcesso.Aberto()) rsAcesso.Close();
   rsAcesso.Open("Select * From Acesso Where Usuario = ?", Conexao, {nome});
   if (!rsAcesso.Eof()) {
@@ -135,17 +127,10 @@ void frmUsuario::Adiciona() {
 
 void frmUsuario::Exclui() {
   ConectaADO::ConectaBanco();
+  if (!Dialogos::Preenchido(TX[0], LblMens, "DIGITE O USUARIO") ||
+      !Dialogos::Preenchido(TX[1], LblMens, "DIGITE A SENHA"))
+    return;
   const QString nome = TX[0]->text();
-  if (nome.isEmpty()) {
-    LblMens->Mostra("DIGITE O USUARIO");
-    TX[0]->setFocus();
-    return;
-  }
-  if (TX[1]->text().isEmpty()) {
-    LblMens->Mostra("DIGITE A SENHA");
-    TX[1]->setFocus();
-    return;
-  }
   const int usuarios = Conexao.Valor("Select Count(*) From Acesso").toInt();
   if (usuarios == 1) {
     MsgBox("Não é possível excluir o registro.", Icone::Informacao, "Atenção");

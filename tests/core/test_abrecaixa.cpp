@@ -61,7 +61,7 @@ TEST_F(AbreCaixa, FloatBoxTakesOnlyDigitsCommaMinusAndBlank) {
     const char* digitado;
     const char* fica;
   };
-  const Caso casos[] = {{"1.5a0", "150"}, {"12,5", "12,5"}, {"-3", "-3"}, {"1 2x", "1 2"}};
+  const Caso casos[] = {{"1.5a0", "150"}, {"12,5", "12,5"}, {"-3", "-3"}, {"1 2x", "1 2"}, {"12345678901", "1234567890"}};
   for (const Caso& c : casos) {
     w->txtTroco->clear();
     QTest::keyClicks(w->txtTroco, c.digitado);
@@ -124,6 +124,36 @@ TEST_F(AbreCaixa, ExistingRowAndOpenPeriodAreTakenOverWithTheFloatAdded) {
   EXPECT_EQ(S(Periodo(periodo, "Abertura")), Agora());
   EXPECT_EQ(Periodo(periodo, "Movto").toLongLong(), Moeda::DeCentavos(5050).Raw());
   EXPECT_EQ(Periodo(periodo, "Status").toInt(), 0);
+}
+
+// The currency text shown on leaving may be longer than the ten characters
+// the operator can type; it must show, and book, the whole amount.
+TEST_F(AbreCaixa, LongFloatsShowAndBookTheWholeAmount) {
+  struct Caso {
+    const char* digitado;
+    const char* mostrado;
+    qint64 centavos;
+  };
+  const Caso casos[] = {
+      {"1000", "R$ 1.000,00", 100000},
+      {"123456,78", "R$ 123.456,78", 12345678},
+      {"1234567890", "R$ 1.234.567.890,00", 123456789000},
+      {"-99999,99", "-R$ 99.999,99", -9999999},
+  };
+  for (const Caso& c : casos) {
+    Conexao.Execute("Delete From Caixa");
+    Conexao.Execute("Delete From MovCaixa");
+    QPointer<frmAbreCaixa> w = Abre();
+    QTest::keyClicks(w->txtTroco, c.digitado);
+    QTest::keyClick(w->txtTroco, Qt::Key_Return);
+    EXPECT_EQ(S(w->txtTroco->text()), c.mostrado) << c.digitado;
+    QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
+    EXPECT_TRUE(!w || !w->isVisible()) << c.digitado;
+    EXPECT_EQ(Caixa("ADMIN", "FundoCaixa").toLongLong(), Moeda::DeCentavos(c.centavos).Raw()) << c.digitado;
+    EXPECT_EQ(Conexao.Valor("Select Movto From MovCaixa").toLongLong(), Moeda::DeCentavos(c.centavos).Raw())
+        << c.digitado;
+  }
+  EXPECT_TRUE(caixas->Mostradas().empty()) << S(caixas->Textos());
 }
 
 TEST_F(AbreCaixa, NegativeFloatIsBookedAsTyped) {

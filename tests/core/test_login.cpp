@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "AcessoTeste.h"
+#include "frmPrincipal.h"
 #include "frmSenha.h"
 #include "frmTrocaUsuario.h"
 
@@ -86,6 +87,8 @@ TEST_F(Login, GoodParcialLoginClosesThePreviousPeriodRecordsTheOperatorAndOpensT
 }
 
 TEST_F(Login, SameOperatorAgainAfterARunWithoutLeavingClosesOwnPeriodAndGetsANewOne) {
+  // the main window's items all disabled, so the login must enable its six
+  JanelaUnica<frmPrincipal>::Obtem();
   ItensDeTeste::DefineTodos(false);
   const int proprio = InserePeriodo("ADMIN", Moeda::DeReais(30));
   Abertura abertura;
@@ -96,6 +99,7 @@ TEST_F(Login, SameOperatorAgainAfterARunWithoutLeavingClosesOwnPeriodAndGetsANew
   Entra(w, "admin", "senha1");
 
   for (const QString& item : ModAcesso::ItensLogin()) EXPECT_TRUE(ItensDeTeste::Habilitado(item)) << qPrintable(item);
+  EXPECT_FALSE(ItensDeTeste::Habilitado("mnuConsulta"));  // not the login's
   EXPECT_EQ(S(Operador("TipoAcesso")), "TOTAL");
   EXPECT_EQ(Periodo(proprio, "Status").toInt(), 1);
   EXPECT_EQ(Periodo(proprio, "Movto").toLongLong(), Moeda::DeReais(30).Raw());

@@ -6,7 +6,7 @@
 #include "frmSupervisor.h"
 
 #include "frmCancelaTicket.h"
-#define TEM_CANCELA_TICKET 1
+#include "frmPrincipal.h"
 
 namespace {
 class Supervisor : public TesteAcesso {
@@ -40,14 +40,23 @@ class Supervisor : public TesteAcesso {
   QList<QObject*> observado_;
 };
 
-TEST_F(Supervisor, TotalLoginOpensTheTicketCancellationAndClearsItsRequest) {
+TEST_F(Supervisor, ParcialOperatorsTicketCancellationOpensAfterATotalLogin) {
   using namespace ModGloboVar;
-  QPointer<frmSupervisor> w = Pede(AbrirCancelaTicket);
+  frmPrincipal* p = JanelaUnica<frmPrincipal>::Obtem();
+  Ativa(p);
+  QTest::keyClick(p, Qt::Key_F8);  // "Cancelar Ticket"
+
+  QPointer<frmSupervisor> w = JanelaUnica<frmSupervisor>::Atual();
+  ASSERT_TRUE(w && w->isVisible());
+  EXPECT_TRUE(AbrirCancelaTicket);
+  EXPECT_EQ(JanelaUnica<frmCancelaTicket>::Atual(), nullptr);
   EXPECT_EQ(S(w->windowTitle()), "Controle de Acesso");
   EXPECT_EQ(S(w->LblMens->text()), "Mensagem");
   EXPECT_EQ(S(w->TX[0]->text()), "");
   for (QLineEdit* t : w->TX) EXPECT_EQ(t->echoMode(), QLineEdit::Password);
 
+  msgs.Observa(w->LblMens);
+  Ativa(w);
   Entra(w, "admin", "senha1");
 
   EXPECT_EQ(S(msgs.lista), "Login obteve sucesso!! | Seja Bem-Vindo..");
@@ -55,13 +64,14 @@ TEST_F(Supervisor, TotalLoginOpensTheTicketCancellationAndClearsItsRequest) {
   EXPECT_FALSE(AbrirCancelaTicket);
   EXPECT_TRUE(AutorizadoSupervisor);
   EXPECT_EQ(frmSupervisor::Tentativas, 3);
-#ifdef TEM_CANCELA_TICKET
-  ASSERT_NE(JanelaUnica<frmCancelaTicket>::Atual(), nullptr);
-  EXPECT_TRUE(JanelaUnica<frmCancelaTicket>::Atual()->isVisible());
-#endif
+  frmCancelaTicket* cancela = JanelaUnica<frmCancelaTicket>::Atual();
+  ASSERT_NE(cancela, nullptr);
+  EXPECT_TRUE(cancela->isVisible());
+  EXPECT_TRUE(p->isAncestorOf(cancela));  // a child of the main window
   // nobody was logged in or out
   EXPECT_EQ(S(Operador("Operador")), "JOAO");
   EXPECT_EQ(S(ModGloboVar::OperadorAtual), "JOAO");
+  EXPECT_EQ(S(Janelas::Painel(3)), "JOAO");
 }
 
 TEST_F(Supervisor, RequestsMadeWhileOpenAddUpAndOneLoginServesThemAll) {
@@ -103,9 +113,7 @@ TEST_F(Supervisor, TwoWrongTriesThenTheThirdPressGivesUpAndDropsEveryRequest) {
   EXPECT_FALSE(AbrirCancelaTicket);
   EXPECT_FALSE(AbrirSangria);
   EXPECT_FALSE(AutorizadoSupervisor);
-#ifdef TEM_CANCELA_TICKET
   EXPECT_EQ(JanelaUnica<frmCancelaTicket>::Atual(), nullptr);
-#endif
   EXPECT_EQ(frmSupervisor::Tentativas, 3);
 }
 
