@@ -20,16 +20,9 @@ class frmModelos : public JanelaCadastro {
   QRadioButton* OptPesados = nullptr;
 
   void MostraDados() override;
-  void Form_Load();
-
- protected:
-  void Comando(int indice) override;
-  std::pair<QString, QString> TextosErro(int indice) const override;
 
  private:
   void Adicionar();
-  void Excluir();
-  void Localizar();
   void Gravar();
   void MarcaClasse(QRadioButton* opcao);  // nullptr clears all four
   QButtonGroup* grupo_ = nullptr;

@@ -393,6 +393,17 @@ TEST_F(Entrada, EarlierStayPrefillsModelAndColour) {
   EXPECT_EQ(w->cboModelo->currentText(), "UNO");
   EXPECT_EQ(w->txtCor->text(), "4");
   EXPECT_EQ(w->lblCor->text(), "VERMELHO");
+
+  // After an entry the shared stay cursor holds that plate's open stays only:
+  // the earlier stay of another plate is no longer looked at.
+  NovaEntrada();
+  EntradaCompleta("NEW0001", "1", "GOL");
+  NovaEntrada();
+  VaiParaPlaca();
+  Digita("PRE1234");
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(w->cboModelo->currentText(), "GOL");
+  EXPECT_EQ(w->lblCor->text(), "BRANCO");
 }
 
 TEST_F(Entrada, ColourCodeRules) {
