@@ -450,6 +450,16 @@ void JanelaCadastro::BT_Click(int indice) {
   }
 }
 
+void JanelaCadastro::MostraDados() {
+  try {
+    if (!cad_.NaLinha()) return;
+    MostraLinha(cad_.Atual());
+    cad_.MarcaMostrado();
+  } catch (...) {
+    // the boxes keep what they showed
+  }
+}
+
 // ---------------------------------------------------------------- shared commands
 
 void JanelaCadastro::Localizar() {

@@ -176,8 +176,8 @@ class JanelaCadastro : public QWidget {
   bool NovoRegistro = false;
 
   // Shows the current row in the boxes (nothing when the register stands on
-  // no row).
-  virtual void MostraDados() = 0;
+  // no row; a value that cannot be read leaves the boxes as they were).
+  void MostraDados();
   // The click of a button of the array, by its index.
   void BT_Click(int indice);
   // Position and size, reconnect, the register on the table's first row
@@ -188,6 +188,9 @@ class JanelaCadastro : public QWidget {
 
  protected:
   explicit JanelaCadastro(Definicao d);
+
+  // Puts the columns of the row into the boxes.
+  virtual void MostraLinha(Recordset& rs) = 0;
 
   // Creates button BT(indice) with its caption (the navigation buttons get
   // their tooltips); a click runs the command under the error trap.

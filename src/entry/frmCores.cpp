@@ -7,23 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-JanelaCadastro::Definicao DefinicaoCores() {
-  JanelaCadastro::Definicao d;
-  d.tabela = QStringLiteral("Cores");
-  d.colunaChave = QStringLiteral("CodCor");
-  d.colunaNome = QStringLiteral("Cor");
-  d.topo = 150;
-  d.esquerda = 3000;
-  d.altura = 3285;
-  d.largura = 3990;
-  d.perguntaLocalizar = QStringLiteral("Digite a cor para pesquisa");
-  d.textosErro = [](int i) { return Cadastros::TextosErro(i, QStringLiteral("cores"), QStringLiteral("cores")); };
-  return d;
-}
-}  // namespace
-
-frmCores::frmCores() : JanelaCadastro(DefinicaoCores()) {
+frmCores::frmCores()
+    : JanelaCadastro({.tabela = "Cores", .colunaChave = "CodCor", .colunaNome = "Cor",
+                      .topo = 150, .esquerda = 3000, .altura = 3285, .largura = 3990,
+                      .perguntaLocalizar = "Digite a cor para pesquisa",
+                      .textosErro = [](int i) { return Cadastros::TextosErro(i, "cores", "cores"); }}) {
   setWindowTitle(QStringLiteral("Cadastro de cores"));
 
   auto* superior = new QFrame(this);
@@ -61,16 +49,9 @@ frmCores::frmCores() : JanelaCadastro(DefinicaoCores()) {
   Form_Load();
 }
 
-void frmCores::MostraDados() {
-  try {
-    if (!cad_.NaLinha()) return;
-    Recordset& rs = cad_.Atual();
-    txtCodCor->setText(rs.Fields("CodCor").Texto());
-    txtCor->setText(rs.Fields("Cor").Texto());
-    cad_.MarcaMostrado();
-  } catch (...) {
-    // the boxes keep what they showed
-  }
+void frmCores::MostraLinha(Recordset& rs) {
+  txtCodCor->setText(rs.Fields("CodCor").Texto());
+  txtCor->setText(rs.Fields("Cor").Texto());
 }
 
 void frmCores::Adicionar() {

@@ -13,7 +13,9 @@ class frmCores : public JanelaCadastro {
   QLineEdit* txtCodCor = nullptr;
   QLineEdit* txtCor = nullptr;
 
-  void MostraDados() override;
+
+ protected:
+  void MostraLinha(Recordset& rs) override;
 
  private:
   void Adicionar();

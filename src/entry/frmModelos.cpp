@@ -5,26 +5,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-JanelaCadastro::Definicao DefinicaoModelos() {
-  JanelaCadastro::Definicao d;
-  d.tabela = QStringLiteral("Modelos");
-  d.colunaChave = QStringLiteral("CodModelo");
-  d.colunaNome = QStringLiteral("Modelos");
-  d.topo = 150;
-  d.esquerda = 3405;
-  d.altura = 3765;
-  d.largura = 5955;
-  d.perguntaLocalizar = QStringLiteral("Digite o modelo para pesquisa");
-  d.textosErro = [](int i) {
-    return Cadastros::TextosErro(i, i <= 1 ? QStringLiteral("Modelos") : QStringLiteral("modelos"),
-                                 QStringLiteral("modelos"));
-  };
-  return d;
-}
-}  // namespace
-
-frmModelos::frmModelos() : JanelaCadastro(DefinicaoModelos()) {
+frmModelos::frmModelos()
+    : JanelaCadastro({.tabela = "Modelos", .colunaChave = "CodModelo", .colunaNome = "Modelos",
+                      .topo = 150, .esquerda = 3405, .altura = 3765, .largura = 5955,
+                      .perguntaLocalizar = "Digite o modelo para pesquisa",
+                      .textosErro = [](int i) {
+                        return Cadastros::TextosErro(i, i <= 1 ? "Modelos" : "modelos", "modelos");
+                      }}) {
   setWindowTitle(QStringLiteral("Modelos de Veiculos"));
 
   auto* superior = new QFrame(this);
@@ -73,23 +60,16 @@ void frmModelos::MarcaClasse(QRadioButton* opcao) {
   grupo_->setExclusive(true);
 }
 
-void frmModelos::MostraDados() {
-  try {
-    if (!cad_.NaLinha()) return;
-    Recordset& rs = cad_.Atual();
-    txtModelo->setText(rs.Fields("Modelos").Texto());
-    // Each true flag selects its option in this order, so a row with several
-    // shows the last of them; a row with none shows no option selected.
-    QRadioButton* classe = nullptr;
-    if (rs.Fields("Pesados").Logico()) classe = OptPesados;
-    if (rs.Fields("Leves").Logico()) classe = OptLeves;
-    if (rs.Fields("Medios").Logico()) classe = OptMedios;
-    if (rs.Fields("Moto").Logico()) classe = OptMotos;
-    MarcaClasse(classe);
-    cad_.MarcaMostrado();
-  } catch (...) {
-    // the boxes keep what they showed
-  }
+void frmModelos::MostraLinha(Recordset& rs) {
+  txtModelo->setText(rs.Fields("Modelos").Texto());
+  // Each true flag selects its option in this order, so a row with several
+  // shows the last of them; a row with none shows no option selected.
+  QRadioButton* classe = nullptr;
+  if (rs.Fields("Pesados").Logico()) classe = OptPesados;
+  if (rs.Fields("Leves").Logico()) classe = OptLeves;
+  if (rs.Fields("Medios").Logico()) classe = OptMedios;
+  if (rs.Fields("Moto").Logico()) classe = OptMotos;
+  MarcaClasse(classe);
 }
 
 void frmModelos::Adicionar() {

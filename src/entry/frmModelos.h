@@ -19,7 +19,9 @@ class frmModelos : public JanelaCadastro {
   QRadioButton* OptMedios = nullptr;
   QRadioButton* OptPesados = nullptr;
 
-  void MostraDados() override;
+
+ protected:
+  void MostraLinha(Recordset& rs) override;
 
  private:
   void Adicionar();

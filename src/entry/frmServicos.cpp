@@ -11,31 +11,16 @@
 #include "ConectaADO.h"
 #include "Moeda.h"
 
-namespace {
-JanelaCadastro::Definicao DefinicaoServicos() {
-  JanelaCadastro::Definicao d;
-  d.tabela = QStringLiteral("Servicos");
-  d.colunaChave = QStringLiteral("IdServ");
-  d.colunaNome = QStringLiteral("Servico");
-  d.navegacao = Cadastro::Navegacao::Protegida;
-  d.topo = 20;
-  d.esquerda = 2500;
-  d.altura = 2970;
-  d.largura = 7545;
-  d.botaoFechar = 6;
-  d.escFecha = true;
-  d.gravarAoAbrir = true;
-  d.perguntaLocalizar = QStringLiteral("Digite o nome para pesquisa");
-  d.exigeLinha = true;
-  d.textosErro = [](int i) {
-    const QString nome = i == 0 ? QStringLiteral("servicos") : QStringLiteral("serviços");
-    return Cadastros::TextosErro(i, nome, nome);
-  };
-  return d;
-}
-}  // namespace
-
-frmServicos::frmServicos() : JanelaCadastro(DefinicaoServicos()) {
+frmServicos::frmServicos()
+    : JanelaCadastro({.tabela = "Servicos", .colunaChave = "IdServ", .colunaNome = "Servico",
+                      .navegacao = Cadastro::Navegacao::Protegida,
+                      .topo = 20, .esquerda = 2500, .altura = 2970, .largura = 7545,
+                      .botaoFechar = 6, .escFecha = true, .gravarAoAbrir = true,
+                      .perguntaLocalizar = "Digite o nome para pesquisa", .exigeLinha = true,
+                      .textosErro = [](int i) {
+                        const QString nome = i == 0 ? QStringLiteral("servicos") : QStringLiteral("serviços");
+                        return Cadastros::TextosErro(i, nome, nome);
+                      }}) {
   setWindowTitle(QStringLiteral("Cadastro de serviços Adicionais"));
 
   auto* superior = new QFrame(this);
@@ -86,17 +71,10 @@ frmServicos::frmServicos() : JanelaCadastro(DefinicaoServicos()) {
   Form_Load();
 }
 
-void frmServicos::MostraDados() {
-  try {
-    if (!cad_.NaLinha()) return;
-    Recordset& rs = cad_.Atual();
-    txtIdServ->setText(rs.Fields("IdServ").Texto());
-    txtServico->setText(rs.Fields("Servico").Texto());
-    txtValor->setText(rs.Fields("Valor").Dinheiro().FormatoMoeda());
-    cad_.MarcaMostrado();
-  } catch (...) {
-    // the boxes keep what they showed
-  }
+void frmServicos::MostraLinha(Recordset& rs) {
+  txtIdServ->setText(rs.Fields("IdServ").Texto());
+  txtServico->setText(rs.Fields("Servico").Texto());
+  txtValor->setText(rs.Fields("Valor").Dinheiro().FormatoMoeda());
 }
 
 void frmServicos::LimpaCampos() {

@@ -15,8 +15,10 @@ class frmServicos : public JanelaCadastro {
   QLineEdit* txtServico = nullptr;
   QLineEdit* txtValor = nullptr;
 
-  void MostraDados() override;
   void LimpaCampos();
+
+ protected:
+  void MostraLinha(Recordset& rs) override;
 
  private:
   enum class Estado { Edicao, Gravado, Cancelado };

@@ -263,6 +263,15 @@ TEST_P(Registros, EmptyTableOpensWithNavigationDisabledAndNothingToDelete) {
     ASSERT_EQ(caixas->Mostradas().size(), 1u);
     EXPECT_EQ(UltimaCaixa().texto, "Deseja excluir  ? ");
   }
+  caixas->Limpa();
+  caixas->RespondeTexto("A");
+  Clica(w, r.localizar);
+  if (r.exigeLinha) {
+    EXPECT_TRUE(caixas->Mostradas().empty()) << "no input box without a row";
+  } else {
+    ASSERT_EQ(caixas->Mostradas().size(), 2u);
+    EXPECT_EQ(UltimaCaixa().texto, "Não foi encontrado o registro");
+  }
   Clica(w, r.adicionar);
   EXPECT_EQ(Linhas(), QStringList()) << "adding stores nothing before the save";
   QTest::keyClicks(r.campoNome(w), "primeiro");
@@ -270,6 +279,12 @@ TEST_P(Registros, EmptyTableOpensWithNavigationDisabledAndNothingToDelete) {
   Clica(w, r.gravar);
   EXPECT_EQ(Linhas(), QStringList({"PRIMEIRO"}));
   EXPECT_EQ(Mostrado(w), "PRIMEIRO");
+  // Only the service catalogue's save enables ">" and "<"; "|<" and ">|" wait
+  // for the window to open again.
+  EXPECT_EQ(w->BT[7]->isEnabled(), r.exigeLinha);
+  EXPECT_EQ(w->BT[8]->isEnabled(), r.exigeLinha);
+  EXPECT_FALSE(w->BT[9]->isEnabled());
+  EXPECT_FALSE(w->BT[10]->isEnabled());
 }
 
 TEST_P(Registros, DeletesTheShownRowAfterTheQuestion) {
