@@ -200,8 +200,8 @@ class JanelaCadastro : public QWidget {
   // The name box: what the duplicate check compares and the delete question
   // names when no stored row is shown.
   void DefineCampoNome(QLineEdit* campo) { campoNome_ = campo; }
-  // Called last by the window's constructor: the window sees every key of its
-  // controls first.
+  // Called by the window's constructor once its controls exist: the window
+  // sees every key of its controls first.
   void InstalaTeclado();
   // Enables or disables the navigation buttons 7 to 10.
   void HabilitaNavegacao(bool sim);
