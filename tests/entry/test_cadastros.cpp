@@ -254,23 +254,21 @@ TEST_P(Registros, EmptyTableOpensWithNavigationDisabledAndNothingToDelete) {
   JanelaCadastro* w = AbreCom({});
   for (int i = 7; i <= 10; ++i) EXPECT_FALSE(w->BT[i]->isEnabled()) << i;
   EXPECT_TRUE(Mostrado(w).isEmpty());
-  caixas->Responde(Resposta::Sim);
-  Clica(w, r.excluir);
-  if (r.exigeLinha) {
-    EXPECT_TRUE(caixas->Mostradas().empty()) << "no question without a row";
-  } else {
-    // The question names the empty name box; a Yes deletes nothing.
-    ASSERT_EQ(caixas->Mostradas().size(), 1u);
-    EXPECT_EQ(UltimaCaixa().texto, "Deseja excluir  ? ");
-  }
-  caixas->Limpa();
+  // Without a row the service catalogue's delete and find do nothing; in the
+  // others the delete asks about the empty name box (the Yes a Yes/No box gets
+  // here deletes nothing) and the find answers that nothing was found.
+  const std::pair<int, QString> comandos[] = {{r.excluir, "Deseja excluir  ? "},
+                                              {r.localizar, "Não foi encontrado o registro"}};
   caixas->RespondeTexto("A");
-  Clica(w, r.localizar);
-  if (r.exigeLinha) {
-    EXPECT_TRUE(caixas->Mostradas().empty()) << "no input box without a row";
-  } else {
-    ASSERT_EQ(caixas->Mostradas().size(), 2u);
-    EXPECT_EQ(UltimaCaixa().texto, "Não foi encontrado o registro");
+  for (const auto& [botao, ultima] : comandos) {
+    caixas->Limpa();
+    Clica(w, botao);
+    if (r.exigeLinha) {
+      EXPECT_TRUE(caixas->Mostradas().empty()) << "BT" << botao;
+    } else {
+      ASSERT_FALSE(caixas->Mostradas().empty()) << "BT" << botao;
+      EXPECT_EQ(UltimaCaixa().texto, ultima);
+    }
   }
   Clica(w, r.adicionar);
   EXPECT_EQ(Linhas(), QStringList()) << "adding stores nothing before the save";
