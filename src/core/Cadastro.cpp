@@ -1,6 +1,7 @@
 #include "Cadastro.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -206,12 +207,10 @@ void Cadastro::ExcluiMostrado(bool irParaPrimeiro) {
   if (!VaiParaMostrado()) return;
   rs_.Delete();
   mostrado_.reset();
-  if (irParaPrimeiro) {
+  if (irParaPrimeiro)
     rs_.MoveFirst();
-  } else {
+  else
     rs_.MovePrevious();
-    if (rs_.Bof()) rs_.MoveFirst();
-  }
   Registra();
 }
 
@@ -294,6 +293,15 @@ void DefineCor(QWidget* campo, const QColor& cor) {
   campo->setPalette(p);
 }
 
+QLineEdit* CriaCampo(QWidget* pai, const QString& nome, const QColor& cor, int tamanho, Qt::Alignment alinhamento) {
+  auto* campo = new QLineEdit(pai);
+  campo->setObjectName(nome);
+  if (tamanho > 0) campo->setMaxLength(tamanho);
+  campo->setAlignment(alinhamento);
+  DefineCor(campo, cor);
+  return campo;
+}
+
 void Maiusculas(QLineEdit* campo) { campo->setValidator(new ValidaMaiusculas(campo)); }
 
 void CampoDinheiro(QLineEdit* campo) {
@@ -304,19 +312,23 @@ void CampoDinheiro(QLineEdit* campo) {
 void CorDeEntrada(QLineEdit* campo, std::function<bool()> amarelo) {
   campo->installEventFilter(new FiltroCor(campo, std::move(amarelo)));
 }
+
+std::pair<QString, QString> TextosErro(int indice, const QString& origem, const QString& texto) {
+  return {QStringLiteral("Evento click BT%1 em ").arg(indice) + origem,
+          QStringLiteral("Verifique evento click BT%1 em ").arg(indice) + texto};
+}
 }  // namespace Cadastros
 
 // ---------------------------------------------------------------- JanelaCadastro
 
-JanelaCadastro::JanelaCadastro(const QString& tabela, const QString& colunaChave, const QString& colunaNome,
-                               Cadastro::Navegacao nav, int botaoFechar, bool escFecha)
-    : QWidget(nullptr), cad_(tabela, colunaChave, colunaNome, nav), botaoFechar_(botaoFechar), escFecha_(escFecha) {
+JanelaCadastro::JanelaCadastro(Definicao d)
+    : QWidget(nullptr), cad_(d.tabela, d.colunaChave, d.colunaNome, d.navegacao), def_(std::move(d)) {
   setAttribute(Qt::WA_DeleteOnClose);
   // Fixed tool-window border: a title and a close box, no minimise or maximise.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
-QPushButton* JanelaCadastro::CriaBotao(int indice, const QString& texto) {
+QPushButton* JanelaCadastro::CriaBotao(int indice, const QString& texto, std::function<void()> comando) {
   auto* b = new QPushButton(texto, this);
   b->setObjectName(QStringLiteral("BT%1").arg(indice));
   switch (indice) {
@@ -326,8 +338,18 @@ QPushButton* JanelaCadastro::CriaBotao(int indice, const QString& texto) {
     default: break;
   }
   BT.at(indice) = b;
+  comandos_.at(indice) = std::move(comando);
   connect(b, &QPushButton::clicked, this, [this, indice]() { BT_Click(indice); });
   return b;
+}
+
+QHBoxLayout* JanelaCadastro::CriaNavegacao() {
+  auto* l = new QHBoxLayout;
+  l->addWidget(CriaBotao(9, QStringLiteral("|<")));
+  l->addWidget(CriaBotao(8, QStringLiteral("<")));
+  l->addWidget(CriaBotao(7, QStringLiteral(">")));
+  l->addWidget(CriaBotao(10, QStringLiteral(">|")));
+  return l;
 }
 
 void JanelaCadastro::DefineGeometria(int topo, int esquerda, int altura, int largura) {
@@ -337,6 +359,19 @@ void JanelaCadastro::DefineGeometria(int topo, int esquerda, int altura, int lar
   tamanho = tamanho.expandedTo(minimumSizeHint());
   setFixedSize(tamanho);
   move(posicao_);
+}
+
+void JanelaCadastro::Form_Load() {
+  DefineGeometria(def_.topo, def_.esquerda, def_.altura, def_.largura);
+  ConectaADO::ConectaBanco();
+  if (!def_.gravarAoAbrir) BT[3]->setEnabled(false);
+  cad_.Abre();
+  if (cad_.Bof()) {
+    HabilitaNavegacao(false);
+  } else {
+    HabilitaNavegacao(true);
+    MostraDados();
+  }
 }
 
 bool JanelaCadastro::event(QEvent* e) {
@@ -376,7 +411,7 @@ bool JanelaCadastro::eventFilter(QObject* alvo, QEvent* e) {
   // where it was first delivered (the control with the focus).
   if (!alvo->isWidgetType() || !static_cast<QWidget*>(alvo)->hasFocus()) return QWidget::eventFilter(alvo, e);
   auto* k = static_cast<QKeyEvent*>(e);
-  if (k->key() == Qt::Key_Escape && escFecha_) {
+  if (k->key() == Qt::Key_Escape && def_.escFecha) {
     close();
     return true;
   }
@@ -396,20 +431,101 @@ bool JanelaCadastro::eventFilter(QObject* alvo, QEvent* e) {
 
 void JanelaCadastro::BT_Click(int indice) {
   if (indice < 0 || indice >= static_cast<int>(BT.size()) || !BT[indice]) return;
-  if (indice == botaoFechar_) {
+  if (indice == def_.botaoFechar) {
     close();
     return;
   }
+  if (indice < 7 && !comandos_[indice]) return;
   try {
     cad_.Renova();
     if (indice >= 7) {
       cad_.Navega(indice);
       MostraDados();
     } else {
-      Comando(indice);
+      comandos_[indice]();
     }
   } catch (...) {
-    const auto [origem, texto] = TextosErro(indice);
+    const auto [origem, texto] = def_.textosErro(indice);
     GravaErros::TrataErro(origem, texto);
   }
+}
+
+void JanelaCadastro::MostraDados() {
+  try {
+    if (!cad_.NaLinha()) return;
+    MostraLinha(cad_.Atual());
+    cad_.MarcaMostrado();
+  } catch (...) {
+    // the boxes keep what they showed
+  }
+}
+
+// ---------------------------------------------------------------- shared commands
+
+void JanelaCadastro::Localizar() {
+  if (def_.exigeLinha && !cad_.NaLinha()) return;
+  const QString texto = InputBox(def_.perguntaLocalizar, QStringLiteral("Pesquisa"), QString());
+  if (texto.isEmpty()) return;
+  if (cad_.LocalizaPrefixo(texto, def_.exigeLinha))
+    MostraDados();
+  else
+    MsgBox(QStringLiteral("Não foi encontrado o registro"), Icone::Informacao, QStringLiteral("Atenção"));
+}
+
+void JanelaCadastro::Excluir() {
+  if (cad_.RecusaExcluirUltimo()) return;
+  if (def_.exigeLinha && !cad_.NaLinha()) return;
+  // The question names the stored row that would be deleted. With no stored
+  // row shown (an empty table, or the row shown was just deleted) it names
+  // what the name box holds, and nothing is deleted.
+  const QString guardado = cad_.NomeMostrado();
+  const bool haLinha = cad_.Mostrado().has_value();
+  const QString nome = haLinha ? guardado : campoNome_->text();
+  if (MsgBox(QStringLiteral("Deseja excluir ") + nome + QStringLiteral(" ? "), Icone::Pergunta,
+             QStringLiteral("Excluindo..."), Botoes::SimNao) != Resposta::Sim)
+    return;
+  if (!haLinha) return;
+  cad_.ExcluiMostrado(def_.exigeLinha);
+  MostraDados();
+}
+
+void JanelaCadastro::IniciaInclusao() {
+  campoNome_->clear();
+  NovoRegistro = true;
+  cad_.EsqueceMostrado();
+  campoNome_->setFocus();
+}
+
+void JanelaCadastro::MostraProximoCodigo(QLineEdit* campo) {
+  // Only a preview: the database numbers the new row.
+  if (auto codigo = cad_.ProximoCodigo()) campo->setText(QString::number(*codigo));
+}
+
+void JanelaCadastro::ModoInclusao(bool sim) {
+  for (int i = 0; i <= 2; ++i) BT[i]->setEnabled(!sim);
+  BT[3]->setEnabled(sim);
+}
+
+bool JanelaCadastro::Preenchido(QLineEdit* campo, const QString& mensagem) {
+  if (!campo->text().isEmpty()) return true;
+  MsgBox(mensagem, Icone::Informacao, QStringLiteral("Atenção"));
+  campo->setFocus();
+  return false;
+}
+
+bool JanelaCadastro::NomeRepetido(const QString& mensagem) {
+  if (!cad_.LocalizaNome(campoNome_->text())) return false;
+  MsgBox(mensagem, Icone::Informacao, QStringLiteral("Atenção"));
+  campoNome_->setFocus();
+  return true;
+}
+
+void JanelaCadastro::GravaNovo(const QString& nomeVazio, const QString& nomeRepetido,
+                               const std::function<void(Recordset&)>& campos) {
+  if (!Preenchido(campoNome_, nomeVazio)) return;
+  if (NomeRepetido(nomeRepetido)) return;
+  cad_.Adiciona(campos);
+  MostraDados();  // as stored, with the code the database gave the row
+  ModoInclusao(false);
+  MsgBox(QStringLiteral("Dados gravados com sucesso !"), Icone::Informacao, QStringLiteral("Atenção"));
 }

@@ -26,6 +26,7 @@
 
 #include "Banco.h"
 
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -93,8 +94,8 @@ class Cadastro {
   // Rewrites the row the boxes show; throws when there is none.
   void AlteraMostrado(const std::function<void(Recordset&)>& campos);
   // Deletes the row the boxes show (the caller has made sure there is one)
-  // and stands on the first row, or on the previous one (the first when the
-  // deleted row was the first).
+  // and stands on the first row, or on the previous one (before the first
+  // row when the deleted row was the first).
   void ExcluiMostrado(bool irParaPrimeiro);
 
   // The last remaining row is never deleted: with one row left this shows
@@ -127,6 +128,10 @@ QString TextoUltimoRegistro();
 int Pixels(int twips);
 // Background colour of a text box.
 void DefineCor(QWidget* campo, const QColor& cor);
+// A text box of a register: its object name, background colour and
+// alignment; at most that many characters (0: no limit).
+QLineEdit* CriaCampo(QWidget* pai, const QString& nome, const QColor& cor, int tamanho = 0,
+                     Qt::Alignment alinhamento = Qt::AlignCenter);
 // Letters typed into the box turn into upper case as they are typed
 // (accented letters included).
 void Maiusculas(QLineEdit* campo);
@@ -137,44 +142,91 @@ void CampoDinheiro(QLineEdit* campo);
 // Light yellow while the box has the focus and the function answers true
 // (add mode), light green otherwise.
 void CorDeEntrada(QLineEdit* campo, std::function<bool()> amarelo);
+// Origin text of the error log and text of the box for a failed command:
+// "Evento click BT<n> em <origem>" and "Verifique evento click BT<n> em <texto>".
+std::pair<QString, QString> TextosErro(int indice, const QString& origem, const QString& texto);
 }  // namespace Cadastros
 
 // The window of a register: the control array BT (indexes 0 to 10, the
 // navigation buttons 7 ">", 8 "<", 9 "|<", 10 ">|" common to all), the add
-// flag NovoRegistro, MostraDados, Enter as Tab, one error trap per command.
+// flag NovoRegistro, MostraDados, the load, the find by name prefix, the
+// delete with its question, Enter as Tab, one error trap per command.
 class JanelaCadastro : public QWidget {
   Q_OBJECT
 
  public:
+  // What sets one register apart from the others.
+  struct Definicao {
+    QString tabela, colunaChave, colunaNome;
+    Cadastro::Navegacao navegacao = Cadastro::Navegacao::Limitada;
+    int topo = 0, esquerda = 0, altura = 0, largura = 0;  // twips
+    int botaoFechar = 4;
+    bool escFecha = false;
+    bool gravarAoAbrir = false;  // Gravar (3) enabled when the window opens
+    QString perguntaLocalizar;
+    // The service catalogue's way: the find runs from the current row, and
+    // find and delete act only while the register stands on a row (the
+    // delete then asks nothing); after a delete the first row is shown.
+    bool exigeLinha = false;
+    // Error texts of the command with that index (Cadastros::TextosErro).
+    std::function<std::pair<QString, QString>(int)> textosErro;
+  };
+
   std::array<QPushButton*, 11> BT{};
   bool NovoRegistro = false;
 
   // Shows the current row in the boxes (nothing when the register stands on
-  // no row).
-  virtual void MostraDados() = 0;
+  // no row; a value that cannot be read leaves the boxes as they were).
+  void MostraDados();
   // The click of a button of the array, by its index.
   void BT_Click(int indice);
+  // Position and size, reconnect, the register on the table's first row
+  // shown; the navigation buttons stay disabled when the table was empty.
+  void Form_Load();
 
   Cadastro& Registro() { return cad_; }
 
  protected:
-  JanelaCadastro(const QString& tabela, const QString& colunaChave, const QString& colunaNome,
-                 Cadastro::Navegacao nav, int botaoFechar, bool escFecha);
+  explicit JanelaCadastro(Definicao d);
+
+  // Puts the columns of the row into the boxes.
+  virtual void MostraLinha(Recordset& rs) = 0;
 
   // Creates button BT(indice) with its caption (the navigation buttons get
-  // their tooltips) and connects its click.
-  QPushButton* CriaBotao(int indice, const QString& texto);
-  // Position and size from the old screen's twips.
-  void DefineGeometria(int topo, int esquerda, int altura, int largura);
-  // Called last by the window's constructor: the window sees every key of its
-  // controls first.
+  // their tooltips); a click runs the command under the error trap.
+  QPushButton* CriaBotao(int indice, const QString& texto, std::function<void()> comando = {});
+  // The navigation row: 9 "|<", 8 "<", 7 ">", 10 ">|".
+  QHBoxLayout* CriaNavegacao();
+  // The name box: what the duplicate check compares and the delete question
+  // names when no stored row is shown.
+  void DefineCampoNome(QLineEdit* campo) { campoNome_ = campo; }
+  // Called by the window's constructor once its controls exist: the window
+  // sees every key of its controls first.
   void InstalaTeclado();
   // Enables or disables the navigation buttons 7 to 10.
   void HabilitaNavegacao(bool sim);
-  // The commands 0 to 6 (the close button is handled here).
-  virtual void Comando(int indice) = 0;
-  // Origin text of the error log and text of the box for a failed command.
-  virtual std::pair<QString, QString> TextosErro(int indice) const = 0;
+
+  // Shared commands.
+  void Localizar();
+  void Excluir();
+  // Empties the name box, sets NovoRegistro and puts the focus in the box;
+  // the boxes show no stored row any more.
+  void IniciaInclusao();
+  // Shows in the box the code the database will give the next row (nothing
+  // on an empty table); the register stands on the last row.
+  void MostraProximoCodigo(QLineEdit* campo);
+  // Buttons 0, 1, 2 off and 3 on in add mode; the other way round after it.
+  void ModoInclusao(bool sim);
+  // An empty box shows the message (title "Atenção"), takes the focus and
+  // gives false.
+  bool Preenchido(QLineEdit* campo, const QString& mensagem);
+  // A stored row has the typed name (whatever its case): the message, the
+  // focus in the name box, true. The register then stands on that row.
+  bool NomeRepetido(const QString& mensagem);
+  // Gravar of the registers whose save always adds: the name is required and
+  // must be new; the row is added with the columns the function sets.
+  void GravaNovo(const QString& nomeVazio, const QString& nomeRepetido,
+                 const std::function<void(Recordset&)>& campos);
 
   bool eventFilter(QObject* alvo, QEvent* e) override;
   bool event(QEvent* e) override;
@@ -183,7 +235,10 @@ class JanelaCadastro : public QWidget {
   Cadastro cad_;
 
  private:
-  int botaoFechar_;
-  bool escFecha_;
+  void DefineGeometria(int topo, int esquerda, int altura, int largura);
+
+  Definicao def_;
+  std::array<std::function<void()>, 11> comandos_{};
+  QLineEdit* campoNome_ = nullptr;
   QPoint posicao_;
 };

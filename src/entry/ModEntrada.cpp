@@ -60,11 +60,6 @@ bool EhMensalista(const QString& placa) {
          0;
 }
 
-bool PlacaNoPatio(const QString& placa) {
-  return Conexao.Valor("Select Count(*) From Movto Where Placa = ? And ControleSaida = ?", {placa, false})
-             .toLongLong() > 0;
-}
-
 EntradaGravada GravaEntrada(const DadosEntrada& d) {
   EntradaGravada g;
   Transacao t(Conexao);

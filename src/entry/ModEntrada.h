@@ -52,8 +52,6 @@ void GaranteVagaInicial();
 // True when the plate is a monthly customer's first or second plate (status,
 // paid flag and due date play no part).
 bool EhMensalista(const QString& placa);
-// True when the plate has an open stay.
-bool PlacaNoPatio(const QString& placa);
 
 // The entry to record.
 struct DadosEntrada {

@@ -1,6 +1,5 @@
 #pragma once
 // Register of colours: the code typed at the entry desk and the colour name.
-#include <QLabel>
 #include <QLineEdit>
 
 #include "Cadastro.h"
@@ -14,16 +13,11 @@ class frmCores : public JanelaCadastro {
   QLineEdit* txtCodCor = nullptr;
   QLineEdit* txtCor = nullptr;
 
-  void MostraDados() override;
-  void Form_Load();
 
  protected:
-  void Comando(int indice) override;
-  std::pair<QString, QString> TextosErro(int indice) const override;
+  void MostraLinha(Recordset& rs) override;
 
  private:
   void Adicionar();
-  void Excluir();
-  void Localizar();
   void Gravar();
 };

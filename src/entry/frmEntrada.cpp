@@ -128,6 +128,9 @@ void frmEntrada::MontaTela() {
   OptMoto = new QRadioButton(QStringLiteral("Moto"), fraTipoCliente);
   OptMedio = new QRadioButton(QStringLiteral("Veiculo Medio"), fraTipoCliente);
   OptPesado = new QRadioButton(QStringLiteral("Veiculo Pesado"), fraTipoCliente);
+  // A sixth option of the frame, never shown and never used.
+  optDiarista = new QRadioButton(QStringLiteral("&Diarista"), fraTipoCliente);
+  optDiarista->hide();
   for (QRadioButton* o : {optMensalista, OptMoto, OptMedio, OptPesado}) {
     o->setToolTip(QStringLiteral("NÃO MARQUE AQUI, A SELEÇÃO É AUTOMÁTICA."));
     o->setFocusPolicy(Qt::ClickFocus);
@@ -459,13 +462,12 @@ void frmEntrada::txtPlaca_LostFocus() {
     }
     const QString placa = txtPlaca->text();
 
-    // Model and colour of the plate's first stay.
-    Recordset anterior;
-    anterior.Open("Select Modelo, Cor From Movto Where Placa = ? Order By CodMovto Limit 1", Conexao, {placa});
-    if (!anterior.Eof()) {
-      SelecionaModelo(anterior.Fields("Modelo").Texto());
-      const QString cor = anterior.Fields("Cor").Texto();
-      if (!cor.isEmpty()) lblCor->setText(cor);
+    // Model and colour of the plate's first stay among those the shared stay
+    // cursor holds as last opened: every stay after the load, the open stays
+    // of the plate just recorded after an entry.
+    if (rsMovto.Aberto() && rsMovto.Find("Placa", placa)) {
+      SelecionaModelo(rsMovto.Fields("Modelo").Texto());
+      lblCor->setText(rsMovto.Fields("Cor").Texto());
     }
 
     Recordset mens;
@@ -591,7 +593,9 @@ void frmEntrada::cmdConfirma_Click() {
       return;
     }
 
-    if (ModEntrada::PlacaNoPatio(placa)) {
+    // The shared stay cursor holds the plate's open stays from here on.
+    rsMovto.Open("Select * From Movto Where Placa = ? And ControleSaida = ?", Conexao, {placa, false});
+    if (!rsMovto.Eof()) {
       Mensagem(QStringLiteral("VEICULO JÁ SE ENCONTRA NO PATIO"), 1200);
       Mensagem(QStringLiteral("DIGITE A PLACA DO VEICULO"), 300);
       txtPlaca->clear();
@@ -621,8 +625,7 @@ void frmEntrada::cmdConfirma_Click() {
     ModGloboVar::UltimoTicket = static_cast<qint32>(g.ticket);
     ModGloboVar::VeiculosPatio = static_cast<qint16>(g.veiculosPatio);
     try {
-      // The shared stay cursor stands on the new stay, the last open stay of
-      // its plate, as the windows that read it after an entry expect.
+      // Opened again to take in the new stay, its last row, on which it stands.
       rsMovto.Open("Select * From Movto Where Placa = ? And ControleSaida = ?", Conexao, {placa, false});
       rsMovto.MoveLast();
     } catch (...) {

@@ -37,6 +37,7 @@ class frmEntrada : public QWidget {
   QRadioButton* OptMoto = nullptr;
   QRadioButton* OptMedio = nullptr;
   QRadioButton* OptPesado = nullptr;
+  QRadioButton* optDiarista = nullptr;  // hidden, plays no part
   QLabel* Shape1 = nullptr;  // red mark of an overdue monthly customer
   QLabel* LblVaga = nullptr;
   QLabel* LblMens = nullptr;

@@ -19,17 +19,12 @@ class frmModelos : public JanelaCadastro {
   QRadioButton* OptMedios = nullptr;
   QRadioButton* OptPesados = nullptr;
 
-  void MostraDados() override;
-  void Form_Load();
 
  protected:
-  void Comando(int indice) override;
-  std::pair<QString, QString> TextosErro(int indice) const override;
+  void MostraLinha(Recordset& rs) override;
 
  private:
   void Adicionar();
-  void Excluir();
-  void Localizar();
   void Gravar();
   void MarcaClasse(QRadioButton* opcao);  // nullptr clears all four
   QButtonGroup* grupo_ = nullptr;

@@ -12,27 +12,26 @@
 #include "Moeda.h"
 
 frmServicos::frmServicos()
-    : JanelaCadastro(QStringLiteral("Servicos"), QStringLiteral("IdServ"), QStringLiteral("Servico"),
-                     Cadastro::Navegacao::Protegida, 6, true) {
+    : JanelaCadastro({.tabela = "Servicos", .colunaChave = "IdServ", .colunaNome = "Servico",
+                      .navegacao = Cadastro::Navegacao::Protegida,
+                      .topo = 20, .esquerda = 2500, .altura = 2970, .largura = 7545,
+                      .botaoFechar = 6, .escFecha = true, .gravarAoAbrir = true,
+                      .perguntaLocalizar = "Digite o nome para pesquisa", .exigeLinha = true,
+                      .textosErro = [](int i) {
+                        const QString nome = i == 0 ? QStringLiteral("servicos") : QStringLiteral("serviços");
+                        return Cadastros::TextosErro(i, nome, nome);
+                      }}) {
   setWindowTitle(QStringLiteral("Cadastro de serviços Adicionais"));
 
   auto* superior = new QFrame(this);
   superior->setFrameShape(QFrame::Box);
-  txtIdServ = new QLineEdit(superior);
-  txtIdServ->setObjectName(QStringLiteral("txtIdServ"));
+  txtIdServ = Cadastros::CriaCampo(superior, QStringLiteral("txtIdServ"), Cadastros::kAzulClaro);
   txtIdServ->setReadOnly(true);
-  txtIdServ->setAlignment(Qt::AlignCenter);
-  Cadastros::DefineCor(txtIdServ, Cadastros::kAzulClaro);
-  txtServico = new QLineEdit(superior);
-  txtServico->setObjectName(QStringLiteral("txtServico"));
-  txtServico->setMaxLength(45);
-  txtServico->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  Cadastros::DefineCor(txtServico, Cadastros::kVerdeClaro);
+  txtServico = Cadastros::CriaCampo(superior, QStringLiteral("txtServico"), Cadastros::kVerdeClaro, 45,
+                                    Qt::AlignLeft | Qt::AlignVCenter);
   Cadastros::Maiusculas(txtServico);
-  txtValor = new QLineEdit(superior);
-  txtValor->setObjectName(QStringLiteral("txtValor"));
-  txtValor->setAlignment(Qt::AlignCenter);
-  Cadastros::DefineCor(txtValor, Cadastros::kVerdeClaro);
+  DefineCampoNome(txtServico);
+  txtValor = Cadastros::CriaCampo(superior, QStringLiteral("txtValor"), Cadastros::kVerdeClaro);
   Cadastros::CampoDinheiro(txtValor);
   auto emInclusao = [this]() { return NovoRegistro; };
   Cadastros::CorDeEntrada(txtServico, emInclusao);
@@ -51,20 +50,16 @@ frmServicos::frmServicos()
   auto* inferior = new QFrame(this);
   inferior->setFrameShape(QFrame::Box);
   auto* linf = new QHBoxLayout(inferior);
-  linf->addWidget(CriaBotao(0, QStringLiteral("&Adicionar")));
-  linf->addWidget(CriaBotao(1, QStringLiteral("A&lterar")));
-  linf->addWidget(CriaBotao(2, QStringLiteral("&Excluir")));
-  linf->addWidget(CriaBotao(3, QStringLiteral("&Gravar")));
-  linf->addWidget(CriaBotao(4, QStringLiteral("Local&izar")));
-  linf->addWidget(CriaBotao(5, QStringLiteral("&Cancelar")));
+  linf->addWidget(CriaBotao(0, QStringLiteral("&Adicionar"), [this] { Adicionar(); }));
+  linf->addWidget(CriaBotao(1, QStringLiteral("A&lterar"), [this] { Alterar(); }));
+  linf->addWidget(CriaBotao(2, QStringLiteral("&Excluir"), [this] { Excluir(); }));
+  linf->addWidget(CriaBotao(3, QStringLiteral("&Gravar"), [this] { Gravar(); }));
+  linf->addWidget(CriaBotao(4, QStringLiteral("Local&izar"), [this] { Localizar(); }));
+  linf->addWidget(CriaBotao(5, QStringLiteral("&Cancelar"), [this] { Cancelar(); }));
   linf->addWidget(CriaBotao(6, QStringLiteral("&Fechar")));
 
-  auto* navegacao = new QHBoxLayout;
-  navegacao->addStretch();
-  navegacao->addWidget(CriaBotao(9, QStringLiteral("|<")));
-  navegacao->addWidget(CriaBotao(8, QStringLiteral("<")));
-  navegacao->addWidget(CriaBotao(7, QStringLiteral(">")));
-  navegacao->addWidget(CriaBotao(10, QStringLiteral(">|")));
+  QHBoxLayout* navegacao = CriaNavegacao();
+  navegacao->insertStretch(0);
   navegacao->addStretch();
 
   auto* l = new QVBoxLayout(this);
@@ -76,29 +71,10 @@ frmServicos::frmServicos()
   Form_Load();
 }
 
-void frmServicos::Form_Load() {
-  DefineGeometria(20, 2500, 2970, 7545);
-  ConectaADO::ConectaBanco();
-  cad_.Abre();
-  if (cad_.Bof()) {
-    HabilitaNavegacao(false);
-  } else {
-    HabilitaNavegacao(true);
-    MostraDados();
-  }
-}
-
-void frmServicos::MostraDados() {
-  try {
-    if (!cad_.NaLinha()) return;
-    Recordset& rs = cad_.Atual();
-    txtIdServ->setText(rs.Fields("IdServ").Texto());
-    txtServico->setText(rs.Fields("Servico").Texto());
-    txtValor->setText(rs.Fields("Valor").Dinheiro().FormatoMoeda());
-    cad_.MarcaMostrado();
-  } catch (...) {
-    // the boxes keep what they showed
-  }
+void frmServicos::MostraLinha(Recordset& rs) {
+  txtIdServ->setText(rs.Fields("IdServ").Texto());
+  txtServico->setText(rs.Fields("Servico").Texto());
+  txtValor->setText(rs.Fields("Valor").Dinheiro().FormatoMoeda());
 }
 
 void frmServicos::LimpaCampos() {
@@ -119,67 +95,25 @@ void frmServicos::DefineBotoes(Estado e) {
   BT[8]->setEnabled(navega);
 }
 
-void frmServicos::Comando(int indice) {
-  switch (indice) {
-    case 0: Adicionar(); break;
-    case 1: Alterar(); break;
-    case 2: Excluir(); break;
-    case 3: Gravar(); break;
-    case 4: Localizar(); break;
-    case 5: Cancelar(); break;
-    default: break;
-  }
-}
-
-std::pair<QString, QString> frmServicos::TextosErro(int indice) const {
-  if (indice == 0) return {"Evento click BT0 em servicos", "Verifique evento click BT0 em servicos"};
-  return {QStringLiteral("Evento click BT%1 em serviços").arg(indice),
-          QStringLiteral("Verifique evento click BT%1 em serviços").arg(indice)};
-}
-
 void frmServicos::Adicionar() {
   LimpaCampos();
-  NovoRegistro = true;
-  cad_.EsqueceMostrado();
-  txtServico->setFocus();
+  IniciaInclusao();
+  // The box already had the focus: no focus change paints it.
   if (txtServico->hasFocus()) Cadastros::DefineCor(txtServico, Cadastros::kAmareloClaro);
-  // Only a preview: the database numbers the new service.
-  if (auto codigo = cad_.ProximoCodigo()) txtIdServ->setText(QString::number(*codigo));
+  MostraProximoCodigo(txtIdServ);
   DefineBotoes(Estado::Edicao);
 }
 
 void frmServicos::Alterar() {
-  if (!cad_.VaiParaMostrado()) return;
+  // Only while the register stands on a row, and on the row the boxes show.
+  if (!cad_.NaLinha() || !cad_.VaiParaMostrado()) return;
   DefineBotoes(Estado::Edicao);
 }
 
-void frmServicos::Excluir() {
-  if (cad_.RecusaExcluirUltimo()) return;
-  const QString nome = cad_.NomeMostrado();
-  if (!cad_.Mostrado()) return;
-  if (MsgBox(QStringLiteral("Deseja excluir ") + nome + QStringLiteral(" ? "), Icone::Pergunta,
-             QStringLiteral("Excluindo..."), Botoes::SimNao) != Resposta::Sim)
-    return;
-  cad_.ExcluiMostrado(true);
-  MostraDados();
-}
-
 void frmServicos::Gravar() {
-  if (txtServico->text().isEmpty()) {
-    MsgBox(QStringLiteral("Campo tipo de serviço é obrigatório"), Icone::Informacao, QStringLiteral("Atenção"));
-    txtServico->setFocus();
-    return;
-  }
-  if (txtValor->text().isEmpty()) {
-    MsgBox(QStringLiteral("Campo valor é obrigatório"), Icone::Informacao, QStringLiteral("Atenção"));
-    txtValor->setFocus();
-    return;
-  }
-  if (NovoRegistro && cad_.LocalizaNome(txtServico->text())) {
-    MsgBox(QStringLiteral("Tipo de servico já foi cadastrado"), Icone::Informacao, QStringLiteral("Atenção"));
-    txtServico->setFocus();
-    return;
-  }
+  if (!Preenchido(txtServico, QStringLiteral("Campo tipo de serviço é obrigatório"))) return;
+  if (!Preenchido(txtValor, QStringLiteral("Campo valor é obrigatório"))) return;
+  if (NovoRegistro && NomeRepetido(QStringLiteral("Tipo de servico já foi cadastrado"))) return;
   const QString nome = txtServico->text();
   const std::optional<Moeda> valor = Moeda::Converte(txtValor->text());
   if (!valor) throw ErroBanco(13, QStringLiteral("Tipo incompatível"), TituloAplicacao());
@@ -197,16 +131,6 @@ void frmServicos::Gravar() {
   ConectaADO::ConectaBanco();
   // The register stays on the saved row and shows it as stored.
   MostraDados();
-}
-
-void frmServicos::Localizar() {
-  if (!cad_.NaLinha()) return;
-  const QString texto = InputBox(QStringLiteral("Digite o nome para pesquisa"), QStringLiteral("Pesquisa"), QString());
-  if (texto.isEmpty()) return;
-  if (cad_.LocalizaPrefixo(texto, true))
-    MostraDados();
-  else
-    MsgBox(QStringLiteral("Não foi encontrado o registro"), Icone::Informacao, QStringLiteral("Atenção"));
 }
 
 void frmServicos::Cancelar() {

@@ -15,21 +15,16 @@ class frmServicos : public JanelaCadastro {
   QLineEdit* txtServico = nullptr;
   QLineEdit* txtValor = nullptr;
 
-  void MostraDados() override;
   void LimpaCampos();
-  void Form_Load();
 
  protected:
-  void Comando(int indice) override;
-  std::pair<QString, QString> TextosErro(int indice) const override;
+  void MostraLinha(Recordset& rs) override;
 
  private:
   enum class Estado { Edicao, Gravado, Cancelado };
   void DefineBotoes(Estado e);
   void Adicionar();
   void Alterar();
-  void Excluir();
   void Gravar();
-  void Localizar();
   void Cancelar();
 };

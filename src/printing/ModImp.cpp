@@ -125,14 +125,20 @@ void ImpCabecalho() {
 }
 
 namespace {
-// The two ticket messages of the settings record; an unset message prints as
-// an empty line.
+// The two ticket messages of the settings record, the second first. An empty
+// message prints as an empty line; one that holds no value at all stops the
+// printout before anything is sent.
 void LeMensagens() {
   Recordset rs;
   rs.Open("Select Mensagem, Mensagem2 From Empresa", Conexao);
   if (rs.Eof()) throw std::runtime_error("Registro de configuração (Empresa) não encontrado");
-  MensagemTicket2 = rs.Fields("Mensagem2").Texto();
-  MensagemTicket = rs.Fields("Mensagem").Texto();
+  auto copia = [&rs](const QString& coluna) {
+    if (rs.Fields(coluna).Nulo())
+      throw ErroBanco(94, QStringLiteral("Uso inválido de Null"), QStringLiteral("Empresa.") + coluna);
+    return rs.Fields(coluna).Texto();
+  };
+  MensagemTicket2 = copia(QStringLiteral("Mensagem2"));
+  MensagemTicket = copia(QStringLiteral("Mensagem"));
 }
 
 struct Estadia {

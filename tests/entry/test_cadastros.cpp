@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <functional>
+#include <vector>
 
 #include "Cadastro.h"
 #include "ConectaADO.h"
@@ -31,8 +32,11 @@ struct Registro {
   QString msgGravado, tituloGravado;
   // Names shown after the clicks 8, 7, 10, 7, 7, 8, 9 on the rows A, B, C.
   QStringList navegacao;
-  // Name shown after deleting C (the last of A, B, C).
+  // Name shown after deleting D (the last of A, B, C, D).
   QString aposExcluirUltima;
+  // The service catalogue's way: find and delete act only while the register
+  // stands on a row, and a delete shows the first row.
+  bool exigeLinha;
   // The control Enter in the name box moves to.
   std::function<QWidget*(JanelaCadastro*)> aposNome;
 };
@@ -85,7 +89,8 @@ const Registro kModelos{
     "Dados gravados com sucesso !",
     "Atenção",
     {"A", "B", "C", "C", "C", "B", "A"},
-    "B",
+    "C",
+    false,
     [](JanelaCadastro* w) -> QWidget* { return static_cast<frmModelos*>(w)->OptMotos; }};
 
 const Registro kCores{
@@ -102,7 +107,8 @@ const Registro kCores{
     "Dados gravados com sucesso !",
     "Atenção",
     {"A", "B", "C", "C", "C", "B", "A"},
-    "B",
+    "C",
+    false,
     [](JanelaCadastro* w) -> QWidget* { return w->BT[0]; }};
 
 const Registro kServicos{
@@ -122,6 +128,7 @@ const Registro kServicos{
     // the boxes keeping the row; the next press brings the row back.
     {"A", "A", "C", "C", "C", "C", "A"},
     "A",
+    true,
     [](JanelaCadastro* w) -> QWidget* { return static_cast<frmServicos*>(w)->txtValor; }};
 
 class Registros : public TesteBanco, public ::testing::WithParamInterface<Registro> {
@@ -247,8 +254,22 @@ TEST_P(Registros, EmptyTableOpensWithNavigationDisabledAndNothingToDelete) {
   JanelaCadastro* w = AbreCom({});
   for (int i = 7; i <= 10; ++i) EXPECT_FALSE(w->BT[i]->isEnabled()) << i;
   EXPECT_TRUE(Mostrado(w).isEmpty());
-  Clica(w, r.excluir);
-  EXPECT_TRUE(caixas->Mostradas().empty()) << "no question about a row that is not there";
+  // Without a row the service catalogue's delete and find do nothing; in the
+  // others the delete asks about the empty name box (the Yes a Yes/No box gets
+  // here deletes nothing) and the find answers that nothing was found.
+  const std::pair<int, QString> comandos[] = {{r.excluir, "Deseja excluir  ? "},
+                                              {r.localizar, "Não foi encontrado o registro"}};
+  caixas->RespondeTexto("A");
+  for (const auto& [botao, ultima] : comandos) {
+    caixas->Limpa();
+    Clica(w, botao);
+    if (r.exigeLinha) {
+      EXPECT_TRUE(caixas->Mostradas().empty()) << "BT" << botao;
+    } else {
+      ASSERT_FALSE(caixas->Mostradas().empty()) << "BT" << botao;
+      EXPECT_EQ(UltimaCaixa().texto, ultima);
+    }
+  }
   Clica(w, r.adicionar);
   EXPECT_EQ(Linhas(), QStringList()) << "adding stores nothing before the save";
   QTest::keyClicks(r.campoNome(w), "primeiro");
@@ -256,33 +277,53 @@ TEST_P(Registros, EmptyTableOpensWithNavigationDisabledAndNothingToDelete) {
   Clica(w, r.gravar);
   EXPECT_EQ(Linhas(), QStringList({"PRIMEIRO"}));
   EXPECT_EQ(Mostrado(w), "PRIMEIRO");
+  // Only the service catalogue's save enables ">" and "<"; "|<" and ">|" wait
+  // for the window to open again.
+  EXPECT_EQ(w->BT[7]->isEnabled(), r.exigeLinha);
+  EXPECT_EQ(w->BT[8]->isEnabled(), r.exigeLinha);
+  EXPECT_FALSE(w->BT[9]->isEnabled());
+  EXPECT_FALSE(w->BT[10]->isEnabled());
 }
 
 TEST_P(Registros, DeletesTheShownRowAfterTheQuestion) {
   const Registro& r = GetParam();
-  JanelaCadastro* w = AbreCom({"A", "B", "C"});
+  JanelaCadastro* w = AbreCom({"A", "B", "C", "D"});
   Clica(w, 10);
-  ASSERT_EQ(Mostrado(w), "C");
+  ASSERT_EQ(Mostrado(w), "D");
 
   caixas->Responde(Resposta::Nao);
   Clica(w, r.excluir);
   ASSERT_EQ(caixas->Mostradas().size(), 1u);
-  EXPECT_EQ(UltimaCaixa().texto, "Deseja excluir C ? ");
+  EXPECT_EQ(UltimaCaixa().texto, "Deseja excluir D ? ");
   EXPECT_EQ(UltimaCaixa().titulo, "Excluindo...");
   EXPECT_EQ(UltimaCaixa().icone, Icone::Pergunta);
   EXPECT_EQ(UltimaCaixa().botoes, Botoes::SimNao);
-  EXPECT_EQ(Linhas(), QStringList({"A", "B", "C"}));
+  EXPECT_EQ(Linhas(), QStringList({"A", "B", "C", "D"}));
 
   caixas->Responde(Resposta::Sim);
   Clica(w, r.excluir);
-  EXPECT_EQ(Linhas(), QStringList({"A", "B"}));
+  EXPECT_EQ(Linhas(), QStringList({"A", "B", "C"}));
   EXPECT_EQ(Mostrado(w), r.aposExcluirUltima);
 
-  // Deleting the first row shows the row that took its place.
   Clica(w, 9);
+  caixas->Responde(Resposta::Sim);
   Clica(w, r.excluir);
-  EXPECT_EQ(Linhas(), QStringList({"B"}));
-  EXPECT_EQ(Mostrado(w), "B");
+  EXPECT_EQ(Linhas(), QStringList({"B", "C"}));
+  if (r.exigeLinha) {
+    EXPECT_EQ(Mostrado(w), "B") << "the first row is shown";
+  } else {
+    // The register stands before the first row and the boxes keep the deleted
+    // row; deleting it again asks and deletes nothing; "<" shows the new first row.
+    EXPECT_EQ(Mostrado(w), "A");
+    caixas->Limpa();
+    caixas->Responde(Resposta::Sim);
+    Clica(w, r.excluir);
+    ASSERT_EQ(caixas->Mostradas().size(), 1u);
+    EXPECT_EQ(UltimaCaixa().texto, "Deseja excluir A ? ");
+    EXPECT_EQ(Linhas(), QStringList({"B", "C"}));
+    Clica(w, 8);
+    EXPECT_EQ(Mostrado(w), "B");
+  }
 }
 
 TEST_P(Registros, TheLastRowIsNeverDeleted) {
@@ -312,7 +353,7 @@ TEST_P(Registros, DeleteActsOnTheShownRowWhateverAnotherWindowDidToTheSharedCurs
   EXPECT_EQ(Linhas(), QStringList({"A", "C"}));
 }
 
-TEST_P(Registros, DeleteAfterAFailedSearchActsOnTheRowStillShown) {
+TEST_P(Registros, DeleteAfterAFailedSearch) {
   const Registro& r = GetParam();
   JanelaCadastro* w = AbreCom({"A", "B", "C"});
   Clica(w, 7);
@@ -320,10 +361,18 @@ TEST_P(Registros, DeleteAfterAFailedSearchActsOnTheRowStillShown) {
   Clica(w, r.localizar);
   ASSERT_EQ(Mostrado(w), "B");
   caixas->Limpa();
+  caixas->Responde(Resposta::Sim);
   Clica(w, r.excluir);
-  ASSERT_EQ(caixas->Mostradas().size(), 1u);
-  EXPECT_EQ(UltimaCaixa().texto, "Deseja excluir B ? ");
-  EXPECT_EQ(Linhas(), QStringList({"A", "C"}));
+  if (r.exigeLinha) {
+    // Past the last row the delete asks nothing and does nothing.
+    EXPECT_TRUE(caixas->Mostradas().empty());
+    EXPECT_EQ(Linhas(), QStringList({"A", "B", "C"}));
+  } else {
+    // The row still shown is the one named and deleted.
+    ASSERT_EQ(caixas->Mostradas().size(), 1u);
+    EXPECT_EQ(UltimaCaixa().texto, "Deseja excluir B ? ");
+    EXPECT_EQ(Linhas(), QStringList({"A", "C"}));
+  }
 }
 
 TEST_P(Registros, EnterMovesTheFocusOn) {
@@ -380,32 +429,33 @@ TEST_F(Modelos, TheClassChosenIsStoredAsExactlyOneTrueFlag) {
   }
 }
 
-TEST_F(Modelos, ANewModelNeverGoesWithoutAClass) {
-  // A row stored with no class shows no option selected...
+TEST_F(Modelos, AddKeepsTheClassShownAndNoneSelectedStoresNoFlag) {
+  Conexao.Execute("Insert Into Modelos (Modelos, Pesados) Values ('SCANIA', 1)");
   Conexao.Execute("Insert Into Modelos (Modelos) Values ('SEM CLASSE')");
   frmModelos* w = AbreModelos();
-  EXPECT_FALSE(w->OptMotos->isChecked() || w->OptLeves->isChecked() || w->OptMedios->isChecked() ||
-               w->OptPesados->isChecked());
-  // ...and a model added from it starts as "Moto".
+  ASSERT_TRUE(w->OptPesados->isChecked());
+  // A new model starts with the class of the row shown before.
   QTest::mouseClick(w->BT[0], Qt::LeftButton);
-  EXPECT_TRUE(w->OptMotos->isChecked());
-  QTest::keyClicks(w->txtModelo, "NOVO");
+  EXPECT_TRUE(w->OptPesados->isChecked());
+  QTest::keyClicks(w->txtModelo, "VOLVO");
   QTest::mouseClick(w->BT[3], Qt::LeftButton);
-  EXPECT_EQ(Flags("NOVO"), "0001");
+  EXPECT_EQ(Flags("VOLVO"), "1000");
 
-  // Moving onto the classless row while adding clears the options: the save
-  // asks for a class instead of storing none.
-  QTest::mouseClick(w->BT[0], Qt::LeftButton);
+  // A row stored with no class shows no option selected, and a model saved
+  // from it has all four flags false.
   QTest::mouseClick(w->BT[9], Qt::LeftButton);
-  w->txtModelo->setText("OUTRO");
+  QTest::mouseClick(w->BT[7], Qt::LeftButton);
+  ASSERT_EQ(w->txtModelo->text(), "SEM CLASSE");
+  EXPECT_EQ(w->OptMotos->isChecked() + w->OptLeves->isChecked() + w->OptMedios->isChecked() +
+                w->OptPesados->isChecked(),
+            0);
   caixas->Limpa();
+  QTest::mouseClick(w->BT[0], Qt::LeftButton);
+  QTest::keyClicks(w->txtModelo, "OUTRO");
   QTest::mouseClick(w->BT[3], Qt::LeftButton);
   ASSERT_EQ(caixas->Mostradas().size(), 1u);
-  EXPECT_EQ(caixas->Mostradas()[0].texto, "Selecione a classe do veiculo");
-  EXPECT_EQ(Flags("OUTRO"), "missing");
-  QTest::mouseClick(w->OptLeves, Qt::LeftButton);
-  QTest::mouseClick(w->BT[3], Qt::LeftButton);
-  EXPECT_EQ(Flags("OUTRO"), "0100");
+  EXPECT_EQ(caixas->Mostradas()[0].texto, "Dados gravados com sucesso !");
+  EXPECT_EQ(Flags("OUTRO"), "0000");
 }
 
 TEST_F(Modelos, OpensWithMotoSelectedAndEscDoesNotClose) {
@@ -562,6 +612,25 @@ TEST_F(Servicos, CancelShowsTheLastRowAndEscClosesWithoutSaving) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(JanelaUnica<frmServicos>::Atual(), nullptr);
   EXPECT_EQ(Nomes("Servicos", "Servico"), QStringList({"LAVAGEM", "ENCERAMENTO"}));
+}
+
+TEST_F(Servicos, PastEitherEndEditAndDeleteDoNothing) {
+  frmServicos* w = AbreServicos({{"LAVAGEM", 10}, {"ENCERAMENTO", 20}});
+  // "<" on the first row passes before it; ">|" then ">" passes after the last.
+  const std::vector<int> cliques[] = {{8}, {10, 7}};
+  for (const auto& passos : cliques) {
+    for (int b : passos) QTest::mouseClick(w->BT[b], Qt::LeftButton);
+    const int passo = passos.back();
+    const QString mostrado = w->txtServico->text();
+    QTest::mouseClick(w->BT[1], Qt::LeftButton);
+    EXPECT_TRUE(w->BT[0]->isEnabled()) << "Alterar did nothing after BT" << passo;
+    caixas->Limpa();
+    caixas->Responde(Resposta::Sim);
+    QTest::mouseClick(w->BT[2], Qt::LeftButton);
+    EXPECT_TRUE(caixas->Mostradas().empty()) << "no question after BT" << passo;
+    EXPECT_EQ(Nomes("Servicos", "Servico"), QStringList({"LAVAGEM", "ENCERAMENTO"}));
+    EXPECT_EQ(w->txtServico->text(), mostrado);
+  }
 }
 
 TEST_F(Servicos, FindSearchesOnFromTheCurrentRow) {

@@ -387,12 +387,26 @@ TEST_F(Entrada, EarlierStayPrefillsModelAndColour) {
   Dados::InsereCor(4, "VERMELHO");
   Dados::InsereEstadia("PRE1234", "UNO", "VERMELHO", true);
   Abre();
-  VaiParaPlaca();
-  Digita("PRE1234");
-  Tecla(Qt::Key_Return);
-  EXPECT_EQ(w->cboModelo->currentText(), "UNO");
-  EXPECT_EQ(w->txtCor->text(), "4");
-  EXPECT_EQ(w->lblCor->text(), "VERMELHO");
+  // After an entry the shared stay cursor holds that plate's open stays only:
+  // the earlier stay of another plate is no longer looked at.
+  struct Caso {
+    const char* entradaAntes;
+    const char* modelo, *codigo, *cor;
+  };
+  const Caso casos[] = {{nullptr, "UNO", "4", "VERMELHO"}, {"NEW0001", "GOL", "1", "BRANCO"}};
+  for (const Caso& c : casos) {
+    NovaEntrada();
+    if (c.entradaAntes) {
+      EntradaCompleta(c.entradaAntes, "1", "GOL");
+      NovaEntrada();
+    }
+    VaiParaPlaca();
+    Digita("PRE1234");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(w->cboModelo->currentText(), c.modelo);
+    EXPECT_EQ(w->txtCor->text(), c.codigo);
+    EXPECT_EQ(w->lblCor->text(), c.cor);
+  }
 }
 
 TEST_F(Entrada, ColourCodeRules) {

@@ -122,16 +122,11 @@ TEST_F(GravaEntrada, MissingCountersRowIsAnErrorThatWritesNothing) {
   EXPECT_EQ(Valor("Select Count(*) From Movto"), 0);
 }
 
-TEST_F(GravaEntrada, LookUpsMatchWholePlatesOnBothCustomerPlates) {
+TEST_F(GravaEntrada, CustomerLookUpMatchesWholePlatesOnBothPlates) {
   Dados::InsereMensalista("JOAO", "AAA1111", "BBB2222", "CIVIC", {}, "INATIVO");
-  Dados::InsereEstadia("CCC3333", "GOL", "BRANCO", false);
-  Dados::InsereEstadia("DDD4444", "GOL", "BRANCO", true);
   EXPECT_TRUE(ModEntrada::EhMensalista("AAA1111"));
   EXPECT_TRUE(ModEntrada::EhMensalista("BBB2222"));
   EXPECT_FALSE(ModEntrada::EhMensalista("AAA111"));
   EXPECT_FALSE(ModEntrada::EhMensalista("%"));
-  EXPECT_TRUE(ModEntrada::PlacaNoPatio("CCC3333"));
-  EXPECT_FALSE(ModEntrada::PlacaNoPatio("DDD4444"));
-  EXPECT_FALSE(ModEntrada::PlacaNoPatio("CCC333"));
 }
 }  // namespace
