@@ -33,6 +33,6 @@ void Centraliza(QWidget* janela, int altura, int largura);
 // tab order, as Tab does.
 void EnterComoTab(QWidget* janela);
 
-// The light-green colour of the input boxes.
-void PintaVerde(QLineEdit* caixa);
+// The light-green colour (192,255,192) of the input boxes and lists.
+void PintaVerde(QWidget* caixa);
 }  // namespace Dialogos
