@@ -64,7 +64,8 @@ void EnterComoTab(QWidget* janela) {
     if (w->focusPolicy() != Qt::NoFocus) w->installEventFilter(filtro);
 }
 
-void PintaVerde(QLineEdit* caixa) {
+void PintaVerde(QWidget* caixa) {
+  if (!caixa) return;
   QPalette p = caixa->palette();
   p.setColor(QPalette::Base, QColor(192, 255, 192));
   caixa->setPalette(p);

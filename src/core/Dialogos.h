@@ -33,8 +33,8 @@ void Centraliza(QWidget* janela, int altura, int largura);
 // tab order, as Tab does.
 void EnterComoTab(QWidget* janela);
 
-// The light-green colour of the input boxes.
-void PintaVerde(QLineEdit* caixa);
+// The light-green colour (192,255,192) of the input boxes and lists.
+void PintaVerde(QWidget* caixa);
 
 // A box that must be filled: when it is empty, the message label shows the
 // warning, the window waits the pause (milliseconds) and the box takes the

@@ -24,21 +24,27 @@ bool GravaLogErro(qint32 numero, const QString& descricao, const QString& fonte,
   return f.Fecha();
 }
 
-void TrataErro(const QString& origem, const QString& texto, const QString& titulo) {
-  qint32 numero = -1;
-  QString descricao = QStringLiteral("Erro desconhecido");
-  QString fonte = TituloAplicacao();
+Erro ErroAtual() {
+  Erro erro{-1, QStringLiteral("Erro desconhecido"), TituloAplicacao()};
   try {
     if (std::current_exception()) std::rethrow_exception(std::current_exception());
   } catch (const ErroBanco& e) {
-    numero = e.numero;
-    descricao = e.descricao;
-    fonte = e.fonte;
+    erro = {e.numero, e.descricao, e.fonte};
   } catch (const std::exception& e) {
-    descricao = QString::fromUtf8(e.what());
+    erro.descricao = QString::fromUtf8(e.what());
   } catch (...) {
   }
-  GravaLogErro(numero, descricao, fonte, Datas::DataGeral(Relogio::Agora()), origem, Config::CaminhoLogErros());
+  return erro;
+}
+
+QString TextoErroAtual() {
+  const Erro e = ErroAtual();
+  return QString::number(e.numero) + QLatin1Char(' ') + e.descricao + QLatin1Char(' ') + e.fonte;
+}
+
+void TrataErro(const QString& origem, const QString& texto, const QString& titulo) {
+  const Erro e = ErroAtual();
+  GravaLogErro(e.numero, e.descricao, e.fonte, Datas::DataGeral(Relogio::Agora()), origem, Config::CaminhoLogErros());
   if (!texto.isEmpty()) MsgBox(texto, Icone::Informacao, titulo);
 }
 

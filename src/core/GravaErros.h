@@ -11,6 +11,19 @@ namespace GravaErros {
 bool GravaLogErro(qint32 numero, const QString& descricao, const QString& fonte, const QString& data,
                   const QString& origem, const QString& caminho);
 
+// Inside a catch block: the error being handled. A database error gives its
+// number, description and source; any other error -1, its text and the
+// program's name.
+struct Erro {
+  qint32 numero = -1;
+  QString descricao;
+  QString fonte;
+};
+Erro ErroAtual();
+// Inside a catch block: "number description source", for the plain error
+// boxes of the windows that do not log.
+QString TextoErroAtual();
+
 // The error trap of an event: call it inside a catch block. It writes the
 // error being handled to the program's log with the current date and time and
 // the origin text, then shows the box (information icon) when a text is given.

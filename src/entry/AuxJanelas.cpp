@@ -2,23 +2,31 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QPalette>
+#include <QLabel>
 #include <QWidget>
-#include <exception>
-
-#include "Banco.h"
-#include "Caixas.h"
 
 namespace AuxJanelas {
-void PintaVerde(QWidget* w) {
-  if (!w) return;
-  QPalette p = w->palette();
-  p.setColor(QPalette::Base, QColor(192, 255, 192));
-  w->setPalette(p);
+void Moldura(QWidget* janela, const QString& titulo, bool caixaFechar) {
+  janela->setAttribute(Qt::WA_DeleteOnClose);
+  janela->setWindowTitle(titulo);
+  Qt::WindowFlags f = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (caixaFechar) f |= Qt::WindowCloseButtonHint;
+  janela->setWindowFlags(f);
+}
+
+QLabel* Faixa(QWidget* janela, const QString& texto, const QColor& cor, int pontos) {
+  auto* r = new QLabel(texto, janela);
+  r->setAlignment(Qt::AlignCenter);
+  r->setAutoFillBackground(true);
+  r->setStyleSheet(QStringLiteral("background-color: rgb(0,0,160); color: %1; font: bold %2pt \"Tahoma\";")
+                       .arg(cor.name())
+                       .arg(pontos));
+  return r;
 }
 
 void PreVisualizaTeclas(QWidget* janela, QObject* filtro) {
   for (QWidget* w : janela->findChildren<QWidget*>()) w->installEventFilter(filtro);
+  Dialogos::EnterComoTab(janela);
 }
 
 bool MaiusculaAoDigitar(QObject* alvo, QKeyEvent* tecla) {
@@ -30,28 +38,9 @@ bool MaiusculaAoDigitar(QObject* alvo, QKeyEvent* tecla) {
   return true;
 }
 
-bool EhEnter(const QKeyEvent* tecla) { return tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter; }
-
 bool EhCaractere(const QKeyEvent* tecla) {
   if (tecla->key() == Qt::Key_Backspace) return true;
   const QString t = tecla->text();
   return !t.isEmpty() && t.at(0).unicode() >= 32 && t.at(0).unicode() != 127;
-}
-
-QString TextoErroAtual() {
-  qint32 numero = -1;
-  QString descricao = QStringLiteral("Erro desconhecido");
-  QString fonte = TituloAplicacao();
-  try {
-    if (std::current_exception()) std::rethrow_exception(std::current_exception());
-  } catch (const ErroBanco& e) {
-    numero = e.numero;
-    descricao = e.descricao;
-    fonte = e.fonte;
-  } catch (const std::exception& e) {
-    descricao = QString::fromUtf8(e.what());
-  } catch (...) {
-  }
-  return QString::number(numero) + QLatin1Char(' ') + descricao + QLatin1Char(' ') + fonte;
 }
 }  // namespace AuxJanelas

@@ -1,36 +1,37 @@
 #pragma once
-// Small pieces shared by the yard and services windows: the light-green
-// colour of boxes and lists, keyboard preview over every control of a window,
-// upper case as typed and the plain error boxes.
+// Small pieces shared by the yard and services windows: their frame and
+// heading strip, keyboard preview over every control of a window and upper
+// case as typed.
+#include <QColor>
 #include <QString>
 
-#include "Dialogos.h"  // RotuloMensagem, Twips
+#include "Dialogos.h"  // RotuloMensagem, Twips, PintaVerde, Posiciona
 
 class QKeyEvent;
+class QLabel;
 class QObject;
 class QWidget;
 
 namespace AuxJanelas {
-// Light green (192,255,192) background for an input box or list.
-void PintaVerde(QWidget* w);
+// A fixed tool-window frame with the given caption, without minimise and
+// maximise buttons, and with a close box only when asked; closing the window
+// deletes it.
+void Moldura(QWidget* janela, const QString& titulo, bool caixaFechar);
 
-// Installs the filter on every control inside the window, so the window sees
-// the keys before its controls do.
+// The heading strip at the top of a window: bold Tahoma text of the given
+// colour and size on blue.
+QLabel* Faixa(QWidget* janela, const QString& texto, const QColor& cor, int pontos);
+
+// Keyboard preview: installs the filter on every control inside the window,
+// so the window sees the keys before its controls do; before that filter,
+// Enter in any control moves the focus on as Tab does.
 void PreVisualizaTeclas(QWidget* janela, QObject* filtro);
 
 // When the key event types a lower-case letter, sends the same key in upper
 // case to the target and returns true (the caller then drops the original).
 bool MaiusculaAoDigitar(QObject* alvo, QKeyEvent* tecla);
 
-// True for a key event of Enter or Return.
-bool EhEnter(const QKeyEvent* tecla);
-
 // True when the key types a character (what a key filter of a text box
 // accepts or drops); Tab, arrows and other movement keys are not characters.
 bool EhCaractere(const QKeyEvent* tecla);
-
-// Inside a catch block: the error being handled as "number description
-// source", for the plain error boxes.
-QString TextoErroAtual();
 }  // namespace AuxJanelas
-

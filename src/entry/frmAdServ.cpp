@@ -17,6 +17,7 @@
 
 #include "Caixas.h"
 #include "ConectaADO.h"
+#include "GravaErros.h"
 #include "Janelas.h"
 #include "ModGloboVar.h"
 #include "ModImpServicos.h"
@@ -34,30 +35,24 @@ QLineEdit* CaixaTravada(QWidget* pai) {
   e->setReadOnly(true);
   e->setAlignment(Qt::AlignCenter);
   e->setFocusPolicy(Qt::ClickFocus);
-  AuxJanelas::PintaVerde(e);
+  Dialogos::PintaVerde(e);
   return e;
 }
 }  // namespace
 
 frmAdServ::frmAdServ() {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("."));
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  AuxJanelas::Moldura(this, QStringLiteral("."), false);
   setFont(QFont(QStringLiteral("Tahoma"), 9));
-
-  lblTitulo = new QLabel(QStringLiteral("SERVIÇOS"), this);
-  lblTitulo->setAlignment(Qt::AlignCenter);
-  lblTitulo->setAutoFillBackground(true);
-  lblTitulo->setStyleSheet(QStringLiteral("background-color: rgb(0,0,160); color: rgb(192,255,192); font: bold 14pt \"Tahoma\";"));
+  lblTitulo = AuxJanelas::Faixa(this, QStringLiteral("SERVIÇOS"), QColor(192, 255, 192), 14);
 
   fraPlaca = new QGroupBox(QStringLiteral("Digite a placa"), this);
   txtPesquisa = new QLineEdit(fraPlaca);
   txtPesquisa->setMaxLength(8);
   txtPesquisa->setAlignment(Qt::AlignCenter);
-  AuxJanelas::PintaVerde(txtPesquisa);
+  Dialogos::PintaVerde(txtPesquisa);
   List1 = new QListWidget(fraPlaca);
   List1->setSortingEnabled(true);
-  AuxJanelas::PintaVerde(List1);
+  Dialogos::PintaVerde(List1);
   auto* lp = new QVBoxLayout(fraPlaca);
   lp->addWidget(txtPesquisa);
   lp->addWidget(List1);
@@ -80,10 +75,10 @@ frmAdServ::frmAdServ() {
   fraCliente = new QGroupBox(this);
   txtCliente = new QLineEdit(fraCliente);
   txtCliente->setMaxLength(35);
-  AuxJanelas::PintaVerde(txtCliente);
+  Dialogos::PintaVerde(txtCliente);
   txtFone = new QLineEdit(fraCliente);
   txtFone->setMaxLength(10);
-  AuxJanelas::PintaVerde(txtFone);
+  Dialogos::PintaVerde(txtFone);
   auto* lc = new QGridLayout(fraCliente);
   lc->addWidget(new QLabel(QStringLiteral("Cliente"), fraCliente), 0, 0);
   lc->addWidget(new QLabel(QStringLiteral("Fone"), fraCliente), 0, 1);
@@ -130,6 +125,11 @@ frmAdServ::frmAdServ() {
   connect(List1, &QListWidget::currentRowChanged, this, [this](int linha) {
     if (linha >= 0) List1_Click();
   });
+  // A click on the plate already chosen changes no row, but it is a click all
+  // the same: the order is loaded again and an authorisation withdrawn.
+  connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (List1->row(item) == linhaAntesDoClique_) List1_Click();
+  });
   connect(txtPesquisa, &QLineEdit::textChanged, this, [this] { txtPesquisa_Change(); });
   connect(txtFone, &QLineEdit::textChanged, this, [this] { txtFone_Change(); });
   connect(txtTotal, &QLineEdit::textChanged, this, [this] { txtTotal_Change(); });
@@ -143,8 +143,7 @@ frmAdServ::frmAdServ() {
 }
 
 void frmAdServ::Form_Load() {
-  move(Twips(2000), Twips(10));
-  setFixedSize(Twips(8600), Twips(7035));
+  Dialogos::Posiciona(this, 10, 2000, 7035, 8600);
   ConectaADO::ConectaBanco();
   try {
     Pedido = Conexao.Valor(QStringLiteral("Select UltimoPedido From Contador")).toInt();
@@ -152,7 +151,7 @@ void frmAdServ::Form_Load() {
     CarregaLista();
     LblMens->Mostra(QStringLiteral("DIGITE A PLACA DO VEICULO"));
   } catch (...) {
-    MsgBox(AuxJanelas::TextoErroAtual());
+    MsgBox(GravaErros::TextoErroAtual());
   }
   txtPesquisa->setFocus();
 }
@@ -223,7 +222,7 @@ void frmAdServ::CarregaServicos() {
     }
     GridServico->scrollToTop();
   } catch (...) {
-    MsgBox(AuxJanelas::TextoErroAtual());
+    MsgBox(GravaErros::TextoErroAtual());
   }
 }
 
@@ -242,7 +241,7 @@ void frmAdServ::EscolhePlaca(const QString& placa) {
     try {
       CarregaLista();
     } catch (...) {
-      MsgBox(AuxJanelas::TextoErroAtual());
+      MsgBox(GravaErros::TextoErroAtual());
       return;
     }
     item = procura();
@@ -296,11 +295,12 @@ void frmAdServ::txtFone_Change() {
   }
 }
 
+void frmAdServ::txtFone_LostFocus() { cmdIncServ->setFocus(); }
+
 void frmAdServ::txtCliente_GotFocus() {
-  // The prompt fills an empty box; a name already typed stays and is selected
-  // so that typing replaces it.
-  if (txtCliente->text().isEmpty()) txtCliente->setText(kPromptCliente);
-  txtCliente->selectAll();
+  // The prompt, wholly selected, so that typing replaces it.
+  txtCliente->setText(kPromptCliente);
+  GravaErros::SelecionaTexto(txtCliente);
 }
 
 void frmAdServ::txtTotal_Change() {
@@ -317,7 +317,8 @@ void frmAdServ::cmdIncServ_Click() {
   if (placa.isEmpty()) return;
   try {
     // The yard may have changed since the list was read: read it again,
-    // keeping the chosen plate, and add only for a vehicle still in the yard.
+    // keeping the chosen plate. An item is added only for a vehicle still in
+    // the yard (the item dialog checks it when it writes).
     {
       const QSignalBlocker bloqueio(List1);
       CarregaLista();
@@ -326,27 +327,19 @@ void frmAdServ::cmdIncServ_Click() {
     }
     rsMovto.Open(QStringLiteral("Select * From Movto Where Placa = ? And ControleSaida = ?"), Conexao,
                  {placa, false});
-    if (rsMovto.Eof()) {
-      ModGloboVar::ClienteMensalista = false;
-      LblMens->Mostra(QStringLiteral("VEICULO NÃO SE ENCONTRA NO PATIO"));
-      Pausa(800);
-      LimpaCampos();
-      LblMens->Mostra(QStringLiteral("DIGITE A PLACA DO VEICULO"));
-      return;
-    }
-    ModGloboVar::ClienteMensalista = rsMovto.Fields("Modalidade").Texto() == QLatin1String("MENSALISTA");
-    txtTicket->setText(rsMovto.Fields("NTicket").Texto());
+    ModGloboVar::ClienteMensalista =
+        !rsMovto.Eof() && rsMovto.Fields("Modalidade").Texto() == QLatin1String("MENSALISTA");
+    if (!rsMovto.Eof()) txtTicket->setText(rsMovto.Fields("NTicket").Texto());
     rsSaldoServico.Open(QStringLiteral("Select * From SaldoServico Where Placa = ?"), Conexao, {placa});
     if (rsSaldoServico.Eof()) {
       Pedido = Conexao.Valor(QStringLiteral("Select UltimoPedido From Contador")).toInt();
       txtPedido->setText(QString::number(Pedido + 1));
     }
   } catch (...) {
-    MsgBox(AuxJanelas::TextoErroAtual());
+    MsgBox(GravaErros::TextoErroAtual());
     return;
   }
-  // A new dialog each time: the one closed last may still be on its way out.
-  Janelas::MostraModal(new frmIncluiServ());
+  Janelas::MostraModal(JanelaUnica<frmIncluiServ>::Obtem());
 }
 
 void frmAdServ::cmdImpServ_Click() {
@@ -386,17 +379,13 @@ void frmAdServ::cmdCancela_Click() {
     ModGloboVar::AutorizadoSupervisor = false;
     txtPesquisa->setFocus();
   } catch (...) {
-    MsgBox(AuxJanelas::TextoErroAtual());
+    MsgBox(GravaErros::TextoErroAtual());
   }
 }
 
 bool frmAdServ::eventFilter(QObject* obj, QEvent* ev) {
   if (ev->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(ev);
-    if (AuxJanelas::EhEnter(k)) {
-      focusNextChild();
-      return true;
-    }
     if (k->key() == Qt::Key_Escape) {
       close();
       return true;
@@ -409,6 +398,12 @@ bool frmAdServ::eventFilter(QObject* obj, QEvent* ev) {
     if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) return false;
     if (obj == txtCliente) txtCliente_GotFocus();
     if (obj == txtTotal) txtTotal_Change();
+  } else if (ev->type() == QEvent::FocusOut) {
+    const auto razao = static_cast<QFocusEvent*>(ev)->reason();
+    if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) return false;
+    if (obj == txtFone && isVisible()) txtFone_LostFocus();
+  } else if (ev->type() == QEvent::MouseButtonPress && obj == List1->viewport()) {
+    linhaAntesDoClique_ = List1->currentRow();
   }
   return QWidget::eventFilter(obj, ev);
 }

@@ -61,6 +61,7 @@ class frmAdServ : public QWidget {
   void cmdCancela_Click();
   void txtCliente_GotFocus();
   void txtFone_Change();
+  void txtFone_LostFocus();
   void txtTotal_Change();
 
  protected:
@@ -73,4 +74,6 @@ class frmAdServ : public QWidget {
   void CarregaLista();
   bool TeclaPesquisa(QKeyEvent* k);
   bool TeclaFone(QKeyEvent* k);
+
+  int linhaAntesDoClique_ = -1;  // List1's chosen row when the mouse was pressed
 };

@@ -10,25 +10,20 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 #include "Banco.h"
 #include "ConectaADO.h"
 #include "GravaErros.h"
 #include "Relogio.h"
 
-using Dialogos::Twips;
-
 frmCancelaTicket::frmCancelaTicket() {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Cancela Ticket"));
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  AuxJanelas::Moldura(this, QStringLiteral("Cancela Ticket"), true);
 
   fraTicket = new QGroupBox(QStringLiteral("Ticket N."), this);
   txtPesquisa = new QLineEdit(fraTicket);
-  AuxJanelas::PintaVerde(txtPesquisa);
+  Dialogos::PintaVerde(txtPesquisa);
   List1 = new QListWidget(fraTicket);
-  AuxJanelas::PintaVerde(List1);
+  Dialogos::PintaVerde(List1);
   auto* lt = new QVBoxLayout(fraTicket);
   lt->addWidget(txtPesquisa);
   lt->addWidget(List1);
@@ -42,7 +37,7 @@ frmCancelaTicket::frmCancelaTicket() {
     e->setAlignment(Qt::AlignCenter);
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
-    AuxJanelas::PintaVerde(e);
+    Dialogos::PintaVerde(e);
   }
   LblMens = new RotuloMensagem(QStringLiteral("Mensagem"), this);
 
@@ -79,8 +74,7 @@ frmCancelaTicket::frmCancelaTicket() {
 }
 
 void frmCancelaTicket::Form_Load() {
-  move(Twips(3000), Twips(150));
-  setFixedSize(Twips(5925), Twips(3090));
+  Dialogos::Posiciona(this, 150, 3000, 3090, 5925);
   ConectaADO::ConectaBanco();
   cmdConfirma->setEnabled(false);
   LblMens->Mostra(QStringLiteral("DIGITE O N.DO TICKET"));
@@ -185,7 +179,7 @@ void frmCancelaTicket::cmdConfirma_Click() {
       Conexao.Execute(QStringLiteral("Update Vagas Set Status = ? Where Vaga = ?"), {false, vaga});
       LblMens->Mostra(QStringLiteral("CANCELANDO..."));
       Pausa(500);
-      Conexao.Execute(QStringLiteral("Update Contador Set VeiculosPatio = VeiculosPatio - 1 Where VeiculosPatio > 0"));
+      Conexao.Execute(QStringLiteral("Update Contador Set VeiculosPatio = VeiculosPatio - 1"));
       t.Confirma();
     }
     LblMens->Mostra(QStringLiteral("CONCLUIDO.."));
@@ -217,10 +211,6 @@ void frmCancelaTicket::cmdConfirma_Click() {
 bool frmCancelaTicket::eventFilter(QObject* obj, QEvent* ev) {
   if (ev->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(ev);
-    if (AuxJanelas::EhEnter(k)) {
-      focusNextChild();
-      return true;
-    }
     if (obj == txtPesquisa && AuxJanelas::EhCaractere(k)) {
       if (k->key() == Qt::Key_Backspace) {
         txtPesquisa->clear();

@@ -2,16 +2,13 @@
 
 #include <QFocusEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <optional>
-#include <stdexcept>
 
 #include "Banco.h"
 #include "Caixas.h"
@@ -22,15 +19,8 @@
 #include "Relogio.h"
 #include "frmAdServ.h"
 
-using Dialogos::Twips;
-
 namespace {
 const QString kPromptCliente = QStringLiteral("DIGITE O NOME DO CLIENTE");
-
-// Refusal of an item for a vehicle that is no longer in the yard.
-struct ForaDoPatio : std::runtime_error {
-  ForaDoPatio() : std::runtime_error("fora do patio") {}
-};
 
 // Code typed in the box: digits (blanks ignored); nullopt when it is no whole
 // number a code can be.
@@ -45,15 +35,9 @@ std::optional<qint64> Codigo(const QString& texto) {
 }  // namespace
 
 frmIncluiServ::frmIncluiServ() {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("."));
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  AuxJanelas::Moldura(this, QStringLiteral("."), false);
   setFont(QFont(QStringLiteral("Tahoma"), 9));
-
-  lblTitulo = new QLabel(QStringLiteral("Incluir Serviço"), this);
-  lblTitulo->setAlignment(Qt::AlignCenter);
-  lblTitulo->setAutoFillBackground(true);
-  lblTitulo->setStyleSheet(QStringLiteral("background-color: rgb(0,0,160); color: white; font: bold 12pt \"Tahoma\";"));
+  lblTitulo = AuxJanelas::Faixa(this, QStringLiteral("Incluir Serviço"), Qt::white, 12);
   txtCodigo = new QLineEdit(this);
   txtCodigo->setAlignment(Qt::AlignCenter);
   txtCodigo->setMaxLength(18);
@@ -64,7 +48,7 @@ frmIncluiServ::frmIncluiServ() {
   txtValor->setReadOnly(true);
   txtValor->setAlignment(Qt::AlignCenter);
   txtValor->setFocusPolicy(Qt::ClickFocus);
-  for (QLineEdit* e : {txtCodigo, txtServico, txtValor}) AuxJanelas::PintaVerde(e);
+  for (QLineEdit* e : {txtCodigo, txtServico, txtValor}) Dialogos::PintaVerde(e);
   cmdConfirma = new QPushButton(QStringLiteral("&Confirma"), this);
   cmdCancelar = new QPushButton(QStringLiteral("C&ancela"), this);
   cmdVolta = new QPushButton(QStringLiteral("&Voltar"), this);
@@ -97,9 +81,7 @@ frmIncluiServ::frmIncluiServ() {
 }
 
 void frmIncluiServ::Form_Load() {
-  setFixedSize(Twips(5100), Twips(3500));
-  if (QScreen* tela = QGuiApplication::primaryScreen())
-    move(tela->availableGeometry().center() - rect().center());
+  Dialogos::Centraliza(this, 3500, 5100);
   ConectaADO::ConectaBanco();
   txtCodigo->setText(QStringLiteral("0"));
   txtValor->setText(QStringLiteral("0,0"));
@@ -147,7 +129,7 @@ void frmIncluiServ::txtCodigo_LostFocus() {
     txtValor->setText(valor_.FormatoMoeda());
     cmdConfirma->setEnabled(true);
   } catch (...) {
-    MsgBox(QStringLiteral("Erro N. ") + AuxJanelas::TextoErroAtual());
+    MsgBox(QStringLiteral("Erro N. ") + GravaErros::TextoErroAtual());
   }
 }
 
@@ -162,12 +144,8 @@ void frmIncluiServ::cmdConfirma_Click() {
   if (codigo.isEmpty() || Codigo(codigo).value_or(0) == 0 || !encontrado_) return;
   try {
     GravaItem();
-  } catch (const ForaDoPatio&) {
-    LblMens->Mostra(QStringLiteral("VEICULO NÃO SE ENCONTRA NO PATIO"));
-    Pausa(800);
-    return;
   } catch (...) {
-    MsgBox(QStringLiteral("Erro N. ") + AuxJanelas::TextoErroAtual());
+    MsgBox(QStringLiteral("Erro N. ") + GravaErros::TextoErroAtual());
     return;
   }
   ModGloboVar::CarregaServicos();
@@ -190,11 +168,14 @@ void frmIncluiServ::GravaItem() {
   const bool mensalista = ModGloboVar::ClienteMensalista;
 
   Transacao t(Conexao);
-  // The item belongs to the vehicle's current stay, which must still be open.
+  // The item belongs to the vehicle's current stay, which must still be open
+  // (it may have left the yard after the services window read its list).
   const QVariant ticket = Conexao.Valor(
       QStringLiteral("Select NTicket From Movto Where Placa = ? And ControleSaida = ? Order By CodMovto Desc"),
       {placa, false});
-  if (ticket.isNull()) throw ForaDoPatio();
+  if (ticket.isNull())
+    throw ErroBanco(3021, QStringLiteral("O veículo ") + placa + QStringLiteral(" não está mais no pátio."),
+                    QStringLiteral("Movto"));
   const qint64 nTicket = ticket.toLongLong();
 
   rsSaldoServico.Open(QStringLiteral("Select * From SaldoServico Where Placa = ?"), Conexao, {placa});
@@ -244,10 +225,6 @@ void frmIncluiServ::cmdCancelar_Click() {
 bool frmIncluiServ::eventFilter(QObject* obj, QEvent* ev) {
   if (ev->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(ev);
-    if (AuxJanelas::EhEnter(k)) {
-      focusNextChild();
-      return true;
-    }
     if (k->key() == Qt::Key_Escape) {
       close();
       return true;

@@ -16,13 +16,11 @@
 using Dialogos::Twips;
 
 frmPatio::frmPatio() {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Veiculos atuais no patio"));
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  AuxJanelas::Moldura(this, QStringLiteral("Veiculos atuais no patio"), false);
 
   txtVeiculos = new QLineEdit(this);
   txtVeiculos->setAlignment(Qt::AlignCenter);
-  AuxJanelas::PintaVerde(txtVeiculos);
+  Dialogos::PintaVerde(txtVeiculos);
   cmdGravar = new QPushButton(QStringLiteral("&Editar"), this);
   cmdSair = new QPushButton(QStringLiteral("&Sair"), this);
   auto* botoes = new QHBoxLayout;
@@ -53,25 +51,23 @@ void frmPatio::Form_Load() {
   txtVeiculos->selectAll();
 }
 
-std::optional<qint32> frmPatio::LeContagem(const QString& texto) {
+std::optional<qint16> frmPatio::LeContagem(const QString& texto) {
   static const QRegularExpression numero(QStringLiteral("^ *([0-9]+) *$"));
   const auto m = numero.match(texto);
   if (!m.hasMatch()) return std::nullopt;
   bool ok = false;
-  const qint32 n = m.captured(1).toInt(&ok);
-  return ok ? std::optional<qint32>(n) : std::nullopt;
+  const qint16 n = m.captured(1).toShort(&ok);
+  return ok ? std::optional<qint16>(n) : std::nullopt;
 }
 
 void frmPatio::cmdGravar_Click() {
   if (txtVeiculos->text().isEmpty()) return;
-  const auto n = LeContagem(txtVeiculos->text());
-  if (!n) {
-    MsgBox(QStringLiteral("Número de veículos inválido"), Icone::Informacao, QStringLiteral("Atenção"));
-    txtVeiculos->setFocus();
-    txtVeiculos->selectAll();
-    return;
-  }
   try {
+    // A text that is no count the column can hold fails as a typed value
+    // that does not convert.
+    const auto n = LeContagem(txtVeiculos->text());
+    if (!n) throw ErroBanco(13, QStringLiteral("Tipo incompatível"), TituloAplicacao());
+    // The count and the stays it closes are stored together.
     Transacao t(Conexao);
     Conexao.Execute(QStringLiteral("Update Contador Set VeiculosPatio = ?"), {*n});
     if (*n == 0) {

@@ -21,8 +21,8 @@ class frmPatio : public QWidget {
   void cmdGravar_Click();
 
   // The count typed in the box: digits, with blanks allowed only around them;
-  // nullopt for anything the count column cannot hold.
-  static std::optional<qint32> LeContagem(const QString& texto);
+  // nullopt for anything the count column (a 16-bit whole number) cannot hold.
+  static std::optional<qint16> LeContagem(const QString& texto);
 
  protected:
   bool eventFilter(QObject* obj, QEvent* ev) override;

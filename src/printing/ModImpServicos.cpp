@@ -10,64 +10,34 @@
 #include "GravaErros.h"
 #include "Janelas.h"
 #include "Relogio.h"
+#include "ModImp.h"
+#include "PortaImpressora.h"
 #include "frmAdServ.h"
 
 #include <stdexcept>
 
-#include "ModImp.h"
-#include "PortaImpressora.h"
-
 namespace ModImpServicos {
-int InicioCentralizado(int comprimento) {
-  if (comprimento >= kLargura) return 0;
-  const int livre = kLargura - comprimento;
-  const int metade = livre / 2;
-  if (livre % 2 == 0) return metade;
-  return metade % 2 == 0 ? metade : metade + 1;
-}
-
-QString Centraliza(const QString& texto) {
-  return QString(InicioCentralizado(static_cast<int>(texto.size())), QLatin1Char(' ')) + texto;
-}
-
-void NaColuna(QString& linha, int coluna, const QString& texto, QStringList& prontas) {
-  if (linha.size() >= coluna) {
-    prontas << linha;
-    linha.clear();
-  }
-  if (coluna > 1) linha += QString(coluna - 1 - static_cast<int>(linha.size()), QLatin1Char(' '));
-  linha += texto;
-}
-
 QStringList LinhasServicos(const PedidoServicos& p) {
-  const QString separador = Centraliza(QString(38, QLatin1Char('-')));
+  using LinhaImpressa::Centrado;
+  using LinhaImpressa::Colunas;
+  const QString separador = Centrado(ModImp::Separador38());
   QStringList l;
-  l << Centraliza(QStringLiteral("SERVICOS ADICIONAIS")) << separador
-    << Centraliza(QStringLiteral("Cliente    :") + p.cliente) << Centraliza(QStringLiteral("Fone    : ") + p.fone)
-    << separador << Centraliza(QStringLiteral("Ticket Entrada : ") + p.ticket)
-    << Centraliza(QStringLiteral("Placa Veiculo : ") + p.placa)
-    << Centraliza(QStringLiteral("Pedido N.     : ") + p.pedido) << Centraliza(Datas::DataCurta(p.data))
-    << separador;
-
-  QString linha;
-  NaColuna(linha, 1, QStringLiteral("SERVICO"), l);
-  NaColuna(linha, 28, QStringLiteral("VALOR"), l);
-  l << linha << separador;
+  l << Centrado(QStringLiteral("SERVICOS ADICIONAIS")) << separador
+    << Centrado(QStringLiteral("Cliente    :") + p.cliente) << Centrado(QStringLiteral("Fone    : ") + p.fone)
+    << separador << Centrado(QStringLiteral("Ticket Entrada : ") + p.ticket)
+    << Centrado(QStringLiteral("Placa Veiculo : ") + p.placa) << Centrado(QStringLiteral("Pedido N.     : ") + p.pedido)
+    << Centrado(Datas::DataCurta(p.data)) << separador;
+  l << Colunas({{1, QStringLiteral("SERVICO")}, {28, QStringLiteral("VALOR")}}) << separador;
 
   Moeda total;
   for (const ItemServico& i : p.itens) {
-    linha.clear();
-    NaColuna(linha, 1, i.servico.left(20), l);
-    NaColuna(linha, 28, i.valor.FormatoMoeda(), l);
-    l << linha;
+    l << Colunas({{1, i.servico.left(20)}, {28, i.valor.FormatoMoeda()}});
     total += i.valor;
   }
 
-  l << QString() << separador;
-  linha.clear();
-  NaColuna(linha, 20, QStringLiteral("Total : ") + total.FormatoMoeda(), l);
-  l << linha << QString() << separador << Centraliza(p.mensagem) << separador;
-  for (int i = 0; i < 7; ++i) l << QString();
+  l << QString() << separador << Colunas({{20, QStringLiteral("Total : ") + total.FormatoMoeda()}}) << QString()
+    << separador << Centrado(p.mensagem) << separador;
+  for (int i = 0; i < ModImp::kLinhasFinais; ++i) l << QString();
   return l;
 }
 }  // namespace ModImpServicos
@@ -84,7 +54,8 @@ void ImpItensServicos() {
     w->LblMens->Mostra(QStringLiteral("IMPRIMINDO...."));
     w->cmdImpServ->setEnabled(false);
     ModImpServicos::PedidoServicos p;
-    p.mensagem = Conexao.Valor(QStringLiteral("Select Mensagem From Empresa")).toString();
+    MensagemTicket = Conexao.Valor(QStringLiteral("Select Mensagem From Empresa")).toString();
+    p.mensagem = MensagemTicket;
     p.cliente = w->txtCliente->text();
     p.fone = w->txtFone->text();
     p.ticket = w->txtTicket->text();

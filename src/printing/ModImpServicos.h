@@ -10,20 +10,6 @@
 #include "Moeda.h"
 
 namespace ModImpServicos {
-// Width of the receipt printer's line.
-constexpr int kLargura = 40;
-
-// Column where a text of the given length starts its centred form, counted
-// from 0: (40 - length) / 2 with a half going to the even neighbour; 0 for
-// texts of 40 characters or more.
-int InicioCentralizado(int comprimento);
-// The text preceded by the spaces that centre it.
-QString Centraliza(const QString& texto);
-// Places the text at a column stop (columns counted from 1) of an open line.
-// When the line already reaches the stop, the line is finished into prontas
-// and the text starts at the stop of a new line.
-void NaColuna(QString& linha, int coluna, const QString& texto, QStringList& prontas);
-
 struct ItemServico {
   QString servico;
   Moeda valor;

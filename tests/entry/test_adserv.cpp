@@ -239,15 +239,54 @@ TEST_F(OrdemServicos, NoItemForAVehicleThatLeftTheYard) {
   frmAdServ* w = Abre();
   Escolhe(w, "ABC");
   Conexao.Execute("Update Movto Set ControleSaida = 1 Where Placa = 'ABC1234'");
-  GravadorMensagens msgs(w->LblMens);
-  Janelas::DefineGanchoModal([](QWidget*) { ADD_FAILURE() << "the item dialog must not open"; });
-  QTest::mouseClick(w->cmdIncServ, Qt::LeftButton);
-  Janelas::DefineGanchoModal(nullptr);
-  EXPECT_TRUE(msgs.textos.contains(QStringLiteral("VEICULO NÃO SE ENCONTRA NO PATIO")));
-  ASSERT_EQ(w->List1->count(), 1);  // the list read again
-  EXPECT_EQ(w->List1->item(0)->text(), "XYZ9876");
-  EXPECT_EQ(w->txtPlaca->text(), "");
-  EXPECT_EQ(Conta("SaldoServico"), 0);
+  ModGloboVar::ClienteMensalista = true;
+  Inclui(w, [&](frmIncluiServ* d) {
+    // The list is read again; the ticket box stays as loaded.
+    ASSERT_EQ(w->List1->count(), 1);
+    EXPECT_EQ(w->List1->item(0)->text(), "XYZ9876");
+    EXPECT_EQ(w->txtTicket->text(), "");
+    EXPECT_EQ(w->txtPedido->text(), "42");
+    EXPECT_FALSE(ModGloboVar::ClienteMensalista);
+    DigitaCodigo(d, QString::number(lavagem));
+    QTest::mouseClick(d->cmdConfirma, Qt::LeftButton);
+    // Refused through the plain error box of the confirmation.
+    ASSERT_EQ(caixas->Mostradas().size(), 1u);
+    EXPECT_TRUE(caixas->Mostradas()[0].texto.startsWith("Erro N. 3021 ")) << caixas->Mostradas()[0].texto.toStdString();
+    EXPECT_TRUE(caixas->Mostradas()[0].texto.contains("ABC1234"));
+    EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Nenhum);
+    EXPECT_EQ(caixas->Mostradas()[0].titulo, TituloAplicacao());
+  });
+  EXPECT_EQ(Conta("SaldoServico") + Conta("ItensServicos") + Conta("HistServicos"), 0);
+  EXPECT_EQ(Conexao.Valor("Select UltimoPedido From Contador").toInt(), 41);
+}
+
+TEST_F(OrdemServicos, CustomerBoxesKeysAndLeavingAndEscClosing) {
+  frmAdServ* w = Abre();
+  Escolhe(w, "ABC");
+  w->txtCliente->setFocus();
+  QTest::keyClicks(w->txtCliente, "ana");
+  EXPECT_EQ(w->txtCliente->text(), "ANA");
+  QTest::keyClick(w->txtCliente, Qt::Key_Return);
+  ASSERT_TRUE(w->txtFone->hasFocus());
+  QTest::keyClicks(w->txtFone, "12a34");
+  EXPECT_EQ(w->txtFone->text(), "1234-");
+  QTest::keyClick(w->txtFone, Qt::Key_Backspace);
+  EXPECT_EQ(w->txtFone->text(), "");
+  QTest::keyClicks(w->txtFone, "12345678");
+  EXPECT_EQ(w->txtFone->text(), "1234-5678");
+  // Leaving the phone box, wherever for, lands on the include button.
+  w->txtPesquisa->setFocus(Qt::MouseFocusReason);
+  EXPECT_TRUE(w->cmdIncServ->hasFocus());
+  EXPECT_EQ(w->txtCliente->text(), "ANA");
+  // Entering the name box again puts the prompt back, selected.
+  w->txtCliente->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(w->txtCliente->text(), "DIGITE O NOME DO CLIENTE");
+  EXPECT_EQ(w->txtCliente->selectedText(), "DIGITE O NOME DO CLIENTE");
+
+  QPointer<frmAdServ> p(w);
+  QTest::keyClick(w->txtPesquisa, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(p.isNull());
 }
 
 class CancelaOrdem : public OrdemServicos {
@@ -330,11 +369,17 @@ TEST_F(CancelaOrdem, PartialOperatorGoesThroughTheSupervisor) {
   EXPECT_EQ(PedidoAbc(), 0);
   EXPECT_FALSE(ModGloboVar::AutorizadoSupervisor);  // used up
 
-  // Choosing a plate withdraws an authorisation.
+  // Choosing a plate withdraws an authorisation, by typing or by a click,
+  // even on the plate already chosen.
   Escolhe(w, "XYZ");
   ModGloboVar::AutorizadoSupervisor = true;
   Escolhe(w, "ABC");
   Escolhe(w, "XYZ");
+  EXPECT_FALSE(ModGloboVar::AutorizadoSupervisor);
+  ModGloboVar::AutorizadoSupervisor = true;
+  QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {},
+                    w->List1->visualItemRect(w->List1->currentItem()).center());
+  EXPECT_EQ(w->txtPlaca->text(), "XYZ9876");
   EXPECT_FALSE(ModGloboVar::AutorizadoSupervisor);
   QTest::mouseClick(w->cmdCancela, Qt::LeftButton);
   EXPECT_EQ(caixas->Mostradas().size(), 2u);
@@ -372,6 +417,44 @@ TEST_F(CancelaOrdem, PrintButtonPrintsTheOrderShown) {
   EXPECT_TRUE(caixas->Mostradas().empty());
 }
 
+struct FalhaImpressao {
+  const char* nome;
+  const char* dispositivo;  // "" for none
+  const char* caixa;
+  const char* titulo;
+  const char* mensagem;  // what the window shows afterwards
+  bool botaoHabilitado;
+};
+
+class ImprimeOrdem : public CancelaOrdem, public ::testing::WithParamInterface<FalhaImpressao> {};
+
+TEST_P(ImprimeOrdem, AFailedPrintoutShowsItsBoxAndLeavesTheWindowAsTheRoutineSetIt) {
+  const FalhaImpressao& f = GetParam();
+  if (*f.dispositivo && !QFile::exists(f.dispositivo)) GTEST_SKIP() << "no " << f.dispositivo;
+  Config::DefineDispositivoImpressora(*f.dispositivo ? QString(f.dispositivo) : Pasta() + "/nenhuma");
+  frmAdServ* w = Abre();
+  Escolhe(w, "ABC");
+  QTest::mouseClick(w->cmdImpServ, Qt::LeftButton);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(caixas->Mostradas()[0].texto, f.caixa);
+  EXPECT_EQ(caixas->Mostradas()[0].titulo, f.titulo);
+  EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Informacao);
+  EXPECT_EQ(w->LblMens->text(), f.mensagem);
+  EXPECT_EQ(w->cmdImpServ->isEnabled(), f.botaoHabilitado);
+  QFile log(Config::CaminhoLogErros());
+  EXPECT_EQ(log.open(QIODevice::ReadOnly) &&
+                log.readAll().contains("Origem         : Erro de impress\xE3o no modulo ImpItensServicos\r\n"),
+            !f.botaoHabilitado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ImprimeOrdem,
+    ::testing::Values(FalhaImpressao{"SemImpressora", "", "Não existe impressora instalada", "Atenção",
+                                     "A ficha será fechada na saida do veiculo.", true},
+                      FalhaImpressao{"ErroDeEscrita", "/dev/full", "Erro de impressão, verifique a impressora...",
+                                     "Atenção!", "IMPRIMINDO....", false}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 TEST_F(OrdemServicos, EntryDeskHandsOverAPlateThatEnteredAfterTheListWasRead) {
   frmAdServ* w = Abre();
   EntraVeiculo({.placa = "NEW0001", .ticket = 9, .vaga = 3});
@@ -381,17 +464,4 @@ TEST_F(OrdemServicos, EntryDeskHandsOverAPlateThatEnteredAfterTheListWasRead) {
   EXPECT_EQ(w->LblMens->text(), "Não há despesas adicionais para esse veiculo.");
 }
 
-TEST_F(OrdemServicos, EscClosesTheWindowAndPhoneBackspaceEmptiesTheBox) {
-  frmAdServ* w = Abre();
-  Escolhe(w, "ABC");
-  w->txtFone->setFocus();
-  QTest::keyClicks(w->txtFone, "12a34");
-  EXPECT_EQ(w->txtFone->text(), "1234-");
-  QTest::keyClick(w->txtFone, Qt::Key_Backspace);
-  EXPECT_EQ(w->txtFone->text(), "");
-  QPointer<frmAdServ> p(w);
-  QTest::keyClick(w->txtPesquisa, Qt::Key_Escape);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(p.isNull());
-}
 }  // namespace

@@ -1,10 +1,12 @@
 // The yard-count editor: the count typed by hand, and 0 emptying the yard.
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
+#include "Config.h"
 #include "ConectaADO.h"
 #include "DadosPatio.h"
 #include "Fixture.h"
@@ -86,7 +88,8 @@ TEST_P(EditaPatio, StoresTheCountAndTellsTheOperator) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, EditaPatio,
                          ::testing::Values(Caso{"Zero", "0", 0, true}, Caso{"DoisZeros", "00", 0, true},
-                                           Caso{"Cinco", "5", 5, false}, Caso{"BrancosEmVolta", " 12 ", 12, false}),
+                                           Caso{"Cinco", "5", 5, false}, Caso{"BrancosEmVolta", " 12 ", 12, false},
+                                           Caso{"Maximo", "32767", 32767, false}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(Patio, EmptyOrInvalidBoxStoresNothingAndStaysOpen) {
@@ -94,14 +97,20 @@ TEST_F(Patio, EmptyOrInvalidBoxStoresNothingAndStaysOpen) {
   QTest::keyClick(w->txtVeiculos, Qt::Key_Backspace);
   QTest::mouseClick(w->cmdGravar, Qt::LeftButton);
   EXPECT_TRUE(caixas->Mostradas().empty());
-  for (const char* digitado : {"1 2", "   ", "99999999999"}) {
+  // A text the count column cannot hold is reported by the error trap.
+  for (const char* digitado : {"1 2", "   ", "32768", "99999999999"}) {
     caixas->Limpa();
     QTest::keyClick(w->txtVeiculos, Qt::Key_Backspace);
     QTest::keyClicks(w->txtVeiculos, digitado);
     QTest::mouseClick(w->cmdGravar, Qt::LeftButton);
     ASSERT_EQ(caixas->Mostradas().size(), 1u) << digitado;
-    EXPECT_NE(caixas->Mostradas()[0].texto, "Numeros de veiculos no patio modificado");
+    EXPECT_EQ(caixas->Mostradas()[0].texto, "Verifique evento editar veiculos patio") << digitado;
+    EXPECT_EQ(caixas->Mostradas()[0].titulo, "Atenção!");
+    EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Informacao);
   }
+  QFile log(Config::CaminhoLogErros());
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_EQ(log.readAll().count("Origem         : Bot\xE3o editar na tela veiculos patio\r\n"), 4);
   EXPECT_FALSE(Fechou(w));
   EXPECT_EQ(Conexao.Valor("Select VeiculosPatio From Contador").toInt(), 7);
   EXPECT_EQ(Conta("Movto", "ControleSaida = 0"), 2);

@@ -1,4 +1,4 @@
-// The services order printout: centring, column stops and the whole order.
+// The services order printout, line by line.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,25 +8,6 @@
 using namespace ModImpServicos;
 
 namespace {
-TEST(ImpServicos, CentringGivesAHalfToTheEvenNeighbour) {
-  const std::pair<int, int> casos[] = {{13, 14}, {11, 14}, {19, 10}, {17, 12}, {37, 2}, {35, 2},
-                                       {39, 0},  {38, 1},  {40, 0},  {45, 0},  {0, 20}, {14, 13}};
-  for (const auto& [comprimento, inicio] : casos) EXPECT_EQ(InicioCentralizado(comprimento), inicio) << comprimento;
-  EXPECT_EQ(Centraliza(QString(38, '-')), " " + QString(38, '-'));
-  EXPECT_EQ(Centraliza(QString()), QString(20, ' '));
-}
-
-TEST(ImpServicos, ColumnStopPastTheLineStartsANewLine) {
-  QStringList prontas;
-  QString linha;
-  NaColuna(linha, 1, "ABC", prontas);
-  NaColuna(linha, 6, "X", prontas);
-  EXPECT_EQ(linha, "ABC  X");
-  NaColuna(linha, 6, "Y", prontas);
-  EXPECT_EQ(prontas, QStringList{"ABC  X"});
-  EXPECT_EQ(linha, "     Y");
-}
-
 TEST(ImpServicos, OrderOfTwoItemsMatchesTheGoldenFile) {
   PedidoServicos p;
   p.cliente = "JOAO SILVA";

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "AuxJanelas.h"
+#include "Dialogos.h"
 #include "Banco.h"
 #include "ConectaADO.h"
 #include "Relogio.h"
