@@ -32,42 +32,14 @@
 
 #include <QListWidget>
 
+#include "Dialogos.h"
 #include "frmAdServ.h"
 
 namespace {
-const QColor kVerdeClaro(192, 255, 192);
-
-void PintaVerde(QWidget* w) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Base, kVerdeClaro);
-  w->setPalette(p);
-}
-
-// Number, description and source of the exception being handled.
-struct ErroAtual {
-  qint32 numero = -1;
-  QString descricao = QStringLiteral("Erro desconhecido");
-  QString fonte = TituloAplicacao();
-};
-ErroAtual LeErroAtual() {
-  ErroAtual e;
-  try {
-    throw;
-  } catch (const ErroBanco& b) {
-    e.numero = b.numero;
-    e.descricao = b.descricao;
-    e.fonte = b.fonte;
-  } catch (const std::exception& x) {
-    e.descricao = QString::fromUtf8(x.what());
-  } catch (...) {
-  }
-  return e;
-}
-
 // The colour look-up's trap: the record in the log, then a plain box with the
 // error's description and source.
 void TrataErroCor() {
-  const ErroAtual e = LeErroAtual();
+  const GravaErros::Erro e = GravaErros::ErroAtual();
   GravaErros::GravaLogErro(e.numero, e.descricao, e.fonte, Datas::DataGeral(Relogio::Agora()),
                            QStringLiteral("Procura cor "), Config::CaminhoLogErros());
   MsgBox(QStringLiteral("Erro do tipo   ") + e.descricao + QLatin1Char(' ') + e.fonte);
@@ -117,7 +89,7 @@ void frmEntrada::MontaTela() {
   txtDataEntrada->setAlignment(Qt::AlignCenter);
   for (QWidget* w : {static_cast<QWidget*>(txtTicket), static_cast<QWidget*>(txtPlaca), static_cast<QWidget*>(txtCor),
                      static_cast<QWidget*>(cboModelo), static_cast<QWidget*>(txtDataEntrada)})
-    PintaVerde(w);
+    Dialogos::PintaVerde(w);
 
   fraTipoCliente = new QGroupBox(QStringLiteral("Tipo Cliente"), this);
   fraTipoCliente->setToolTip(QStringLiteral("AS OPÇÕES SÃO SELECIONADAS AUTOMATICAMENTE."));

@@ -125,20 +125,15 @@ void ImpCabecalho() {
 }
 
 namespace {
-// The two ticket messages of the settings record, the second first. An empty
-// message prints as an empty line; one that holds no value at all stops the
-// printout before anything is sent.
+// The two ticket messages of the settings record, the second first. A message
+// that is empty or was never set prints as an empty line: a missing text in
+// the settings is no printer error and must not stop the ticket.
 void LeMensagens() {
   Recordset rs;
   rs.Open("Select Mensagem, Mensagem2 From Empresa", Conexao);
   if (rs.Eof()) throw std::runtime_error("Registro de configuração (Empresa) não encontrado");
-  auto copia = [&rs](const QString& coluna) {
-    if (rs.Fields(coluna).Nulo())
-      throw ErroBanco(94, QStringLiteral("Uso inválido de Null"), QStringLiteral("Empresa.") + coluna);
-    return rs.Fields(coluna).Texto();
-  };
-  MensagemTicket2 = copia(QStringLiteral("Mensagem2"));
-  MensagemTicket = copia(QStringLiteral("Mensagem"));
+  MensagemTicket2 = rs.Fields("Mensagem2").Texto();
+  MensagemTicket = rs.Fields("Mensagem").Texto();
 }
 
 struct Estadia {

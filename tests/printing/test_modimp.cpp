@@ -162,34 +162,18 @@ TEST_F(Impressao, CompanyBlockReadsTheOperatorRecordCutToFifteen) {
   EXPECT_TRUE(Dados::Impresso().contains("Operador : OPERADORCOMNOME\r\n"));
 }
 
-TEST_F(Impressao, EmptyMessagePrintsAnEmptyLineButUnsetOneStopsThePrintout) {
+TEST_F(Impressao, EmptyOrUnsetMessagePrintsAnEmptyLine) {
   Dados::InstalaImpressora();
-  Dados::DefineEmpresa("Mensagem", "");
-  ModImp::Impticket(cod);
-  EXPECT_TRUE(caixas->Mostradas().empty());
-  const QList<QByteArray> linhas = Dados::Impresso().split('\n');
-  ASSERT_GT(linhas.size(), 10);
-  EXPECT_EQ(linhas.at(9), QByteArray(20, ' ') + "\r");
-
-  // A message that holds no value at all: the error trap, nothing printed.
-  QFile::resize(Config::DispositivoImpressora(), 0);
-  frmEntrada* w = JanelaUnica<frmEntrada>::Obtem();
-  w->cmdImprimeBoleto->setEnabled(true);
-  for (const char* coluna : {"Mensagem", "Mensagem2"}) {
-    Dados::DefineEmpresa("Mensagem", "M1");
-    Dados::DefineEmpresa("Mensagem2", "M2");
-    Dados::DefineEmpresa(coluna, QVariant());
+  for (const QVariant& vazio : {QVariant(QString()), QVariant()}) {
+    QFile::resize(Config::DispositivoImpressora(), 0);
+    Dados::DefineEmpresa("Mensagem", vazio);
     caixas->Limpa();
-    ModImp::ImpTicketVaga(cod);
-    ASSERT_EQ(caixas->Mostradas().size(), 1u) << coluna;
-    EXPECT_EQ(caixas->Mostradas()[0].texto, "Erro de impressão, verifique a impressora...");
-    EXPECT_EQ(caixas->Mostradas()[0].titulo, "Atenção!");
-    EXPECT_TRUE(Dados::Impresso().isEmpty()) << coluna;
-    EXPECT_EQ(w->LblMens->text(), "IMPRIMINDO....");
-    EXPECT_FALSE(w->cmdImprimeBoleto->isEnabled());
+    ModImp::Impticket(cod);
+    EXPECT_TRUE(caixas->Mostradas().empty());
+    const QList<QByteArray> linhas = Dados::Impresso().split('\n');
+    ASSERT_GT(linhas.size(), 10);
+    EXPECT_EQ(linhas.at(9), QByteArray(20, ' ') + "\r");
   }
-  const QString log = QString::fromLatin1(LeArquivo(Config::CaminhoLogErros()));
-  EXPECT_TRUE(log.contains("Origem         : Erro de impressão no modulo ImpTicketVaga\r\n"));
   EXPECT_FALSE(PortaImpressora::Ocupada());
 }
 
