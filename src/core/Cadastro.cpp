@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QValidator>
 #include <algorithm>
@@ -353,12 +352,11 @@ QHBoxLayout* JanelaCadastro::CriaNavegacao() {
 }
 
 void JanelaCadastro::DefineGeometria(int topo, int esquerda, int altura, int largura) {
-  posicao_ = QPoint(Cadastros::Pixels(esquerda), Cadastros::Pixels(topo));
   QSize tamanho(Cadastros::Pixels(largura), Cadastros::Pixels(altura));
   // Never smaller than the controls need with this screen's fonts.
   tamanho = tamanho.expandedTo(minimumSizeHint());
   setFixedSize(tamanho);
-  move(posicao_);
+  move(Cadastros::Pixels(esquerda), Cadastros::Pixels(topo));
 }
 
 void JanelaCadastro::Form_Load() {
@@ -372,27 +370,6 @@ void JanelaCadastro::Form_Load() {
     HabilitaNavegacao(true);
     MostraDados();
   }
-}
-
-bool JanelaCadastro::event(QEvent* e) {
-  if (e->type() == QEvent::ParentChange)
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-      // As a child of the main window: a title and a close box, no minimise
-      // or maximise, and no resizing.
-      sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint);
-      sub->setOption(QMdiSubWindow::RubberBandResize, false);
-    }
-  return QWidget::event(e);
-}
-
-void JanelaCadastro::showEvent(QShowEvent* e) {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-    sub->move(posicao_);
-    sub->adjustSize();
-    sub->setFixedSize(sub->size());
-  }
-  QWidget::showEvent(e);
 }
 
 void JanelaCadastro::HabilitaNavegacao(bool sim) {

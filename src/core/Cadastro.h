@@ -229,8 +229,6 @@ class JanelaCadastro : public QWidget {
                  const std::function<void(Recordset&)>& campos);
 
   bool eventFilter(QObject* alvo, QEvent* e) override;
-  bool event(QEvent* e) override;
-  void showEvent(QShowEvent* e) override;
 
   Cadastro cad_;
 
@@ -240,5 +238,4 @@ class JanelaCadastro : public QWidget {
   Definicao def_;
   std::array<std::function<void()>, 11> comandos_{};
   QLineEdit* campoNome_ = nullptr;
-  QPoint posicao_;
 };

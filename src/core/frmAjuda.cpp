@@ -1,7 +1,6 @@
 #include "frmAjuda.h"
 
 #include <QKeyEvent>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -41,7 +40,8 @@ frmAjuda::frmAjuda() {
 }
 
 void frmAjuda::Form_Load() {
-  setFixedSize(Twips(9180) - 8, Twips(6300) - 30);
+  setFixedSize(Twips(9180), Twips(6300));
+  move(Twips(1300), Twips(50));
   txtAjuda->setPlainText(TextoAjuda());
   QTextCursor c(txtAjuda->document());
   c.select(QTextCursor::Document);
@@ -49,23 +49,6 @@ void frmAjuda::Form_Load() {
   centro.setAlignment(Qt::AlignHCenter);
   c.mergeBlockFormat(centro);
   txtAjuda->moveCursor(QTextCursor::Start);
-}
-
-// Placed inside the main window: a fixed frame with a close box only.
-bool frmAjuda::event(QEvent* e) {
-  if (e->type() == QEvent::ParentChange)
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !sub->isVisible())
-      sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  return QWidget::event(e);
-}
-
-void frmAjuda::showEvent(QShowEvent* e) {
-  QWidget::showEvent(e);
-  if (posicionada_) return;
-  posicionada_ = true;
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-    sub->setGeometry(Twips(1300), Twips(50), Twips(9180), Twips(6300));
 }
 
 // Esc closes the window even while the text box has the focus.

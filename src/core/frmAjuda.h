@@ -21,11 +21,8 @@ class frmAjuda : public QWidget {
   static QString TextoAjuda();
 
  protected:
-  bool event(QEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
-  void showEvent(QShowEvent* e) override;
 
  private:
-  bool posicionada_ = false;
 };

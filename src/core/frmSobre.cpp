@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -38,9 +37,12 @@ frmSobre::frmSobre() {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Sobre o autor"));
   setWindowFlags(Qt::Tool | kMoldura);
-  setFixedSize(Twips(5370) - 8, Twips(4350) - 30);
-
-  const int largura = width() - 24;
+  // Outer size and place; the controls are laid out for the room inside the
+  // frame.
+  setFixedSize(Twips(5370), Twips(4350));
+  move(Twips(3000), Twips(100));
+  const int larguraInterna = Twips(5370) - 8;
+  const int largura = larguraInterna - 24;
   Frame1 = new QFrame(this);
   Frame1->setObjectName("Frame1");
   Frame1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -61,7 +63,7 @@ frmSobre::frmSobre() {
   LblLinha3 = Rotulo(Frame1, QStringLiteral("mensalistas, convênios e relatórios."), 10, 146, largura - 20, 22, 10,
                      false, Qt::black);
 
-  const QRect botao((width() - 110) / 2, 214, 110, 32);
+  const QRect botao((larguraInterna - 110) / 2, 214, 110, 32);
   LblSombraOk = new QLabel(this);
   LblSombraOk->setAutoFillBackground(true);
   QPalette ps = LblSombraOk->palette();
@@ -87,23 +89,6 @@ void frmSobre::Form_Load() {
   LblSombra->setText(LblTitulo->text());
   const QString empresa = QCoreApplication::organizationName();
   LblEmpresa->setText(empresa.isEmpty() ? QString::fromLatin1(kEmpresaVersao) : empresa);
-}
-
-// Placed inside the main window: a frame without a close box (set before the
-// frame is first shown) at the window's own place.
-bool frmSobre::event(QEvent* e) {
-  if (e->type() == QEvent::ParentChange)
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !sub->isVisible())
-      sub->setWindowFlags(Qt::SubWindow | kMoldura);
-  return QWidget::event(e);
-}
-
-void frmSobre::showEvent(QShowEvent* e) {
-  QWidget::showEvent(e);
-  if (posicionada_) return;
-  posicionada_ = true;
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-    sub->setGeometry(Twips(3000), Twips(100), Twips(5370), Twips(4350));
 }
 
 void frmSobre::cmdOk_Click() { close(); }

@@ -29,9 +29,6 @@ class frmSobre : public QWidget {
   static QString TituloPrograma();
 
  protected:
-  bool event(QEvent* e) override;
-  void showEvent(QShowEvent* e) override;
 
  private:
-  bool posicionada_ = false;
 };

@@ -56,7 +56,8 @@ int Px(int twips) { return twips / 15; }
 frmEntrada::frmEntrada(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("."));
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // Fixed tool-window border with a title and no buttons.
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   MontaTela();
   Form_Load();
 }
@@ -340,7 +341,7 @@ bool frmEntrada::txtCor_KeyPress(const QString& texto) {
 
 void frmEntrada::Form_Load() {
   move(Px(1700), Px(400));
-  resize(Px(10020), Px(4100));
+  setFixedSize(QSize(Px(10020), Px(4100)).expandedTo(minimumSizeHint()));
   ConectaADO::ConectaBanco();
   try {
     QStringList modelos;

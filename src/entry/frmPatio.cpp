@@ -40,6 +40,7 @@ frmPatio::frmPatio() {
 
 void frmPatio::Form_Load() {
   move(Twips(4000), Twips(10));
+  setFixedSize(sizeHint());  // fixed border: as large as its controls need
   try {
     txtVeiculos->setText(
         QString::number(Conexao.Valor(QStringLiteral("Select VeiculosPatio From Contador")).toLongLong()));

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QHash>
+#include <QLayout>
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -63,6 +64,22 @@ bool Fechada(const QWidget* janela) { return janela && janela->property("cantilu
 void DefineAreaMdi(QMdiArea* area) { g_area = area; }
 QMdiArea* AreaMdi() { return g_area.data(); }
 
+// The frame of a child inside the main window follows the frame the window
+// asked for itself: its title and buttons come from its own window flags, its
+// place from where it moved itself, and a window of fixed size (a fixed
+// border) keeps that size as the outer size of its frame and cannot be
+// resized, maximised or minimised beyond what its flags allow.
+Qt::WindowFlags MolduraFilho(Qt::WindowFlags proprias) {
+  if (proprias & Qt::FramelessWindowHint) return Qt::SubWindow | Qt::FramelessWindowHint;
+  if (!(proprias & Qt::CustomizeWindowHint)) return Qt::SubWindow;
+  Qt::WindowFlags f = Qt::SubWindow | Qt::CustomizeWindowHint;
+  f |= proprias & (Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  // The close box of a child frame is drawn with its system menu.
+  if (f & Qt::WindowCloseButtonHint) f |= Qt::WindowSystemMenuHint;
+  return f;
+}
+
 void MostraFilho(QWidget* janela) {
   if (!janela) return;
   if (g_area) {
@@ -70,10 +87,33 @@ void MostraFilho(QWidget* janela) {
     for (QMdiSubWindow* s : g_area->subWindowList())
       if (s->widget() == janela) sub = s;
     if (!sub) {
-      sub = g_area->addSubWindow(janela);
+      // What the window set for itself at its load, read before it moves
+      // into the frame.
+      const QPoint lugar = janela->pos();
+      const bool fixa = janela->minimumSize() == janela->maximumSize();
+      const QSize externo = janela->maximumSize();
+      const Qt::WindowFlags proprias = janela->windowFlags();
+
+      sub = new QMdiSubWindow(nullptr, MolduraFilho(proprias));
       sub->setAttribute(Qt::WA_DeleteOnClose);
+      sub->setWidget(janela);
+      g_area->addSubWindow(sub);
       sub->setWindowTitle(janela->windowTitle());
       sub->setWindowIcon(janela->windowIcon());
+      if (fixa) {
+        sub->setOption(QMdiSubWindow::RubberBandResize, false);
+        sub->ensurePolished();
+        const QMargins m = sub->contentsMargins();
+        const QSize bordas(m.left() + m.right(), m.top() + m.bottom());
+        // The size asked for is the outer size; the contents never get less
+        // room than their controls need.
+        // Inside a frame the layout margins are those of a child widget.
+        if (janela->layout()) janela->layout()->invalidate();
+        const QSize dentro = (externo - bordas).expandedTo(janela->minimumSizeHint());
+        janela->setFixedSize(dentro);
+        sub->setFixedSize(dentro + bordas);
+      }
+      sub->move(lugar);
       QObject::connect(janela, &QObject::destroyed, sub, [sub]() { sub->deleteLater(); });
     }
     sub->show();

@@ -1,0 +1,95 @@
+// The frame each window gets inside the main window: its caption, which
+// title-bar buttons it has, whether it can be resized, and its place and
+// outer size.
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <algorithm>
+#include <functional>
+
+#include "Fixture.h"
+#include "Janelas.h"
+#include "frmAdServ.h"
+#include "frmAjuda.h"
+#include "frmAltSenha.h"
+#include "frmCancelaTicket.h"
+#include "frmCopiaArquivo.h"
+#include "frmCores.h"
+#include "frmEntrada.h"
+#include "frmModelos.h"
+#include "frmPatio.h"
+#include "frmPrincipal.h"
+#include "frmServicos.h"
+#include "frmSobre.h"
+#include "frmUsuario.h"
+
+namespace {
+struct Moldura {
+  const char* nome;
+  std::function<QWidget*()> abre;
+  QString titulo;
+  bool fechar, minimizar;
+  int topo, esquerda, altura, largura;  // twips; altura 0: as large as the controls need
+};
+
+template <class T>
+std::function<QWidget*()> Abre() {
+  return [] { return static_cast<QWidget*>(JanelaUnica<T>::Obtem()); };
+}
+
+int Px(int twips) { return twips / 15; }
+
+class Molduras : public TesteBanco {};
+
+TEST_F(Molduras, EachChildGetsTheFrameItAsksFor) {
+  const Moldura casos[] = {
+      {"frmEntrada", Abre<frmEntrada>(), ".", false, false, 400, 1700, 4100, 10020},
+      {"frmAdServ", Abre<frmAdServ>(), ".", false, false, 10, 2000, 7035, 8600},
+      {"frmCancelaTicket", Abre<frmCancelaTicket>(), "Cancela Ticket", true, false, 150, 3000, 3090, 5925},
+      {"frmPatio", Abre<frmPatio>(), "Veiculos atuais no patio", false, false, 10, 4000, 0, 0},
+      {"frmModelos", Abre<frmModelos>(), "Modelos de Veiculos", true, false, 150, 3405, 3765, 5955},
+      {"frmCores", Abre<frmCores>(), "Cadastro de cores", true, false, 150, 3000, 3285, 3990},
+      {"frmServicos", Abre<frmServicos>(), "Cadastro de serviços Adicionais", true, false, 20, 2500, 2970, 7545},
+      {"frmUsuario", Abre<frmUsuario>(), "Cadastro de Usuario do sistema", true, false, 30, 3000, 3990, 5250},
+      {"frmAltSenha", Abre<frmAltSenha>(), "Alterar Senha", true, false, 2000, 3600, 3615, 3855},
+      {"frmCopiaArquivo", Abre<frmCopiaArquivo>(), "Backup da Base de Dados", true, true, 100, 3000, 3600, 4920},
+      {"frmSobre", Abre<frmSobre>(), "Sobre o autor", false, false, 100, 3000, 4350, 5370},
+      {"frmAjuda", Abre<frmAjuda>(), "Ajuda", true, false, 50, 1300, 6300, 9180},
+  };
+  frmPrincipal* p = JanelaUnica<frmPrincipal>::Obtem();
+  p->show();
+  for (const Moldura& c : casos) {
+    SCOPED_TRACE(c.nome);
+    QWidget* w = c.abre();
+    Janelas::MostraFilho(w);
+    QApplication::processEvents();
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->windowTitle(), c.titulo);
+    const Qt::WindowFlags f = sub->windowFlags();
+    EXPECT_TRUE(f & Qt::WindowTitleHint);
+    EXPECT_EQ(bool(f & Qt::WindowCloseButtonHint), c.fechar);
+    EXPECT_EQ(bool(f & Qt::WindowSystemMenuHint), c.fechar);
+    EXPECT_EQ(bool(f & Qt::WindowMinimizeButtonHint), c.minimizar);
+    EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
+    // A fixed border: the frame cannot be resized.
+    EXPECT_EQ(sub->minimumSize(), sub->maximumSize());
+    EXPECT_FALSE(sub->testOption(QMdiSubWindow::RubberBandResize));
+    EXPECT_NEAR(sub->x(), Px(c.esquerda), 1);
+    EXPECT_NEAR(sub->y(), Px(c.topo), 1);
+    if (c.altura) {
+      // The outer size given, unless this screen's fonts make the controls
+      // need more: then exactly that.
+      const QSize bordas = sub->size() - w->size();
+      const QSize preciso = w->minimumSizeHint() + bordas;
+      EXPECT_NEAR(sub->width(), std::max(Px(c.largura), preciso.width()), 1);
+      EXPECT_NEAR(sub->height(), std::max(Px(c.altura), preciso.height()), 1);
+    }
+    // The contents get the room inside the frame, never less than they need.
+    EXPECT_GE(w->width(), w->minimumSizeHint().width());
+    EXPECT_GE(w->height(), w->minimumSizeHint().height());
+    w->close();
+    QApplication::processEvents();
+  }
+}
+}  // namespace
