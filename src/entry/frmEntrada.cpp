@@ -144,6 +144,19 @@ void frmEntrada::MontaTela() {
   txtTicket->setFocusPolicy(Qt::ClickFocus);
   txtDataEntrada->setFocusPolicy(Qt::ClickFocus);
 
+  // Boxes wide enough for what they show with this screen's font: the entry
+  // moment of a late day and month, the plate, the colour code.
+  const auto largura = [](QLineEdit* caixa, const QString& amostra) {
+    caixa->setMinimumWidth(caixa->fontMetrics().horizontalAdvance(amostra) + 16);
+  };
+  largura(txtDataEntrada, Datas::DataGeral(QDateTime(QDate(2026, 12, 28), QTime(23, 58, 58))));
+  largura(txtTicket, QStringLiteral("00000000"));
+  largura(txtPlaca, QStringLiteral("WWW0000"));
+  txtPlaca->setMaximumWidth(txtPlaca->minimumWidth() + 20);
+  largura(txtCor, QStringLiteral("000"));
+  txtCor->setMaximumWidth(txtCor->minimumWidth() + 10);
+  txtTicket->setMaximumWidth(txtTicket->minimumWidth() + 20);
+
   auto* topo = new QHBoxLayout;
   topo->addWidget(lblTitulo);
   topo->addStretch();

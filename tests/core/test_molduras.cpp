@@ -2,6 +2,10 @@
 // title-bar buttons it has, whether it can be resized, and its place and
 // outer size.
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
@@ -9,6 +13,7 @@
 
 #include "Fixture.h"
 #include "Janelas.h"
+#include "Relogio.h"
 #include "frmAdServ.h"
 #include "frmAjuda.h"
 #include "frmAltSenha.h"
@@ -40,6 +45,26 @@ std::function<QWidget*()> Abre() {
 int Px(int twips) { return twips / 15; }
 
 class Molduras : public TesteBanco {};
+
+// The texts of a window's visible labels, read-only boxes and buttons that do not fit
+// their control: what a person would see cut off.
+QStringList TextosCortados(QWidget* janela) {
+  QStringList cortados;
+  const auto mede = [](const QWidget* w, QString t) {
+    t.remove(QLatin1Char('&'));
+    return w->fontMetrics().horizontalAdvance(t);
+  };
+  for (QLabel* l : janela->findChildren<QLabel*>())
+    if (l->isVisible() && !l->wordWrap() && !l->text().contains('\n') && !l->text().isEmpty() &&
+        mede(l, l->text()) > l->contentsRect().width())
+      cortados << l->text();
+  for (QLineEdit* e : janela->findChildren<QLineEdit*>())
+    if (e->isVisible() && e->isReadOnly() && e->echoMode() == QLineEdit::Normal && mede(e, e->text()) > e->width() - 8)
+      cortados << e->text();
+  for (QPushButton* b : janela->findChildren<QPushButton*>())
+    if (b->isVisible() && mede(b, b->text()) > b->width() - 6) cortados << b->text();
+  return cortados;
+}
 
 TEST_F(Molduras, EachChildGetsTheFrameItAsksFor) {
   const Moldura casos[] = {
@@ -88,8 +113,25 @@ TEST_F(Molduras, EachChildGetsTheFrameItAsksFor) {
     // The contents get the room inside the frame, never less than they need.
     EXPECT_GE(w->width(), w->minimumSizeHint().width());
     EXPECT_GE(w->height(), w->minimumSizeHint().height());
+    EXPECT_EQ(TextosCortados(w).join(" | ").toStdString(), "");
     w->close();
     QApplication::processEvents();
   }
+}
+
+// The entry desk's ticket and entry-time previews show their whole text.
+TEST_F(Molduras, EntryDeskShowsTheWholeEntryTime) {
+  Relogio::Fixa(QDateTime(QDate(2026, 12, 28), QTime(23, 58, 48)));
+  frmPrincipal* p = JanelaUnica<frmPrincipal>::Obtem();
+  p->show();
+  frmEntrada* e = JanelaUnica<frmEntrada>::Obtem();
+  Janelas::MostraFilho(e);
+  QApplication::processEvents();
+  e->txtPlaca->setFocus();
+  QTest::keyClicks(e->txtPlaca, "ABC1234");
+  QTest::keyClick(e->txtPlaca, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_FALSE(e->txtDataEntrada->text().isEmpty());
+  EXPECT_EQ(TextosCortados(e).join(" | ").toStdString(), "");
 }
 }  // namespace
