@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -92,6 +93,10 @@ frmAdServ::frmAdServ() {
   GridServico->setSelectionMode(QAbstractItemView::NoSelection);
   GridServico->verticalHeader()->hide();
   GridServico->setFocusPolicy(Qt::NoFocus);
+  // Room for both columns, and for the scroll bar of a long order.
+  GridServico->setMinimumWidth(Twips(4300) + Twips(1200) + 2 * GridServico->frameWidth() +
+                               GridServico->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
+  fraPlaca->setMaximumWidth(GridServico->fontMetrics().horizontalAdvance(QStringLiteral("WWW0000")) * 2);
 
   cmdIncServ = new QPushButton(QStringLiteral("I&ncluir Serviços"), this);
   cmdImpServ = new QPushButton(QStringLiteral("&Imprimir"), this);

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QEvent>
 #include <QHash>
+#include <QIcon>
+#include <QPixmap>
 #include <QLayout>
 #include <QEventLoop>
 #include <QMdiArea>
@@ -99,7 +101,14 @@ void MostraFilho(QWidget* janela) {
       sub->setWidget(janela);
       g_area->addSubWindow(sub);
       sub->setWindowTitle(janela->windowTitle());
-      sub->setWindowIcon(janela->windowIcon());
+      if ((proprias & Qt::WindowType_Mask) == Qt::Tool) {
+        // A tool-window frame carries no icon before its caption.
+        QPixmap vazio(16, 16);
+        vazio.fill(Qt::transparent);
+        sub->setWindowIcon(QIcon(vazio));
+      } else {
+        sub->setWindowIcon(janela->windowIcon());
+      }
       if (fixa) {
         sub->setOption(QMdiSubWindow::RubberBandResize, false);
         sub->ensurePolished();
