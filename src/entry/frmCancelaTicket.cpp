@@ -41,6 +41,11 @@ frmCancelaTicket::frmCancelaTicket() {
   }
   LblMens = new RotuloMensagem(QStringLiteral("Mensagem"), this);
 
+  // The ticket list needs room for numbers only; the plate and model boxes
+  // take the rest, enough for a whole model name.
+fraTicket->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 40);
+txtModelo->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("MERCEDES BENZ SPRINTER")) + 16);
+
   auto* dados = new QGridLayout;
   dados->addWidget(new QLabel(QStringLiteral("Placa"), this), 0, 0);
   dados->addWidget(txtPlaca, 0, 1);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "Dados.h"
 #include "Fixture.h"
 #include "Janelas.h"
 #include "Relogio.h"
@@ -81,6 +82,9 @@ TEST_F(Molduras, EachChildGetsTheFrameItAsksFor) {
       {"frmSobre", Abre<frmSobre>(), "Sobre o autor", false, false, 100, 3000, 4350, 5370},
       {"frmAjuda", Abre<frmAjuda>(), "Ajuda", true, false, 50, 1300, 6300, 9180},
   };
+  // A vehicle in the yard with a model name as long as it can be, so the
+  // windows that show a stay show it.
+  Dados::InsereEstadia("ABC1234", "MERCEDES BENZ SPRINT", "BRANCO", false, 15);
   frmPrincipal* p = JanelaUnica<frmPrincipal>::Obtem();
   p->show();
   for (const Moldura& c : casos) {
