@@ -223,6 +223,8 @@ class Recordset {
   bool DependeDe(const QString& tabela) const;
   void LeTudo();
   void Desliga();
+  void TransacaoConfirmada();
+  void TransacaoDesfeita();
 
  private:
   struct Coluna {
@@ -243,7 +245,8 @@ class Recordset {
   void ExigeAberto() const;
   void ExigeAtual();
   void GravaPendentes();
-  void ReleLinha(Linha& l);
+  bool ReleLinha(Linha& l);  // false when the row is no longer in the file
+  void Tocada(const Linha& l);
 
   ConexaoBD* con_ = nullptr;
   QString sql_;
@@ -262,4 +265,5 @@ class Recordset {
   bool novo_ = false;
   std::vector<std::pair<int, QVariant>> pendentes_;
   Linha novaLinha_;
+  std::vector<qint64> tocadas_;  // rows written through this cursor in the open transaction
 };

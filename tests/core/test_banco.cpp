@@ -168,6 +168,102 @@ TEST_F(Banco, DeleteThenMoveNextGoesToTheFollowingRow) {
   EXPECT_EQ(Conexao.Valor("SELECT count(*) FROM Modelos").toInt(), 2);
 }
 
+// Find from the current row: where the search starts after moving off the
+// rows or deleting the current one.
+struct CasoBusca {
+  const char* nome;
+  void (*posiciona)(Recordset&);
+  const char* procura;
+  bool acha;
+  int posicao;  // AbsolutePosition after the search (0 at EOF)
+};
+
+class BuscaDaLinhaAtual : public Banco, public ::testing::WithParamInterface<CasoBusca> {};
+
+TEST_P(BuscaDaLinhaAtual, StartsWhereTheCursorStands) {
+  for (const char* m : {"A", "B", "C", "B"}) InsereModelo(m);
+  Recordset r;
+  r.Open("Select * From Modelos Order By CodModelo", Conexao);
+  GetParam().posiciona(r);
+  EXPECT_EQ(r.Find("Modelos", GetParam().procura, false), GetParam().acha);
+  EXPECT_EQ(r.AbsolutePosition(), GetParam().posicao);
+  EXPECT_EQ(r.Eof(), !GetParam().acha);
+  if (GetParam().acha) EXPECT_EQ(r.Fields(1).Texto(), GetParam().procura);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, BuscaDaLinhaAtual,
+    ::testing::Values(
+        CasoBusca{"CurrentRowItself", [](Recordset& r) { r.MoveNext(); }, "B", true, 2},
+        CasoBusca{"SkipsRowsBeforeTheCurrent", [](Recordset& r) { r.MoveLast(); r.MovePrevious(); }, "B", true, 4},
+        CasoBusca{"BeforeTheFirstRowStartsAtTheFirst", [](Recordset& r) { r.MovePrevious(); }, "A", true, 1},
+        CasoBusca{"OnADeletedRowStartsAtTheNext", [](Recordset& r) { r.MoveNext(); r.Delete(); }, "C", true, 2},
+        CasoBusca{"OnTheDeletedLastRowEndsAtEof", [](Recordset& r) { r.MoveLast(); r.Delete(); }, "B", false, 0},
+        CasoBusca{"FilteredOnTheDeletedLastRowEndsAtEof",
+                  [](Recordset& r) { r.Filter("Modelos", "B"); r.MoveLast(); r.Delete(); }, "B", false, 0},
+        CasoBusca{"AtEofFindsNothing", [](Recordset& r) { r.MoveLast(); r.MoveNext(); }, "A", false, 0}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(Banco, RolledBackTransactionLeavesUnreadCursorsOfOtherTablesReadable) {
+  for (const char* m : {"A", "B", "C"}) InsereModelo(m);
+  ConectaADO::ConectaBanco();  // rsModelos opened, nothing read yet
+  Recordset dentro;
+  try {
+    Transacao t(Conexao);
+    Conexao.Execute("UPDATE Contador SET UltimoTicket = 99");
+    Conexao.Execute("INSERT INTO Modelos (Modelos) VALUES (?)", {"D"});
+    dentro.Open("Select * From Modelos", Conexao);  // opened inside, nothing read yet
+    throw ErroBanco(1, "falha no meio");
+  } catch (const ErroBanco&) {
+  }
+  EXPECT_EQ(Conexao.Valor("SELECT UltimoTicket FROM Contador").toInt(), 0);
+  EXPECT_EQ(rsModelos.RecordCount(), 3);
+  rsModelos.MoveLast();
+  EXPECT_EQ(rsModelos.Fields(1).Texto(), "C");
+  // A cursor keeps the rows it was opened on, whatever happens afterwards.
+  EXPECT_EQ(dentro.RecordCount(), 4);
+}
+
+TEST_F(Banco, UpdateOfARowAnotherStatementDeletedIsAnErrorNotASilentSuccess) {
+  InsereModelo("GOL");
+  Recordset r;
+  r.Open("Select * From Modelos", Conexao);
+  ASSERT_FALSE(r.Eof());
+  Conexao.Execute("DELETE FROM Modelos");
+  r.Define("Modelos", "UNO");
+  EXPECT_THROW(r.Update(), ErroBanco);
+  EXPECT_EQ(Conexao.Valor("SELECT count(*) FROM Modelos").toInt(), 0);
+}
+
+TEST_F(Banco, RowsWrittenThroughACursorInARolledBackTransactionLeaveTheCursor) {
+  InsereModelo("GOL");
+  Recordset r;
+  r.Open("Select * From Modelos Order By CodModelo", Conexao);
+  try {
+    Transacao t(Conexao);
+    r.Define("Modelos", "FUSCA");
+    r.Update();
+    r.AddNew();
+    r.Define("Modelos", "UNO");
+    r.Update();
+    throw ErroBanco(1, "falha no meio");
+  } catch (const ErroBanco&) {
+  }
+  // The file and the cursor agree again: the added row is gone, the changed
+  // row has its old value, and a later insert cannot be reached through the
+  // row that was rolled back.
+  EXPECT_EQ(r.RecordCount(), 1);
+  r.MoveFirst();
+  EXPECT_EQ(r.Fields(1).Texto(), "GOL");
+  InsereModelo("PALIO");
+  r.MoveLast();
+  EXPECT_EQ(r.Fields(1).Texto(), "GOL");
+  r.Define("Leves", false);
+  r.Update();
+  EXPECT_EQ(Conexao.Valor("SELECT Leves FROM Modelos WHERE Modelos = ?", {"PALIO"}).toInt(), 1);
+  EXPECT_EQ(Conexao.Valor("SELECT Leves FROM Modelos WHERE Modelos = ?", {"GOL"}).toInt(), 0);
+}
+
 TEST_F(Banco, TypedValuesCarryingSqlFindAndChangeNothing) {
   InsereModelo("GOL");
   const QString hostil = "X' OR '1'='1";
