@@ -1,6 +1,9 @@
 // The database layer and start-up: cursors, statements, the key, reconnecting.
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
+#include <QSysInfo>
+#include <limits>
 
 #include "ConectaADO.h"
 #include "Config.h"
@@ -315,6 +318,8 @@ struct CasoConexao {
   const char* nome;
   bool apagaArquivo;
   const char* senha;
+  int numero;  // the error number the box shows
+  const char* tabelaAusente = nullptr;
 };
 
 class FalhaDeConexao : public Banco, public ::testing::WithParamInterface<CasoConexao> {};
@@ -323,11 +328,20 @@ TEST_P(FalhaDeConexao, ShowsTheConnectionErrorAndEndsTheProgram) {
   ConectaADO::FechaBanco();
   if (GetParam().apagaArquivo) QFile::remove(Config::CaminhoBanco());
   if (GetParam().senha) Config::DefineSenhaBanco(GetParam().senha);
+  if (GetParam().tabelaAusente) {
+    ConexaoBD c;
+    c.Abre(Config::CaminhoBanco(), Config::SenhaBanco());
+    c.Execute(QStringLiteral("DROP TABLE %1").arg(GetParam().tabelaAusente));
+  }
   EXPECT_THROW(ConectaADO::ConectaBanco(), FimDoPrograma);
   ASSERT_EQ(caixas->Mostradas().size(), 1u);
   const CaixaMostrada& c = caixas->Mostradas()[0];
-  EXPECT_TRUE(c.texto.startsWith("Erro ao Conectar com o Banco de Dados:\r\n\r\nErro: "));
-  EXPECT_TRUE(c.texto.contains("\r\nDescrição: "));
+  const QString inicio = QStringLiteral("Erro ao Conectar com o Banco de Dados:\r\n\r\nErro: %1\r\nDescrição: ")
+                             .arg(GetParam().numero);
+  EXPECT_TRUE(c.texto.startsWith(inicio)) << c.texto.toStdString();
+  EXPECT_GT(c.texto.size(), inicio.size());  // the description follows
+  EXPECT_EQ(c.texto.count("\r\n"), 3);
+  EXPECT_EQ(c.botoes, Botoes::OK);
   EXPECT_EQ(c.titulo, "Atenção");
   EXPECT_EQ(c.icone, Icone::Critico);
   EXPECT_FALSE(Conexao.Aberta());
@@ -335,8 +349,9 @@ TEST_P(FalhaDeConexao, ShowsTheConnectionErrorAndEndsTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, FalhaDeConexao,
-                         ::testing::Values(CasoConexao{"ArquivoAusente", true, nullptr},
-                                           CasoConexao{"SenhaErrada", false, "123456"}),
+                         ::testing::Values(CasoConexao{"ArquivoAusente", true, nullptr, 14},
+                                           CasoConexao{"SenhaErrada", false, "123456", 26},
+                                           CasoConexao{"TabelaAusente", false, nullptr, 1, "HistConvenio"}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(Banco, FileCannotBeReadWithoutTheKey) {
@@ -347,6 +362,18 @@ TEST_F(Banco, FileCannotBeReadWithoutTheKey) {
   EXPECT_FALSE(tudo.startsWith("SQLite format 3"));
   EXPECT_FALSE(tudo.contains("ESTACIONAMENTO"));
   EXPECT_FALSE(tudo.contains("CREATE TABLE"));
+}
+
+TEST_F(Banco, LockLeftByACopyThatDiedDoesNotKeepTheProgramOut) {
+  {
+    QFile f(QDir(Config::PastaPrograma()).filePath("Cantiluz.lock"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // A process number that no running process has.
+    f.write(QByteArray::number(std::numeric_limits<int>::max() - 7) + "\n" +
+            QCoreApplication::applicationName().toUtf8() + "\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+  }
+  InstanciaUnica instancia;
+  EXPECT_TRUE(instancia.Obtem());
 }
 
 TEST_F(Banco, SecondCopyIsRefusedWithoutTouchingTheDatabase) {
