@@ -330,11 +330,13 @@ void ConexaoBD::RollbackTrans() {
   if (transacoes_ <= 0 || !db_) return;
   // A rollback undoes the outermost group as a whole.
   transacoes_ = 0;
-  // A rollback may abort the statements still reading: cursors that have not
-  // read all their rows read them first, so what they show does not change.
+  // A cursor opened inside the group and not read to its end would read the
+  // rows as they are after the rollback: it reads them now, so what it shows
+  // does not change. Cursors opened before the group are not affected (a
+  // write to their table made them read everything first).
   for (Recordset* r : std::vector<Recordset*>(cursores_)) {
     try {
-      r->LeTudo();
+      if (r->AbertoEmTransacao()) r->LeTudo();
     } catch (const ErroBanco&) {
     }
   }
@@ -404,6 +406,7 @@ void Recordset::Open(const QString& sql, ConexaoBD& c, const Params& p) {
   novo_ = false;
   pendentes_.clear();
   tocadas_.clear();
+  abertoEmTransacao_ = c.EmTransacao();
   aberto_ = true;
   c.Registra(this);
 }
@@ -620,9 +623,13 @@ void Recordset::Tocada(const Linha& l) {
   if (con_ && con_->EmTransacao()) tocadas_.push_back(l.rowid);
 }
 
-void Recordset::TransacaoConfirmada() { tocadas_.clear(); }
+void Recordset::TransacaoConfirmada() {
+  tocadas_.clear();
+  abertoEmTransacao_ = false;
+}
 
 void Recordset::TransacaoDesfeita() {
+  abertoEmTransacao_ = false;
   if (tocadas_.empty() || !aberto_) {
     tocadas_.clear();
     return;

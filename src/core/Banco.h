@@ -225,6 +225,7 @@ class Recordset {
   void Desliga();
   void TransacaoConfirmada();
   void TransacaoDesfeita();
+  bool AbertoEmTransacao() const { return abertoEmTransacao_ && stmt_; }
 
  private:
   struct Coluna {
@@ -266,4 +267,5 @@ class Recordset {
   std::vector<std::pair<int, QVariant>> pendentes_;
   Linha novaLinha_;
   std::vector<qint64> tocadas_;  // rows written through this cursor in the open transaction
+  bool abertoEmTransacao_ = false;
 };
