@@ -304,6 +304,16 @@ int ConexaoBD::Execute(const QString& sql, const Params& p) {
 
 QVariant ConexaoBD::Valor(const QString& sql, const Params& p) {
   sqlite3_stmt* s = Prepara(sql, p);
+  // A statement that writes: the cursors over its tables read their rows
+  // first, as for Execute.
+  if (!sqlite3_stmt_readonly(s)) {
+    try {
+      AntesDeEscrever(TabelasDe(sql));
+    } catch (...) {
+      sqlite3_finalize(s);
+      throw;
+    }
+  }
   QVariant v;
   const int rc = sqlite3_step(s);
   if (rc == SQLITE_ROW) v = ValorDaColuna(s, 0);

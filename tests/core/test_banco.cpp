@@ -82,6 +82,13 @@ TEST_F(Banco, UnreadCursorKeepsItsRowsWhenTheTableIsWrittenAfterOpening) {
   ASSERT_FALSE(antes.Eof());
   EXPECT_EQ(antes.Fields("Modelos").Texto(), "GOL");
   EXPECT_EQ(antes.RecordCount(), 1);
+
+  // The same when the write comes through the one-value call.
+  Recordset outro;
+  outro.Open("Select * From Modelos", Conexao);
+  Conexao.Valor("DELETE FROM Modelos");
+  ASSERT_FALSE(outro.Eof());
+  EXPECT_EQ(outro.Fields("Modelos").Texto(), "UNO");
 }
 
 TEST_F(Banco, ChangesThroughTheCursorShowAtOnceAndAreInTheFile) {
