@@ -139,6 +139,10 @@ class ConexaoBD {
 };
 
 // Runs a group of writes as one: rolled back unless Confirma() is called.
+// After a rollback every cursor still shows the rows it was opened on, except
+// that the rows added, changed or deleted through a cursor inside the group
+// are read again from the file (an added row disappears); such a cursor then
+// stands on its first row.
 class Transacao {
  public:
   explicit Transacao(ConexaoBD& c) : c_(c) { c_.BeginTrans(); }

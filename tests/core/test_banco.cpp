@@ -214,6 +214,24 @@ INSTANTIATE_TEST_SUITE_P(
         CasoBusca{"AtEofFindsNothing", [](Recordset& r) { r.MoveLast(); r.MoveNext(); }, "A", false, 0}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+TEST_F(Banco, MovingAwayFromAnAddedRowWritesItAndCountsItAfterLazyReading) {
+  for (const char* m : {"A", "B", "C"}) InsereModelo(m);
+  Recordset r;
+  r.Open("Select * From Modelos Order By CodModelo", Conexao);
+  EXPECT_EQ(r.Fields(1).Texto(), "A");  // only the first row read so far
+  r.AddNew();
+  r.Define("Modelos", "D");
+  r.MovePrevious();  // writes the new row, which stood last
+  EXPECT_EQ(r.Fields(1).Texto(), "C");
+  EXPECT_EQ(r.RecordCount(), 4);
+  EXPECT_EQ(Conexao.Valor("SELECT count(*) FROM Modelos WHERE Modelos = ?", {"D"}).toInt(), 1);
+  r.MoveNext();
+  EXPECT_EQ(r.Fields(1).Texto(), "D");
+  r.MoveNext();
+  EXPECT_TRUE(r.Eof());
+  EXPECT_FALSE(r.Bof());
+}
+
 TEST_F(Banco, RolledBackTransactionLeavesUnreadCursorsOfOtherTablesReadable) {
   for (const char* m : {"A", "B", "C"}) InsereModelo(m);
   ConectaADO::ConectaBanco();  // rsModelos opened, nothing read yet
