@@ -33,6 +33,80 @@ TEST_F(Banco, EveryTableHasItsColumnsInOrder) {
   EXPECT_EQ(Esquema::Colunas("Empresa").at(34), "FracaoQuinzeMinutos");
 }
 
+// Every table's columns, in order, with how each is stored: N numbered by the
+// database, L Long/Integer, T Text, M Currency, D Date/Time, S Yes/No, _ a
+// column the program never uses.
+TEST_F(Banco, EveryColumnHasItsPlaceAndItsType) {
+  const std::vector<std::pair<QString, QString>> esperado = {
+      {"Acesso", "CodAcesso:N Usuario:T Senha:T TipoAcesso:T"},
+      {"Operador", "Operador:T DataAcesso:D Campo2:_ TipoAcesso:T"},
+      {"Empresa",
+       "Nome:T Endereco:T Fone:T CNPJ:T Mensagem:T Mensagem2:T DiariaNormal:M DiariaMedios:M DiariaPesados:M "
+       "MeiaHora:M PrimeiraHoraNormal:M HoraAdicionalNormal:M PrimeiraHoraFimSemana:M HoraAdicionalFimSemana:M "
+       "PrimeiraHoraNoite:M HoraAdicionalNoite:M PrimeiraHoraConvenio:M HoraAdicionalConvenio:M "
+       "PrimeiraHoraMedios:M HoraAdicionalMedios:M PrimeiraHoraPesados:M HoraAdicionalPesados:M FracaoMeiaHora:S "
+       "TarifaDiasNormais:S TarifaFimSemana:S TarifaNoite:S Tolerancia:L AtivarSom:S Campo28:_ TarifaConvenio:S "
+       "ImprimirVaga:S PrimeiraHoraMoto:M HoraAdicionalMoto:M QuinzeMinutos:M FracaoQuinzeMinutos:S"},
+      {"Caixa",
+       "CodCaixa:N DataCaixa:D Operador:T ValorDinheiro:M ValorCheque:M ValorRecebido:M ValorTroco:M Movimento:M "
+       "FundoCaixa:M ValorRetirada:M"},
+      {"Movto",
+       "CodMovto:N DataMov:D NTicket:L Operador:T Placa:T Entrada:D Saida:D Modalidade:T VeiculosPatio:L Campo9:_ "
+       "Campo10:_ ValorCobrado:M Permanencia:T Cancelados:S ControleSaida:S Modelo:T Cor:T Vaga:L Pesados:S "
+       "Medios:S SoServicos:S ModoCobranca:T Moto:S"},
+      {"Contador", "UltimoTicket:L VeiculosPatio:L UltimoPedido:L"},
+      {"Mensalidades",
+       "CodMens:N Nome:T DataCadastro:D Endereco:T Bairro:T Referencia:T Cidade:T Fone:T Placa:T Marca:T Placa2:T "
+       "DataVencto:D Pago:T ValorMens:M Modalidade:T Observacao:T Status:T"},
+      {"MovCaixa", "CodMovCaixa:N Operador:T Abertura:D Fechamento:D Movto:M Status:S"},
+      {"Modelos", "CodModelo:N Modelos:T Pesados:S Leves:S Medios:S Moto:S"},
+      {"Servicos", "IdServ:N Servico:T Valor:M"},
+      {"ItensServicos", "Pedido:L NTicket:L Placa:T IdServ:L Servico:T Valor:M ClienteMensalista:S Status:S"},
+      {"SaldoServico", "NTicket:L Pedido:L Placa:T Total:M ClienteMensalista:S Status:S Cliente:T Fone:T"},
+      {"Vagas", "Vaga:L Status:S"},
+      {"Convenios",
+       "CodConv:N Empresa:T DataCadastro:D Endereco:T Bairro:T Fone:T Celular:T DataVencto:D Periodo:T "
+       "ValorPeriodo:M Observacao:T Status:T"},
+      {"MovConvenios",
+       "CodMov:N DataMov:D Empresa:T Periodo:T Valor:M NTicket:L Placa:T Modelo:T Entrada:D Saida:D Permanencia:T "
+       "Excedente:T CodConvenio:L Status:S"},
+      {"Cores", "CodCor:N Cor:T"},
+      {"Despesa", "Codigo:L DataMov:D Desc:T Valor:M"},
+      {"HistServicos", "DataMov:D NTicket:L Pedido:L Placa:T IdServ:L Servico:T Valor:M Status:S Cliente:T Fone:T"},
+      {"HistMensalistas", "DataMov:D CodMens:L Mensalista:T Placa:T Mensalidade:M Servicos:M Valor:M"},
+      {"HistConvenio", "DataMov:D Empresa:T Periodo:T Placa:T Entrada:D Saida:D Valor:M Status:S"},
+  };
+  auto letra = [](const QString& definicao) -> QString {
+    const QString t = definicao.toUpper();
+    if (t.startsWith("INTEGER PRIMARY KEY AUTOINCREMENT")) return "N";
+    if (t.isEmpty()) return "_";
+    if (t == "INTEGER") return "L";
+    if (t.startsWith("VARCHAR(")) return "T";
+    if (t == "CURRENCY") return "M";
+    if (t == "DATETIME") return "D";
+    if (t == "BOOLEAN NOT NULL DEFAULT 0") return "S";
+    return "?" + t;
+  };
+  ASSERT_EQ(static_cast<int>(esperado.size()), ConectaADO::kNumCursores);
+  for (int i = 0; i < ConectaADO::kNumCursores; ++i) {
+    EXPECT_EQ(Esquema::Tabelas().at(i), esperado[i].first);
+    // The table as the file declares it: "CREATE TABLE "X" ("Col" TYPE, ...)".
+    const QString sql =
+        Conexao.Valor("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", {esperado[i].first}).toString();
+    const QString corpo = sql.mid(sql.indexOf('(') + 1, sql.lastIndexOf(')') - sql.indexOf('(') - 1);
+    QStringList cols;
+    for (const QString& def : corpo.split(", ")) {
+      const QString d = def.trimmed();
+      const int fim = d.indexOf('"', 1);
+      cols << d.mid(1, fim - 1) + ":" + letra(d.mid(fim + 1).trimmed());
+    }
+    EXPECT_EQ(cols.join(' '), esperado[i].second) << esperado[i].first.toStdString();
+  }
+  // A Yes/No column that an insertion does not set starts false.
+  Conexao.Execute("INSERT INTO Vagas (Vaga) VALUES (?)", {1});
+  EXPECT_EQ(Conexao.Valor("SELECT Status FROM Vagas WHERE Vaga = ?", {1}).toInt(), 0);
+}
+
 TEST_F(Banco, NewDatabaseHoldsOneRowOfSettingsCountersAndOperator) {
   EXPECT_EQ(rsEmpresa.RecordCount(), 1);
   EXPECT_EQ(rsContador.RecordCount(), 1);
