@@ -304,6 +304,16 @@ int ConexaoBD::Execute(const QString& sql, const Params& p) {
 
 QVariant ConexaoBD::Valor(const QString& sql, const Params& p) {
   sqlite3_stmt* s = Prepara(sql, p);
+  // A statement that writes: the cursors over its tables read their rows
+  // first, as for Execute.
+  if (!sqlite3_stmt_readonly(s)) {
+    try {
+      AntesDeEscrever(TabelasDe(sql));
+    } catch (...) {
+      sqlite3_finalize(s);
+      throw;
+    }
+  }
   QVariant v;
   const int rc = sqlite3_step(s);
   if (rc == SQLITE_ROW) v = ValorDaColuna(s, 0);
@@ -320,14 +330,28 @@ void ConexaoBD::BeginTrans() {
 }
 void ConexaoBD::CommitTrans() {
   if (transacoes_ <= 0) return;
-  if (transacoes_ == 1 && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) throw Erro();
+  if (transacoes_ == 1) {
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) throw Erro();
+    for (Recordset* r : cursores_) r->TransacaoConfirmada();
+  }
   --transacoes_;
 }
 void ConexaoBD::RollbackTrans() {
   if (transacoes_ <= 0 || !db_) return;
   // A rollback undoes the outermost group as a whole.
   transacoes_ = 0;
+  // A cursor opened inside the group and not read to its end would read the
+  // rows as they are after the rollback: it reads them now, so what it shows
+  // does not change. Cursors opened before the group are not affected (a
+  // write to their table made them read everything first).
+  for (Recordset* r : std::vector<Recordset*>(cursores_)) {
+    try {
+      if (r->AbertoEmTransacao()) r->LeTudo();
+    } catch (const ErroBanco&) {
+    }
+  }
   if (sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK) throw Erro();
+  for (Recordset* r : std::vector<Recordset*>(cursores_)) r->TransacaoDesfeita();
 }
 
 // ---------------------------------------------------------------- cursor
@@ -391,6 +415,8 @@ void Recordset::Open(const QString& sql, ConexaoBD& c, const Params& p) {
   sobreApagada_ = false;
   novo_ = false;
   pendentes_.clear();
+  tocadas_.clear();
+  abertoEmTransacao_ = c.EmTransacao();
   aberto_ = true;
   c.Registra(this);
 }
@@ -402,6 +428,7 @@ void Recordset::Desliga() {
   rows_.clear();
   vis_.clear();
   pendentes_.clear();
+  tocadas_.clear();
   novo_ = false;
   if (con_) con_->Desregistra(this);
   con_ = nullptr;
@@ -588,16 +615,50 @@ void Recordset::CancelUpdate() {
   novo_ = false;
 }
 
-void Recordset::ReleLinha(Linha& l) {
+bool Recordset::ReleLinha(Linha& l) {
   QStringList cols;
   for (const auto& c : colunas_) cols << (c.origem.isEmpty() ? QStringLiteral("NULL") : ('"' + c.origem + '"'));
   sqlite3_stmt* s = con_->Prepara(QStringLiteral("SELECT %1 FROM \"%2\" WHERE rowid = ?").arg(cols.join(", "), tabela_),
                                   {static_cast<long long>(l.rowid)});
-  if (sqlite3_step(s) == SQLITE_ROW) {
+  const bool existe = sqlite3_step(s) == SQLITE_ROW;
+  if (existe) {
     l.v.clear();
     for (int i = 0; i < static_cast<int>(colunas_.size()); ++i) l.v.push_back(ValorDaColuna(s, i));
   }
   sqlite3_finalize(s);
+  return existe;
+}
+
+void Recordset::Tocada(const Linha& l) {
+  if (con_ && con_->EmTransacao()) tocadas_.push_back(l.rowid);
+}
+
+void Recordset::TransacaoConfirmada() {
+  tocadas_.clear();
+  abertoEmTransacao_ = false;
+}
+
+void Recordset::TransacaoDesfeita() {
+  abertoEmTransacao_ = false;
+  if (tocadas_.empty() || !aberto_) {
+    tocadas_.clear();
+    return;
+  }
+  // Rows added, changed or deleted through this cursor inside the group are
+  // read again, so that the cursor shows what the file holds: an added row
+  // disappears (its number may be given to the next row added), a changed row
+  // gets its old values back, a deleted row comes back.
+  std::sort(tocadas_.begin(), tocadas_.end());
+  for (Linha& l : rows_) {
+    if (!std::binary_search(tocadas_.begin(), tocadas_.end(), l.rowid)) continue;
+    l.apagada = !ReleLinha(l);
+  }
+  tocadas_.clear();
+  apagadas_ = static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [](const Linha& l) { return l.apagada; }));
+  if (filtrado_)
+    vis_.erase(std::remove_if(vis_.begin(), vis_.end(), [&](int k) { return rows_[k].apagada; }), vis_.end());
+  pos_ = 0;
+  sobreApagada_ = false;
 }
 
 void Recordset::Update() {
@@ -625,6 +686,7 @@ void Recordset::Update() {
     Linha l;
     l.rowid = sqlite3_last_insert_rowid(con_->Handle());
     ReleLinha(l);
+    Tocada(l);
     rows_.push_back(std::move(l));
     novo_ = false;
     pendentes_.clear();
@@ -652,7 +714,17 @@ void Recordset::Update() {
   const int rc = sqlite3_step(s);
   sqlite3_finalize(s);
   if (rc != SQLITE_DONE) throw con_->Erro();
+  // The row is gone from the file (deleted by a statement or another cursor):
+  // nothing was written, and the caller must know it.
+  if (sqlite3_changes(con_->Handle()) == 0) {
+    pendentes_.clear();
+    throw ErroBanco(-2147217864,
+                    "Não é possível localizar a linha para atualização. Alguns valores podem ter sido alterados "
+                    "desde a última leitura.",
+                    "ADODB.Recordset");
+  }
   pendentes_.clear();
+  Tocada(l);
   ReleLinha(l);
 }
 
@@ -675,6 +747,7 @@ void Recordset::Delete() {
   const int rc = sqlite3_step(s);
   sqlite3_finalize(s);
   if (rc != SQLITE_DONE) throw con_->Erro();
+  Tocada(l);
   l.apagada = true;
   ++apagadas_;
   if (filtrado_) vis_.erase(vis_.begin() + pos_);
@@ -693,10 +766,18 @@ bool Iguais(const QVariant& a, const QVariant& b) {
 }  // namespace
 
 bool Recordset::Find(const QString& coluna, const Param& valor, bool doInicio) {
+  ExigeAberto();
   const int i = Indice(coluna);
   const QVariant alvo = ParaColuna(colunas_[i].tipo, valor.v);
-  if (doInicio) MoveFirst();
-  GravaPendentes();
+  if (doInicio) {
+    MoveFirst();
+  } else {
+    GravaPendentes();
+    // On a deleted row the search starts at the row that took its place;
+    // before the first row it starts at the first.
+    sobreApagada_ = false;
+    if (pos_ < 0) pos_ = 0;
+  }
   while (!Eof()) {
     if (Iguais(LinhaAtual().v[i], alvo)) return true;
     MoveNext();

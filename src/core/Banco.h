@@ -139,6 +139,10 @@ class ConexaoBD {
 };
 
 // Runs a group of writes as one: rolled back unless Confirma() is called.
+// After a rollback every cursor still shows the rows it was opened on, except
+// that the rows added, changed or deleted through a cursor inside the group
+// are read again from the file (an added row disappears); such a cursor then
+// stands on its first row.
 class Transacao {
  public:
   explicit Transacao(ConexaoBD& c) : c_(c) { c_.BeginTrans(); }
@@ -223,6 +227,9 @@ class Recordset {
   bool DependeDe(const QString& tabela) const;
   void LeTudo();
   void Desliga();
+  void TransacaoConfirmada();
+  void TransacaoDesfeita();
+  bool AbertoEmTransacao() const { return abertoEmTransacao_ && stmt_; }
 
  private:
   struct Coluna {
@@ -243,7 +250,8 @@ class Recordset {
   void ExigeAberto() const;
   void ExigeAtual();
   void GravaPendentes();
-  void ReleLinha(Linha& l);
+  bool ReleLinha(Linha& l);  // false when the row is no longer in the file
+  void Tocada(const Linha& l);
 
   ConexaoBD* con_ = nullptr;
   QString sql_;
@@ -262,4 +270,6 @@ class Recordset {
   bool novo_ = false;
   std::vector<std::pair<int, QVariant>> pendentes_;
   Linha novaLinha_;
+  std::vector<qint64> tocadas_;  // rows written through this cursor in the open transaction
+  bool abertoEmTransacao_ = false;
 };

@@ -70,7 +70,10 @@ Resposta MsgBox(const QString& texto, Icone icone, const QString& titulo, Botoes
     return g_roteiro->ProximaResposta(c);
   }
   QMessageBox box(QApplication::activeWindow());
-  box.setText(texto);
+  // Texts are plain: a typed value that looks like markup is shown as typed.
+  // A line ends with CR LF in the program's texts; the label breaks on LF.
+  box.setTextFormat(Qt::PlainText);
+  box.setText(QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   box.setWindowTitle(titulo);
   switch (icone) {
     case Icone::Critico: box.setIcon(QMessageBox::Critical); break;
@@ -119,7 +122,7 @@ QString InputBox(const QString& pergunta, const QString& titulo, const QString& 
   }
   QInputDialog d(QApplication::activeWindow());
   d.setWindowTitle(titulo);
-  d.setLabelText(pergunta);
+  d.setLabelText(QString(pergunta).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   d.setTextValue(padrao);
   d.setOkButtonText("OK");
   d.setCancelButtonText("Cancelar");

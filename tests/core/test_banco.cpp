@@ -1,6 +1,9 @@
 // The database layer and start-up: cursors, statements, the key, reconnecting.
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
+#include <QSysInfo>
+#include <limits>
 
 #include "ConectaADO.h"
 #include "Config.h"
@@ -28,6 +31,80 @@ TEST_F(Banco, EveryTableHasItsColumnsInOrder) {
   }
   EXPECT_EQ(Esquema::Colunas("Movto").at(22), "Moto");
   EXPECT_EQ(Esquema::Colunas("Empresa").at(34), "FracaoQuinzeMinutos");
+}
+
+// Every table's columns, in order, with how each is stored: N numbered by the
+// database, L Long/Integer, T Text, M Currency, D Date/Time, S Yes/No, _ a
+// column the program never uses.
+TEST_F(Banco, EveryColumnHasItsPlaceAndItsType) {
+  const std::vector<std::pair<QString, QString>> esperado = {
+      {"Acesso", "CodAcesso:N Usuario:T Senha:T TipoAcesso:T"},
+      {"Operador", "Operador:T DataAcesso:D Campo2:_ TipoAcesso:T"},
+      {"Empresa",
+       "Nome:T Endereco:T Fone:T CNPJ:T Mensagem:T Mensagem2:T DiariaNormal:M DiariaMedios:M DiariaPesados:M "
+       "MeiaHora:M PrimeiraHoraNormal:M HoraAdicionalNormal:M PrimeiraHoraFimSemana:M HoraAdicionalFimSemana:M "
+       "PrimeiraHoraNoite:M HoraAdicionalNoite:M PrimeiraHoraConvenio:M HoraAdicionalConvenio:M "
+       "PrimeiraHoraMedios:M HoraAdicionalMedios:M PrimeiraHoraPesados:M HoraAdicionalPesados:M FracaoMeiaHora:S "
+       "TarifaDiasNormais:S TarifaFimSemana:S TarifaNoite:S Tolerancia:L AtivarSom:S Campo28:_ TarifaConvenio:S "
+       "ImprimirVaga:S PrimeiraHoraMoto:M HoraAdicionalMoto:M QuinzeMinutos:M FracaoQuinzeMinutos:S"},
+      {"Caixa",
+       "CodCaixa:N DataCaixa:D Operador:T ValorDinheiro:M ValorCheque:M ValorRecebido:M ValorTroco:M Movimento:M "
+       "FundoCaixa:M ValorRetirada:M"},
+      {"Movto",
+       "CodMovto:N DataMov:D NTicket:L Operador:T Placa:T Entrada:D Saida:D Modalidade:T VeiculosPatio:L Campo9:_ "
+       "Campo10:_ ValorCobrado:M Permanencia:T Cancelados:S ControleSaida:S Modelo:T Cor:T Vaga:L Pesados:S "
+       "Medios:S SoServicos:S ModoCobranca:T Moto:S"},
+      {"Contador", "UltimoTicket:L VeiculosPatio:L UltimoPedido:L"},
+      {"Mensalidades",
+       "CodMens:N Nome:T DataCadastro:D Endereco:T Bairro:T Referencia:T Cidade:T Fone:T Placa:T Marca:T Placa2:T "
+       "DataVencto:D Pago:T ValorMens:M Modalidade:T Observacao:T Status:T"},
+      {"MovCaixa", "CodMovCaixa:N Operador:T Abertura:D Fechamento:D Movto:M Status:S"},
+      {"Modelos", "CodModelo:N Modelos:T Pesados:S Leves:S Medios:S Moto:S"},
+      {"Servicos", "IdServ:N Servico:T Valor:M"},
+      {"ItensServicos", "Pedido:L NTicket:L Placa:T IdServ:L Servico:T Valor:M ClienteMensalista:S Status:S"},
+      {"SaldoServico", "NTicket:L Pedido:L Placa:T Total:M ClienteMensalista:S Status:S Cliente:T Fone:T"},
+      {"Vagas", "Vaga:L Status:S"},
+      {"Convenios",
+       "CodConv:N Empresa:T DataCadastro:D Endereco:T Bairro:T Fone:T Celular:T DataVencto:D Periodo:T "
+       "ValorPeriodo:M Observacao:T Status:T"},
+      {"MovConvenios",
+       "CodMov:N DataMov:D Empresa:T Periodo:T Valor:M NTicket:L Placa:T Modelo:T Entrada:D Saida:D Permanencia:T "
+       "Excedente:T CodConvenio:L Status:S"},
+      {"Cores", "CodCor:N Cor:T"},
+      {"Despesa", "Codigo:L DataMov:D Desc:T Valor:M"},
+      {"HistServicos", "DataMov:D NTicket:L Pedido:L Placa:T IdServ:L Servico:T Valor:M Status:S Cliente:T Fone:T"},
+      {"HistMensalistas", "DataMov:D CodMens:L Mensalista:T Placa:T Mensalidade:M Servicos:M Valor:M"},
+      {"HistConvenio", "DataMov:D Empresa:T Periodo:T Placa:T Entrada:D Saida:D Valor:M Status:S"},
+  };
+  auto letra = [](const QString& definicao) -> QString {
+    const QString t = definicao.toUpper();
+    if (t.startsWith("INTEGER PRIMARY KEY AUTOINCREMENT")) return "N";
+    if (t.isEmpty()) return "_";
+    if (t == "INTEGER") return "L";
+    if (t.startsWith("VARCHAR(")) return "T";
+    if (t == "CURRENCY") return "M";
+    if (t == "DATETIME") return "D";
+    if (t == "BOOLEAN NOT NULL DEFAULT 0") return "S";
+    return "?" + t;
+  };
+  ASSERT_EQ(static_cast<int>(esperado.size()), ConectaADO::kNumCursores);
+  for (int i = 0; i < ConectaADO::kNumCursores; ++i) {
+    EXPECT_EQ(Esquema::Tabelas().at(i), esperado[i].first);
+    // The table as the file declares it: "CREATE TABLE "X" ("Col" TYPE, ...)".
+    const QString sql =
+        Conexao.Valor("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", {esperado[i].first}).toString();
+    const QString corpo = sql.mid(sql.indexOf('(') + 1, sql.lastIndexOf(')') - sql.indexOf('(') - 1);
+    QStringList cols;
+    for (const QString& def : corpo.split(", ")) {
+      const QString d = def.trimmed();
+      const int fim = d.indexOf('"', 1);
+      cols << d.mid(1, fim - 1) + ":" + letra(d.mid(fim + 1).trimmed());
+    }
+    EXPECT_EQ(cols.join(' '), esperado[i].second) << esperado[i].first.toStdString();
+  }
+  // A Yes/No column that an insertion does not set starts false.
+  Conexao.Execute("INSERT INTO Vagas (Vaga) VALUES (?)", {1});
+  EXPECT_EQ(Conexao.Valor("SELECT Status FROM Vagas WHERE Vaga = ?", {1}).toInt(), 0);
 }
 
 TEST_F(Banco, NewDatabaseHoldsOneRowOfSettingsCountersAndOperator) {
@@ -79,6 +156,13 @@ TEST_F(Banco, UnreadCursorKeepsItsRowsWhenTheTableIsWrittenAfterOpening) {
   ASSERT_FALSE(antes.Eof());
   EXPECT_EQ(antes.Fields("Modelos").Texto(), "GOL");
   EXPECT_EQ(antes.RecordCount(), 1);
+
+  // The same when the write comes through the one-value call.
+  Recordset outro;
+  outro.Open("Select * From Modelos", Conexao);
+  Conexao.Valor("DELETE FROM Modelos");
+  ASSERT_FALSE(outro.Eof());
+  EXPECT_EQ(outro.Fields("Modelos").Texto(), "UNO");
 }
 
 TEST_F(Banco, ChangesThroughTheCursorShowAtOnceAndAreInTheFile) {
@@ -168,6 +252,120 @@ TEST_F(Banco, DeleteThenMoveNextGoesToTheFollowingRow) {
   EXPECT_EQ(Conexao.Valor("SELECT count(*) FROM Modelos").toInt(), 2);
 }
 
+// Find from the current row: where the search starts after moving off the
+// rows or deleting the current one.
+struct CasoBusca {
+  const char* nome;
+  void (*posiciona)(Recordset&);
+  const char* procura;
+  bool acha;
+  int posicao;  // AbsolutePosition after the search (0 at EOF)
+};
+
+class BuscaDaLinhaAtual : public Banco, public ::testing::WithParamInterface<CasoBusca> {};
+
+TEST_P(BuscaDaLinhaAtual, StartsWhereTheCursorStands) {
+  for (const char* m : {"A", "B", "C", "B"}) InsereModelo(m);
+  Recordset r;
+  r.Open("Select * From Modelos Order By CodModelo", Conexao);
+  GetParam().posiciona(r);
+  EXPECT_EQ(r.Find("Modelos", GetParam().procura, false), GetParam().acha);
+  EXPECT_EQ(r.AbsolutePosition(), GetParam().posicao);
+  EXPECT_EQ(r.Eof(), !GetParam().acha);
+  if (GetParam().acha) EXPECT_EQ(r.Fields(1).Texto(), GetParam().procura);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, BuscaDaLinhaAtual,
+    ::testing::Values(
+        CasoBusca{"CurrentRowItself", [](Recordset& r) { r.MoveNext(); }, "B", true, 2},
+        CasoBusca{"SkipsRowsBeforeTheCurrent", [](Recordset& r) { r.MoveLast(); r.MovePrevious(); }, "B", true, 4},
+        CasoBusca{"BeforeTheFirstRowStartsAtTheFirst", [](Recordset& r) { r.MovePrevious(); }, "A", true, 1},
+        CasoBusca{"OnADeletedRowStartsAtTheNext", [](Recordset& r) { r.MoveNext(); r.Delete(); }, "C", true, 2},
+        CasoBusca{"OnTheDeletedLastRowEndsAtEof", [](Recordset& r) { r.MoveLast(); r.Delete(); }, "B", false, 0},
+        CasoBusca{"FilteredOnTheDeletedLastRowEndsAtEof",
+                  [](Recordset& r) { r.Filter("Modelos", "B"); r.MoveLast(); r.Delete(); }, "B", false, 0},
+        CasoBusca{"AtEofFindsNothing", [](Recordset& r) { r.MoveLast(); r.MoveNext(); }, "A", false, 0}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(Banco, MovingAwayFromAnAddedRowWritesItAndCountsItAfterLazyReading) {
+  for (const char* m : {"A", "B", "C"}) InsereModelo(m);
+  Recordset r;
+  r.Open("Select * From Modelos Order By CodModelo", Conexao);
+  EXPECT_EQ(r.Fields(1).Texto(), "A");  // only the first row read so far
+  r.AddNew();
+  r.Define("Modelos", "D");
+  r.MovePrevious();  // writes the new row, which stood last
+  EXPECT_EQ(r.Fields(1).Texto(), "C");
+  EXPECT_EQ(r.RecordCount(), 4);
+  EXPECT_EQ(Conexao.Valor("SELECT count(*) FROM Modelos WHERE Modelos = ?", {"D"}).toInt(), 1);
+  r.MoveNext();
+  EXPECT_EQ(r.Fields(1).Texto(), "D");
+  r.MoveNext();
+  EXPECT_TRUE(r.Eof());
+  EXPECT_FALSE(r.Bof());
+}
+
+TEST_F(Banco, RolledBackTransactionLeavesUnreadCursorsOfOtherTablesReadable) {
+  for (const char* m : {"A", "B", "C"}) InsereModelo(m);
+  ConectaADO::ConectaBanco();  // rsModelos opened, nothing read yet
+  Recordset dentro;
+  try {
+    Transacao t(Conexao);
+    Conexao.Execute("UPDATE Contador SET UltimoTicket = 99");
+    Conexao.Execute("INSERT INTO Modelos (Modelos) VALUES (?)", {"D"});
+    dentro.Open("Select * From Modelos", Conexao);  // opened inside, nothing read yet
+    throw ErroBanco(1, "falha no meio");
+  } catch (const ErroBanco&) {
+  }
+  EXPECT_EQ(Conexao.Valor("SELECT UltimoTicket FROM Contador").toInt(), 0);
+  EXPECT_EQ(rsModelos.RecordCount(), 3);
+  rsModelos.MoveLast();
+  EXPECT_EQ(rsModelos.Fields(1).Texto(), "C");
+  // A cursor keeps the rows it was opened on, whatever happens afterwards.
+  EXPECT_EQ(dentro.RecordCount(), 4);
+}
+
+TEST_F(Banco, UpdateOfARowAnotherStatementDeletedIsAnErrorNotASilentSuccess) {
+  InsereModelo("GOL");
+  Recordset r;
+  r.Open("Select * From Modelos", Conexao);
+  ASSERT_FALSE(r.Eof());
+  Conexao.Execute("DELETE FROM Modelos");
+  r.Define("Modelos", "UNO");
+  EXPECT_THROW(r.Update(), ErroBanco);
+  EXPECT_EQ(Conexao.Valor("SELECT count(*) FROM Modelos").toInt(), 0);
+}
+
+TEST_F(Banco, RowsWrittenThroughACursorInARolledBackTransactionLeaveTheCursor) {
+  InsereModelo("GOL");
+  Recordset r;
+  r.Open("Select * From Modelos Order By CodModelo", Conexao);
+  try {
+    Transacao t(Conexao);
+    r.Define("Modelos", "FUSCA");
+    r.Update();
+    r.AddNew();
+    r.Define("Modelos", "UNO");
+    r.Update();
+    throw ErroBanco(1, "falha no meio");
+  } catch (const ErroBanco&) {
+  }
+  // The file and the cursor agree again: the added row is gone, the changed
+  // row has its old value, and a later insert cannot be reached through the
+  // row that was rolled back.
+  EXPECT_EQ(r.RecordCount(), 1);
+  r.MoveFirst();
+  EXPECT_EQ(r.Fields(1).Texto(), "GOL");
+  InsereModelo("PALIO");
+  r.MoveLast();
+  EXPECT_EQ(r.Fields(1).Texto(), "GOL");
+  r.Define("Leves", false);
+  r.Update();
+  EXPECT_EQ(Conexao.Valor("SELECT Leves FROM Modelos WHERE Modelos = ?", {"PALIO"}).toInt(), 1);
+  EXPECT_EQ(Conexao.Valor("SELECT Leves FROM Modelos WHERE Modelos = ?", {"GOL"}).toInt(), 0);
+}
+
 TEST_F(Banco, TypedValuesCarryingSqlFindAndChangeNothing) {
   InsereModelo("GOL");
   const QString hostil = "X' OR '1'='1";
@@ -219,6 +417,8 @@ struct CasoConexao {
   const char* nome;
   bool apagaArquivo;
   const char* senha;
+  int numero;  // the error number the box shows
+  const char* tabelaAusente = nullptr;
 };
 
 class FalhaDeConexao : public Banco, public ::testing::WithParamInterface<CasoConexao> {};
@@ -227,11 +427,20 @@ TEST_P(FalhaDeConexao, ShowsTheConnectionErrorAndEndsTheProgram) {
   ConectaADO::FechaBanco();
   if (GetParam().apagaArquivo) QFile::remove(Config::CaminhoBanco());
   if (GetParam().senha) Config::DefineSenhaBanco(GetParam().senha);
+  if (GetParam().tabelaAusente) {
+    ConexaoBD c;
+    c.Abre(Config::CaminhoBanco(), Config::SenhaBanco());
+    c.Execute(QStringLiteral("DROP TABLE %1").arg(GetParam().tabelaAusente));
+  }
   EXPECT_THROW(ConectaADO::ConectaBanco(), FimDoPrograma);
   ASSERT_EQ(caixas->Mostradas().size(), 1u);
   const CaixaMostrada& c = caixas->Mostradas()[0];
-  EXPECT_TRUE(c.texto.startsWith("Erro ao Conectar com o Banco de Dados:\r\n\r\nErro: "));
-  EXPECT_TRUE(c.texto.contains("\r\nDescrição: "));
+  const QString inicio = QStringLiteral("Erro ao Conectar com o Banco de Dados:\r\n\r\nErro: %1\r\nDescrição: ")
+                             .arg(GetParam().numero);
+  EXPECT_TRUE(c.texto.startsWith(inicio)) << c.texto.toStdString();
+  EXPECT_GT(c.texto.size(), inicio.size());  // the description follows
+  EXPECT_EQ(c.texto.count("\r\n"), 3);
+  EXPECT_EQ(c.botoes, Botoes::OK);
   EXPECT_EQ(c.titulo, "Atenção");
   EXPECT_EQ(c.icone, Icone::Critico);
   EXPECT_FALSE(Conexao.Aberta());
@@ -239,8 +448,9 @@ TEST_P(FalhaDeConexao, ShowsTheConnectionErrorAndEndsTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, FalhaDeConexao,
-                         ::testing::Values(CasoConexao{"ArquivoAusente", true, nullptr},
-                                           CasoConexao{"SenhaErrada", false, "123456"}),
+                         ::testing::Values(CasoConexao{"ArquivoAusente", true, nullptr, 14},
+                                           CasoConexao{"SenhaErrada", false, "123456", 26},
+                                           CasoConexao{"TabelaAusente", false, nullptr, 1, "HistConvenio"}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(Banco, FileCannotBeReadWithoutTheKey) {
@@ -251,6 +461,18 @@ TEST_F(Banco, FileCannotBeReadWithoutTheKey) {
   EXPECT_FALSE(tudo.startsWith("SQLite format 3"));
   EXPECT_FALSE(tudo.contains("ESTACIONAMENTO"));
   EXPECT_FALSE(tudo.contains("CREATE TABLE"));
+}
+
+TEST_F(Banco, LockLeftByACopyThatDiedDoesNotKeepTheProgramOut) {
+  {
+    QFile f(QDir(Config::PastaPrograma()).filePath("Cantiluz.lock"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // A process number that no running process has.
+    f.write(QByteArray::number(std::numeric_limits<int>::max() - 7) + "\n" +
+            QCoreApplication::applicationName().toUtf8() + "\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+  }
+  InstanciaUnica instancia;
+  EXPECT_TRUE(instancia.Obtem());
 }
 
 TEST_F(Banco, SecondCopyIsRefusedWithoutTouchingTheDatabase) {
