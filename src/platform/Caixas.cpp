@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
@@ -123,6 +124,8 @@ QString InputBox(const QString& pergunta, const QString& titulo, const QString& 
   QInputDialog d(QApplication::activeWindow());
   d.setWindowTitle(titulo);
   d.setLabelText(QString(pergunta).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  // The question is plain text, whatever characters it holds.
+  for (QLabel* l : d.findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
   d.setTextValue(padrao);
   d.setOkButtonText("OK");
   d.setCancelButtonText("Cancelar");
