@@ -268,6 +268,18 @@ QStringList ConexaoBD::TabelasDe(const QString& sql) const {
   return l;
 }
 
+namespace {
+int AnotaEscrita(void* dados, int acao, const char* tabela, const char*, const char*, const char*) {
+  if ((acao == SQLITE_INSERT || acao == SQLITE_UPDATE || acao == SQLITE_DELETE) && tabela &&
+      qstrncmp(tabela, "sqlite_", 7) != 0) {
+    auto* escritas = static_cast<QStringList*>(dados);
+    const QString t = QString::fromUtf8(tabela);
+    if (!escritas->contains(t, Qt::CaseInsensitive)) *escritas << t;
+  }
+  return SQLITE_OK;
+}
+}  // namespace
+
 void ConexaoBD::AntesDeEscrever(const QStringList& tabelas) {
   for (Recordset* r : std::vector<Recordset*>(cursores_))
     for (const QString& t : tabelas)
@@ -277,11 +289,14 @@ void ConexaoBD::AntesDeEscrever(const QStringList& tabelas) {
       }
 }
 
-sqlite3_stmt* ConexaoBD::Prepara(const QString& sql, const Params& p) {
+sqlite3_stmt* ConexaoBD::Prepara(const QString& sql, const Params& p, QStringList* escritas) {
   if (!db_) throw ErroBanco(3704, "A operação não é permitida quando o objeto está fechado.", "ADODB.Connection");
   sqlite3_stmt* s = nullptr;
   const QByteArray u = sql.toUtf8();
-  if (sqlite3_prepare_v2(db_, u.constData(), static_cast<int>(u.size()), &s, nullptr) != SQLITE_OK) throw Erro();
+  if (escritas) sqlite3_set_authorizer(db_, AnotaEscrita, escritas);
+  const int rc = sqlite3_prepare_v2(db_, u.constData(), static_cast<int>(u.size()), &s, nullptr);
+  if (escritas) sqlite3_set_authorizer(db_, nullptr, nullptr);
+  if (rc != SQLITE_OK) throw Erro();
   if (sqlite3_bind_parameter_count(s) != static_cast<int>(p.size())) {
     sqlite3_finalize(s);
     throw ErroBanco(SQLITE_RANGE, QStringLiteral("Número de parâmetros incorreto na consulta"));
@@ -291,8 +306,14 @@ sqlite3_stmt* ConexaoBD::Prepara(const QString& sql, const Params& p) {
 }
 
 int ConexaoBD::Execute(const QString& sql, const Params& p) {
-  AntesDeEscrever(TabelasDe(sql));
-  sqlite3_stmt* s = Prepara(sql, p);
+  QStringList escritas;
+  sqlite3_stmt* s = Prepara(sql, p, &escritas);
+  try {
+    AntesDeEscrever(escritas);
+  } catch (...) {
+    sqlite3_finalize(s);
+    throw;
+  }
   int rc;
   while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
   }
@@ -303,12 +324,13 @@ int ConexaoBD::Execute(const QString& sql, const Params& p) {
 }
 
 QVariant ConexaoBD::Valor(const QString& sql, const Params& p) {
-  sqlite3_stmt* s = Prepara(sql, p);
+  QStringList escritas;
+  sqlite3_stmt* s = Prepara(sql, p, &escritas);
   // A statement that writes: the cursors over its tables read their rows
   // first, as for Execute.
-  if (!sqlite3_stmt_readonly(s)) {
+  if (!escritas.isEmpty()) {
     try {
-      AntesDeEscrever(TabelasDe(sql));
+      AntesDeEscrever(escritas);
     } catch (...) {
       sqlite3_finalize(s);
       throw;

@@ -118,8 +118,12 @@ class ConexaoBD {
   void Registra(Recordset* r);
   void Desregistra(Recordset* r);
   void AntesDeEscrever(const QStringList& tabelas);
+  // Tables a query may read: every table named in its text (a cautious
+  // guess: a column named like a table counts too).
   QStringList TabelasDe(const QString& sql) const;
-  sqlite3_stmt* Prepara(const QString& sql, const Params& p);
+  // Prepares a statement; with escritas, also collects the tables it writes
+  // (its triggers included), as the database engine itself names them.
+  sqlite3_stmt* Prepara(const QString& sql, const Params& p, QStringList* escritas = nullptr);
   ErroBanco Erro() const;
 
   // Raw key derived from a password (cached for the run).
@@ -226,6 +230,7 @@ class Recordset {
   // Used by the connection.
   bool DependeDe(const QString& tabela) const;
   void LeTudo();
+  bool LeuTudo() const { return stmt_ == nullptr; }
   void Desliga();
   void TransacaoConfirmada();
   void TransacaoDesfeita();

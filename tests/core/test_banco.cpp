@@ -165,6 +165,22 @@ TEST_F(Banco, UnreadCursorKeepsItsRowsWhenTheTableIsWrittenAfterOpening) {
   EXPECT_EQ(outro.Fields("Modelos").Texto(), "UNO");
 }
 
+TEST_F(Banco, OnlyTheTablesAStatementWritesMakeUnreadCursorsReadTheirRows) {
+  Conexao.Execute("INSERT INTO Movto (NTicket, Placa) VALUES (?, ?)", {1, "ABC1234"});
+  Conexao.Execute("INSERT INTO MovCaixa (Operador, Movto) VALUES (?, ?)", {"ADMIN", Moeda::DeReais(1)});
+  ConectaADO::ConectaBanco();
+  // MovCaixa has a column named Movto: writing it leaves the stays unread.
+  Conexao.Execute("UPDATE MovCaixa SET Movto = ? WHERE Operador = ?", {Moeda::DeReais(2), "ADMIN"});
+  Conexao.Valor("SELECT Movto FROM MovCaixa");
+  EXPECT_FALSE(rsMovto.LeuTudo());
+  EXPECT_TRUE(rsMovCaixa.LeuTudo());
+  // A statement on Movto itself makes the stays cursor take its rows first.
+  Conexao.Execute("DELETE FROM Movto");
+  EXPECT_TRUE(rsMovto.LeuTudo());
+  EXPECT_EQ(rsMovto.RecordCount(), 1);
+  EXPECT_EQ(rsMovCaixa.Fields("Movto").Dinheiro(), Moeda::DeReais(1));
+}
+
 TEST_F(Banco, ChangesThroughTheCursorShowAtOnceAndAreInTheFile) {
   Recordset r;
   r.Open("Select * From Movto Where Placa = ?", Conexao, {"ABC1234"});
