@@ -1,0 +1,35 @@
+#pragma once
+// The current exit: what the exit desk shows of the stay being let out.
+// The payment dialog, the exit choices, the agreement exit and the printouts
+// read these values (never the desk's box texts), and they clear or reload
+// the desk through the two callbacks it registers while it is open.
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+namespace SaidaAtual {
+
+struct Dados {
+  qint64 codMovto = 0;  // Movto.CodMovto of the stay on display; 0 = no stay
+  QString placa;
+  QString ticket;       // as the desk shows it
+  QString modalidade;   // the kind box (Movto.Modalidade)
+  QString modelo;
+  QString cor;
+  QDateTime entrada;    // Movto.Entrada of the stay
+  QDateTime saida;      // the moment the desk showed the stay: every exit road uses it
+};
+
+Dados Le();
+void Define(const Dados& dados);
+void Esquece();  // no stay on display
+
+// The exit desk registers these while it is open and removes them on closing.
+// LimpaDesk runs the desk's LimpaCampos; ArmaRecarga arms its one reload of
+// the plate list 500 ms later. Both do nothing while no desk is open.
+void RegistraDesk(std::function<void()> limpaCampos, std::function<void()> armaRecarga);
+void RemoveDesk();
+void LimpaDesk();
+void ArmaRecarga();
+
+}  // namespace SaidaAtual
