@@ -83,6 +83,12 @@ BENCHMARK(BM_PlacaNoPatio)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  // "--gera-dias=N": only makes (or finds) the cached database of N days.
+  for (int i = 1; i < argc; ++i)
+    if (qstrncmp(argv[i], "--gera-dias=", 12) == 0) {
+      std::printf("%s\n", qPrintable(GeraTrafego::PastaGerada(QByteArray(argv[i] + 12).toInt())));
+      return 0;
+    }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
