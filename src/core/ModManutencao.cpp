@@ -47,8 +47,10 @@ std::vector<Comando> Limpeza(const QDateTime& agora) {
       doAno("HistServicos", "DataMov"),
       doAno("HistMensalistas", "DataMov"),
       doAno("HistConvenio", "DataMov"),
-      {QStringLiteral("Update Mensalidades Set Pago = 'NÃO' Where DataVencto < ?"), {agora}},
-      {QStringLiteral("Update Mensalidades Set Pago = 'SIM' Where DataVencto > ?"), {agora}},
+      // Only the rows whose flag changes are written: a login that changes
+      // nothing writes nothing (and waits for no disk flush).
+      {QStringLiteral("Update Mensalidades Set Pago = 'NÃO' Where DataVencto < ? And Pago Is Not 'NÃO'"), {agora}},
+      {QStringLiteral("Update Mensalidades Set Pago = 'SIM' Where DataVencto > ? And Pago Is Not 'SIM'"), {agora}},
       {QStringLiteral("Delete From Movto Where DataMov < ? And Cancelados = 1"), {agora.addDays(-3)}},
       {QStringLiteral("Delete From Movto Where NTicket = 0"), {}},
   };
