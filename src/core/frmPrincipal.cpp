@@ -47,6 +47,7 @@
 #include "ModArquivoBanco.h"
 #include "ModSaida.h"
 #include "frmCopiaArquivo.h"
+#include "frmSaida.h"
 
 namespace {
 const QString kNomeLogo = QStringLiteral("Logo.jpg");
@@ -454,7 +455,7 @@ void frmPrincipal::Toolbar1_ButtonClick(const QString& key) {
   if (key == "Entrada") {
     ComandoEntrada();
   } else if (key == "Saida") {
-    // The exit desk belongs to the exit subsystem, not yet part of the program.
+    Janelas::MostraFilho(JanelaUnica<frmSaida>::Obtem());
   } else if (key == "Caixa") {
     if (!mnuCaixa->isEnabled()) return;
     // The cash view belongs to the cash subsystem, not yet part of the program.
@@ -529,9 +530,7 @@ void frmPrincipal::mnuSair_Click() { ModSaida::Sair(ModSaida::Via::mnuSair); }
 void frmPrincipal::mnuSair1_Click() { ModSaida::Sair(ModSaida::Via::mnuSair1); }
 
 void frmPrincipal::mnuEntrada_Click() { ComandoEntrada(); }
-void frmPrincipal::mnuSaida_Click() {
-  // The exit desk belongs to the exit subsystem.
-}
+void frmPrincipal::mnuSaida_Click() { Janelas::MostraFilho(JanelaUnica<frmSaida>::Obtem()); }
 void frmPrincipal::mnuCaixa_Click() {
   // The cash view belongs to the cash subsystem.
 }
