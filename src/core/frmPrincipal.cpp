@@ -48,6 +48,11 @@
 #include "ModSaida.h"
 #include "frmCopiaArquivo.h"
 #include "frmSaida.h"
+#include "frmCaixa.h"
+#include "frmDespesas.h"
+#include "frmImprimeCaixa.h"
+#include "frmSangria.h"
+#include "frmSuprimento.h"
 
 namespace {
 const QString kNomeLogo = QStringLiteral("Logo.jpg");
@@ -458,7 +463,7 @@ void frmPrincipal::Toolbar1_ButtonClick(const QString& key) {
     Janelas::MostraFilho(JanelaUnica<frmSaida>::Obtem());
   } else if (key == "Caixa") {
     if (!mnuCaixa->isEnabled()) return;
-    // The cash view belongs to the cash subsystem, not yet part of the program.
+    Janelas::MostraFilho(JanelaUnica<frmCaixa>::Obtem());
   } else if (key == "Clientes") {
     // The monthly-customer register belongs to the customers subsystem.
   } else if (key == "Consulta") {
@@ -505,7 +510,7 @@ void frmPrincipal::ComandoRestrito(Restrito qual) {
         Janelas::MostraFilho(JanelaUnica<frmCancelaTicket>::Obtem());
         break;
       case Restrito::Sangria:
-        // The withdrawal window belongs to the cash subsystem.
+        Janelas::MostraFilho(JanelaUnica<frmSangria>::Obtem());
         break;
     }
   }
@@ -531,9 +536,7 @@ void frmPrincipal::mnuSair1_Click() { ModSaida::Sair(ModSaida::Via::mnuSair1); }
 
 void frmPrincipal::mnuEntrada_Click() { ComandoEntrada(); }
 void frmPrincipal::mnuSaida_Click() { Janelas::MostraFilho(JanelaUnica<frmSaida>::Obtem()); }
-void frmPrincipal::mnuCaixa_Click() {
-  // The cash view belongs to the cash subsystem.
-}
+void frmPrincipal::mnuCaixa_Click() { Janelas::MostraFilho(JanelaUnica<frmCaixa>::Obtem()); }
 void frmPrincipal::mnuConsulta_Click() {
   // The query screen belongs to the queries subsystem.
 }
@@ -569,12 +572,8 @@ void frmPrincipal::mnuBaixaConv_Click() {
 void frmPrincipal::mnuBaixarMens_Click() { ComandoRestrito(Restrito::BaixaMens); }
 void frmPrincipal::mnuCancelaTicket_Click() { ComandoRestrito(Restrito::CancelaTicket); }
 void frmPrincipal::mnuSangria_Click() { ComandoRestrito(Restrito::Sangria); }
-void frmPrincipal::mnuSuprimento_Click() {
-  // The supply window belongs to the cash subsystem.
-}
-void frmPrincipal::mnuDespesas_Click() {
-  // The expense window belongs to the cash subsystem.
-}
+void frmPrincipal::mnuSuprimento_Click() { Janelas::MostraFilho(JanelaUnica<frmSuprimento>::Obtem()); }
+void frmPrincipal::mnuDespesas_Click() { Janelas::MostraFilho(JanelaUnica<frmDespesas>::Obtem()); }
 
 void frmPrincipal::mnuFazerBackup_Click() {
   Janelas::MostraFilho(JanelaUnica<frmCopiaArquivo>::Obtem());
@@ -599,9 +598,7 @@ void frmPrincipal::mnuConfigura_Click() {
 }
 void frmPrincipal::mnuFormataData_Click() { Janelas::MostraSemModal(JanelaUnica<frmFormataData>::Obtem()); }
 
-void frmPrincipal::mnuMovExtrato_Click() {
-  // The cash statements window belongs to the cash subsystem.
-}
+void frmPrincipal::mnuMovExtrato_Click() { Janelas::MostraFilho(JanelaUnica<frmImprimeCaixa>::Obtem()); }
 void frmPrincipal::mnuAbrePasta_Click() {
   // The report-folder viewer belongs to the reports subsystem.
 }
