@@ -47,6 +47,7 @@
 #include "ModArquivoBanco.h"
 #include "ModSaida.h"
 #include "frmCopiaArquivo.h"
+#include "frmClientes.h"
 
 namespace {
 const QString kNomeLogo = QStringLiteral("Logo.jpg");
@@ -459,7 +460,7 @@ void frmPrincipal::Toolbar1_ButtonClick(const QString& key) {
     if (!mnuCaixa->isEnabled()) return;
     // The cash view belongs to the cash subsystem, not yet part of the program.
   } else if (key == "Clientes") {
-    // The monthly-customer register belongs to the customers subsystem.
+    Janelas::MostraFilho(JanelaUnica<frmClientes>::Obtem());
   } else if (key == "Consulta") {
     if (!mnuConsulta->isEnabled()) return;
     // The query screen belongs to the queries subsystem.
@@ -511,7 +512,7 @@ void frmPrincipal::ComandoRestrito(Restrito qual) {
 }
 
 void frmPrincipal::mnuMensalistas_Click() {
-  // The monthly-customer register belongs to the customers subsystem.
+  Janelas::MostraFilho(JanelaUnica<frmClientes>::Obtem());
 }
 void frmPrincipal::mnuConvenios_Click() {
   // The partner-company register belongs to the customers subsystem.
