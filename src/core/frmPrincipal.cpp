@@ -48,6 +48,7 @@
 #include "ModSaida.h"
 #include "frmCopiaArquivo.h"
 #include "frmClientes.h"
+#include "frmConvenios.h"
 
 namespace {
 const QString kNomeLogo = QStringLiteral("Logo.jpg");
@@ -515,7 +516,7 @@ void frmPrincipal::mnuMensalistas_Click() {
   Janelas::MostraFilho(JanelaUnica<frmClientes>::Obtem());
 }
 void frmPrincipal::mnuConvenios_Click() {
-  // The partner-company register belongs to the customers subsystem.
+  Janelas::MostraFilho(JanelaUnica<frmConvenios>::Obtem());
 }
 void frmPrincipal::mnuCores_Click() {
   Janelas::MostraFilho(JanelaUnica<frmCores>::Obtem());
