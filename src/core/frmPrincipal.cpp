@@ -53,6 +53,8 @@
 #include "frmImprimeCaixa.h"
 #include "frmSangria.h"
 #include "frmSuprimento.h"
+#include "frmClientes.h"
+#include "frmConvenios.h"
 
 namespace {
 const QString kNomeLogo = QStringLiteral("Logo.jpg");
@@ -465,7 +467,7 @@ void frmPrincipal::Toolbar1_ButtonClick(const QString& key) {
     if (!mnuCaixa->isEnabled()) return;
     Janelas::MostraFilho(JanelaUnica<frmCaixa>::Obtem());
   } else if (key == "Clientes") {
-    // The monthly-customer register belongs to the customers subsystem.
+    Janelas::MostraFilho(JanelaUnica<frmClientes>::Obtem());
   } else if (key == "Consulta") {
     if (!mnuConsulta->isEnabled()) return;
     // The query screen belongs to the queries subsystem.
@@ -517,10 +519,10 @@ void frmPrincipal::ComandoRestrito(Restrito qual) {
 }
 
 void frmPrincipal::mnuMensalistas_Click() {
-  // The monthly-customer register belongs to the customers subsystem.
+  Janelas::MostraFilho(JanelaUnica<frmClientes>::Obtem());
 }
 void frmPrincipal::mnuConvenios_Click() {
-  // The partner-company register belongs to the customers subsystem.
+  Janelas::MostraFilho(JanelaUnica<frmConvenios>::Obtem());
 }
 void frmPrincipal::mnuCores_Click() {
   Janelas::MostraFilho(JanelaUnica<frmCores>::Obtem());
