@@ -47,6 +47,8 @@
 #include "ModArquivoBanco.h"
 #include "ModSaida.h"
 #include "frmCopiaArquivo.h"
+#include "ModRelTexto.h"
+#include "frmNotePad.h"
 
 namespace {
 const QString kNomeLogo = QStringLiteral("Logo.jpg");
@@ -148,6 +150,10 @@ frmPrincipal::frmPrincipal() {
   Timer1->setInterval(1000);
   connect(Timer1, &QTimer::timeout, this, &frmPrincipal::Timer1_Timer);
   Timer1->start();
+
+  // The six text reports the clock writes (a procedure already registered
+  // under a name is kept).
+  ModRelTexto::RegistraNaAgenda();
 
   Form_Load();
 }
@@ -603,9 +609,7 @@ void frmPrincipal::mnuFormataData_Click() { Janelas::MostraSemModal(JanelaUnica<
 void frmPrincipal::mnuMovExtrato_Click() {
   // The cash statements window belongs to the cash subsystem.
 }
-void frmPrincipal::mnuAbrePasta_Click() {
-  // The report-folder viewer belongs to the reports subsystem.
-}
+void frmPrincipal::mnuAbrePasta_Click() { Janelas::MostraSemModal(JanelaUnica<frmNotePad>::Obtem()); }
 
 // The data reports and their prompts belong to the reports subsystem; the
 // commands set the variables those prompts read.
