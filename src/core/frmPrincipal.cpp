@@ -55,6 +55,8 @@
 #include "frmSuprimento.h"
 #include "frmClientes.h"
 #include "frmConvenios.h"
+#include "ModRelTexto.h"
+#include "frmNotePad.h"
 
 namespace {
 const QString kNomeLogo = QStringLiteral("Logo.jpg");
@@ -156,6 +158,10 @@ frmPrincipal::frmPrincipal() {
   Timer1->setInterval(1000);
   connect(Timer1, &QTimer::timeout, this, &frmPrincipal::Timer1_Timer);
   Timer1->start();
+
+  // The six text reports the clock writes (a procedure already registered
+  // under a name is kept).
+  ModRelTexto::RegistraNaAgenda();
 
   Form_Load();
 }
@@ -601,9 +607,7 @@ void frmPrincipal::mnuConfigura_Click() {
 void frmPrincipal::mnuFormataData_Click() { Janelas::MostraSemModal(JanelaUnica<frmFormataData>::Obtem()); }
 
 void frmPrincipal::mnuMovExtrato_Click() { Janelas::MostraFilho(JanelaUnica<frmImprimeCaixa>::Obtem()); }
-void frmPrincipal::mnuAbrePasta_Click() {
-  // The report-folder viewer belongs to the reports subsystem.
-}
+void frmPrincipal::mnuAbrePasta_Click() { Janelas::MostraSemModal(JanelaUnica<frmNotePad>::Obtem()); }
 
 // The data reports and their prompts belong to the reports subsystem; the
 // commands set the variables those prompts read.
