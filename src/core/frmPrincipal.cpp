@@ -47,11 +47,16 @@
 #include "ModArquivoBanco.h"
 #include "ModSaida.h"
 #include "frmCopiaArquivo.h"
+#include "frmSaida.h"
 #include "frmCaixa.h"
 #include "frmDespesas.h"
 #include "frmImprimeCaixa.h"
 #include "frmSangria.h"
 #include "frmSuprimento.h"
+#include "frmClientes.h"
+#include "frmConvenios.h"
+#include "ModRelTexto.h"
+#include "frmNotePad.h"
 
 namespace {
 const QString kNomeLogo = QStringLiteral("Logo.jpg");
@@ -153,6 +158,10 @@ frmPrincipal::frmPrincipal() {
   Timer1->setInterval(1000);
   connect(Timer1, &QTimer::timeout, this, &frmPrincipal::Timer1_Timer);
   Timer1->start();
+
+  // The six text reports the clock writes (a procedure already registered
+  // under a name is kept).
+  ModRelTexto::RegistraNaAgenda();
 
   Form_Load();
 }
@@ -459,12 +468,12 @@ void frmPrincipal::Toolbar1_ButtonClick(const QString& key) {
   if (key == "Entrada") {
     ComandoEntrada();
   } else if (key == "Saida") {
-    // The exit desk belongs to the exit subsystem, not yet part of the program.
+    Janelas::MostraFilho(JanelaUnica<frmSaida>::Obtem());
   } else if (key == "Caixa") {
     if (!mnuCaixa->isEnabled()) return;
     Janelas::MostraFilho(JanelaUnica<frmCaixa>::Obtem());
   } else if (key == "Clientes") {
-    // The monthly-customer register belongs to the customers subsystem.
+    Janelas::MostraFilho(JanelaUnica<frmClientes>::Obtem());
   } else if (key == "Consulta") {
     if (!mnuConsulta->isEnabled()) return;
     // The query screen belongs to the queries subsystem.
@@ -516,10 +525,10 @@ void frmPrincipal::ComandoRestrito(Restrito qual) {
 }
 
 void frmPrincipal::mnuMensalistas_Click() {
-  // The monthly-customer register belongs to the customers subsystem.
+  Janelas::MostraFilho(JanelaUnica<frmClientes>::Obtem());
 }
 void frmPrincipal::mnuConvenios_Click() {
-  // The partner-company register belongs to the customers subsystem.
+  Janelas::MostraFilho(JanelaUnica<frmConvenios>::Obtem());
 }
 void frmPrincipal::mnuCores_Click() {
   Janelas::MostraFilho(JanelaUnica<frmCores>::Obtem());
@@ -534,9 +543,7 @@ void frmPrincipal::mnuSair_Click() { ModSaida::Sair(ModSaida::Via::mnuSair); }
 void frmPrincipal::mnuSair1_Click() { ModSaida::Sair(ModSaida::Via::mnuSair1); }
 
 void frmPrincipal::mnuEntrada_Click() { ComandoEntrada(); }
-void frmPrincipal::mnuSaida_Click() {
-  // The exit desk belongs to the exit subsystem.
-}
+void frmPrincipal::mnuSaida_Click() { Janelas::MostraFilho(JanelaUnica<frmSaida>::Obtem()); }
 void frmPrincipal::mnuCaixa_Click() { Janelas::MostraFilho(JanelaUnica<frmCaixa>::Obtem()); }
 void frmPrincipal::mnuConsulta_Click() {
   // The query screen belongs to the queries subsystem.
@@ -600,9 +607,7 @@ void frmPrincipal::mnuConfigura_Click() {
 void frmPrincipal::mnuFormataData_Click() { Janelas::MostraSemModal(JanelaUnica<frmFormataData>::Obtem()); }
 
 void frmPrincipal::mnuMovExtrato_Click() { Janelas::MostraFilho(JanelaUnica<frmImprimeCaixa>::Obtem()); }
-void frmPrincipal::mnuAbrePasta_Click() {
-  // The report-folder viewer belongs to the reports subsystem.
-}
+void frmPrincipal::mnuAbrePasta_Click() { Janelas::MostraSemModal(JanelaUnica<frmNotePad>::Obtem()); }
 
 // The data reports and their prompts belong to the reports subsystem; the
 // commands set the variables those prompts read.
