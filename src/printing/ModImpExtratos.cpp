@@ -79,8 +79,6 @@ void Imprime(const Extrato& e) {
 const QString kSqlPeriodos = QStringLiteral("Select Operador, Abertura, Fechamento, Movto From MovCaixa ");
 }  // namespace
 
-int MesAnterior(const QDate& hoje) { return hoje.month() == 1 ? 12 : hoje.month() - 1; }
-
 QString TituloExtratoDia() { return QStringLiteral("EXTRATO CAIXA DO DIA"); }
 QString SegundaExtratoDia(const QDate& hoje) { return hoje.toString(QStringLiteral("dd/MM/yyyy")); }
 QString TituloExtrato() { return QStringLiteral("EXTRATO DE MOVIMENTO CAIXA"); }

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "ModImpMovimento.h"  // MesAnterior
 #include "Moeda.h"
 
 namespace ModImp {
@@ -35,9 +36,6 @@ struct DespesaExtrato {
   QString desc;  // printed cut to 18 characters
   Moeda valor;
 };
-
-// The previous month's number: the current month less one, 12 in January.
-int MesAnterior(const QDate& hoje);
 
 // Titles and second lines of the four statements.
 QString TituloExtratoDia();
