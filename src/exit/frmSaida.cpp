@@ -30,6 +30,8 @@
 #include "Relogio.h"
 #include "SaidaAtual.h"
 #include "Som.h"
+#include "frmOpcaoPagto.h"
+#include "frmSelConvenio.h"
 
 namespace {
 const char* const kChaveCobranca = "Saida/Cobranca";
@@ -57,18 +59,11 @@ QLineEdit* CaixaTravada(QWidget* pai) {
 }
 }  // namespace
 
-// Until the windows of the services choice, the payment and the agreement
-// choice are part of the program, their ways out say so.
-std::function<void()> frmSaida::AbreOpcaoPagto = [] {
-  MsgBox(QStringLiteral("A cobrança de serviços de mensalista não está disponível."), Icone::Informacao,
-         QStringLiteral("Atenção"));
-};
+// Until the payment dialog is part of the program, its ways out say so.
 std::function<void()> frmSaida::AbrePagto = [] {
   MsgBox(QStringLiteral("O pagamento não está disponível."), Icone::Informacao, QStringLiteral("Atenção"));
 };
-std::function<void()> frmSaida::AbreSelConvenio = [] {
-  MsgBox(QStringLiteral("A saida de convenio não está disponível."), Icone::Informacao, QStringLiteral("Atenção"));
-};
+std::function<void()> frmSaida::AbrePagtoSemModal = [] { frmSaida::AbrePagto(); };
 
 bool frmSaida::CobrancaHabilitada() {
   QSettings s(Config::CaminhoIni(), QSettings::IniFormat);
@@ -473,7 +468,7 @@ void frmSaida::cmdConfirma_Click() {
       Moeda total;
       if (ServicosPendentes(placa_, &total)) {
         ModGloboVar::ValorServicos = Moeda::DeRaw(total.MultiplicaPor(1, 100).Raw() * 100);
-        if (AbreOpcaoPagto) AbreOpcaoPagto();
+        Janelas::MostraModal(JanelaUnica<frmOpcaoPagto>::Obtem());
         return;
       }
       if (!FechaSemPagamento()) return;
@@ -548,7 +543,7 @@ void frmSaida::cmdConv_Click() {
       return;
     }
     ModGloboVar::SaidaConvenio = true;
-    if (AbreSelConvenio) AbreSelConvenio();
+    Janelas::MostraSemModal(JanelaUnica<frmSelConvenio>::Obtem());
   } catch (...) {
     TrataErroConvenio();
   }
