@@ -175,6 +175,9 @@ void frmSaidaConv::Form_Load() {
   }
   fraPlaca->setTitle(QStringLiteral("Placa : ") + estadia_.placa);
   cmdConfirma->setEnabled(false);
+  // The window comes up with no company chosen: the list chooses the first
+  // one when the operator enters it.
+  cmdVolta->setFocus(Qt::OtherFocusReason);
   txtExcede->setText(QStringLiteral("00:00"));
   txtValor->setText(Moeda().FormatoMoeda());
   txtPagar->setText(Moeda().FormatoMoeda());
@@ -413,7 +416,13 @@ bool frmSaidaConv::eventFilter(QObject* obj, QEvent* e) {
     case QEvent::FocusIn: {
       const auto razao = static_cast<QFocusEvent*>(e)->reason();
       if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) break;
-      if (obj == lstConv) lstConv_GotFocus();
+      // The list is entered by the operator (keys or mouse); the focus it
+      // gets when the window comes up chooses no company.
+      if (obj == lstConv) {
+        if (razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason || razao == Qt::MouseFocusReason ||
+            razao == Qt::ShortcutFocusReason)
+          lstConv_GotFocus();
+      }
       else if (obj == txtPagar) txtPagar_GotFocus();
       else if (obj == optCobrar) LblMens->Mostra(QStringLiteral("Selecione aqui para registrar valor no caixa."));
       else if (obj == optNCobrar) LblMens->Mostra(QStringLiteral("Selecione aqui para liberar a saida sem cobrança."));
