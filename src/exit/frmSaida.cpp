@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Banco.h"
 #include "Caixas.h"
@@ -117,7 +118,7 @@ void frmSaida::MontaTela() {
   lp->addWidget(optTicket, 0, 1);
   lp->addWidget(txtPlaca, 1, 0, 1, 2);
   lp->addWidget(List1, 2, 0, 1, 2);
-  fraPesquisa->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Por Placa  Por Ticket")) + 60);
+  fraPesquisa->setFixedWidth(fraPesquisa->minimumSizeHint().width() + 8);
 
   txtTick = new QLineEdit(this);
   txtTick->hide();
@@ -126,7 +127,10 @@ void frmSaida::MontaTela() {
   txtTipo = CaixaTravada(this);
   txtModelo = CaixaTravada(this);
   txtCor = CaixaTravada(this);
-  const int largura = fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 24;
+  // Wide enough for a whole date and time and a whole model name.
+  const int largura = std::max(fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")),
+                               fontMetrics().horizontalAdvance(QStringLiteral("MERCEDES BENZ SPRINT"))) +
+                      24;
   for (QLineEdit* e : {txtHoraEntrada, txtHoraSaida, txtTipo, txtModelo, txtCor}) e->setMinimumWidth(largura);
 
   auto* dados = new QGridLayout;

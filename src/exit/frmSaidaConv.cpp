@@ -76,9 +76,11 @@ void frmSaidaConv::MontaTela() {
   fraCodigo->setMouseTracking(true);
   txtEmpresa = Caixa(fraEmpresa, true);
   txtEmpresa->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  txtEmpresa->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("W")) * 24);
+  txtEmpresa->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("EMPRESA CONVENIADA DE NOME LONGO")));
   txtPeriodo = Caixa(fraEmpresa, true);
   txtValorCusto = Caixa(fraEmpresa, true);
+  txtPeriodo->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000:00")) + 16);
+  txtValorCusto->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("R$ 99.999,99")) + 16);
   auto* le = new QGridLayout(fraEmpresa);
   le->addWidget(new QLabel(QStringLiteral("Empresa - Convenio"), fraEmpresa), 0, 0);
   le->addWidget(new QLabel(QStringLiteral("Periodo"), fraEmpresa), 0, 1);
@@ -93,6 +95,8 @@ void frmSaidaConv::MontaTela() {
   txtExcede = Caixa(fraPlaca, true);
   txtValor = Caixa(fraPlaca, true);
   txtPagar = Caixa(fraPlaca, false);
+  for (QLineEdit* e : {txtTempo, txtExcede, txtValor, txtPagar})
+    e->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("R$ 99.999,99")) + 16);
   // Pasted text goes through the key rules (see the key filter).
   txtPagar->setContextMenuPolicy(Qt::NoContextMenu);
   txtPagar->setAcceptDrops(false);
