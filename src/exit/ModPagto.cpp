@@ -2,6 +2,7 @@
 
 #include "Banco.h"
 #include "ConectaADO.h"
+#include "FechaEstadia.h"
 
 namespace ModPagto {
 
@@ -79,31 +80,7 @@ Carga Carrega(const SaidaAtual::Dados& saida, bool cobrarServicosMensalista, boo
   return c;
 }
 
-QString TextoPermanencia(qint32 horas, qint32 minutos) {
-  return QString::number(horas) + QStringLiteral(" Horas :") + QString::number(minutos) + QStringLiteral(" Minutos");
-}
-
 namespace {
-// The stay close-out shared by every road out of the yard: the open stay row
-// is closed (exit time, yard count of the row lowered, amount charged, stay
-// text, closed flag), the space it occupied is freed (the first Vagas row of
-// that number; none is no error) and the yard count of the counters row is
-// lowered. The stay is found by its key while still open.
-void FechaEstadia(qint64 codMovto, const QDateTime& agora, const Moeda& valorCobrado, const QString& permanencia) {
-  const QVariant vaga = Conexao.Valor(
-      QStringLiteral("Select Vaga From Movto Where CodMovto = ? And ControleSaida = ?"),
-      {static_cast<long long>(codMovto), false});
-  Conexao.Execute(QStringLiteral("Update Movto Set Saida = ?, VeiculosPatio = VeiculosPatio - 1, ValorCobrado = ?, "
-                                 "Permanencia = ?, ControleSaida = ? Where CodMovto = ?"),
-                  {agora, valorCobrado, permanencia, true, static_cast<long long>(codMovto)});
-  if (!vaga.isNull())
-    Conexao.Execute(QStringLiteral("Update Vagas Set Status = ? Where rowid = "
-                                   "(Select rowid From Vagas Where Vaga = ? Order By rowid Limit 1)"),
-                    {false, vaga.toLongLong()});
-  Conexao.Execute(QStringLiteral("Update Contador Set VeiculosPatio = VeiculosPatio - 1 Where rowid = "
-                                 "(Select rowid From Contador Order By rowid Limit 1)"));
-}
-
 [[noreturn]] void Recusa(const QString& texto, const QString& fonte) { throw ErroBanco(3021, texto, fonte); }
 }  // namespace
 
@@ -113,8 +90,7 @@ qint64 Baixa(const Pagamento& p) {
   // Checks first: nothing is written unless the whole payment can be.
   if (Conexao.Valor(QStringLiteral("Select Count(*) From Movto Where CodMovto = ? And ControleSaida = ?"), {cod, false})
           .toLongLong() == 0)
-    Recusa(QStringLiteral("A estadia do veículo ") + p.placa + QStringLiteral(" não está mais aberta."),
-           QStringLiteral("Movto"));
+    Recusa(FechaEstadia::MensagemNaoAberta(), QStringLiteral("Movto"));
   Recordset caixa;
   caixa.Open(QStringLiteral("Select CodCaixa, ValorDinheiro, ValorCheque, ValorRecebido, ValorTroco, Movimento "
                             "From Caixa Order By CodCaixa Limit 1"),
@@ -137,7 +113,12 @@ qint64 Baixa(const Pagamento& p) {
   caixa.Close();
   periodo.Close();
 
-  FechaEstadia(p.codMovto, p.agora, p.total, TextoPermanencia(p.horas, p.minutos));
+  FechaEstadia::Pedido fecha;
+  fecha.codMovto = p.codMovto;
+  fecha.permanencia = FechaEstadia::TextoPermanencia(p.horas, p.minutos);
+  fecha.valorCobrado = p.total;
+  if (!FechaEstadia::Fecha(Conexao, fecha))
+    Recusa(FechaEstadia::MensagemNaoAberta(), QStringLiteral("Movto"));
   Conexao.Execute(QStringLiteral("Update Caixa Set ValorDinheiro = ?, ValorCheque = ?, ValorRecebido = ?, "
                                  "ValorTroco = ?, Movimento = ? Where CodCaixa = ?"),
                   caixaNova);

@@ -40,14 +40,11 @@ struct Pagamento {
   Moeda recebido;  // R = D + C
   Moeda troco;     // T = R - V
   Moeda total;     // V: amount charged
-  QDateTime agora;  // moment of the booking: the stay's exit time
 };
 
-// The stay text written into Movto.Permanencia: "2 Horas :35 Minutos".
-QString TextoPermanencia(qint32 horas, qint32 minutos);
-
 // Books a payment in one transaction: closes the stay (still open, found by
-// its key) with the amount charged, frees its space, lowers the yard count,
+// its key) with the amount charged, freeing its space and lowering the yard
+// count (FechaEstadia, at the clock's moment),
 // adds the amounts to the first cash-totals row and the total to the first
 // open cash period, and deletes the plate's pending services. Everything is
 // checked before the first write: the stay still open, a cash-totals row, an

@@ -29,6 +29,7 @@
 #include "Relogio.h"
 #include "SaidaAtual.h"
 #include "Som.h"
+#include "frmSaida.h"
 
 Moeda frmPagto::Dinheiro, frmPagto::Cheque, frmPagto::Desconto, frmPagto::Recebido, frmPagto::Total,
     frmPagto::Troco, frmPagto::Estadia, frmPagto::APagar;
@@ -79,6 +80,14 @@ class ValidaDinheiro : public QValidator {
     return Acceptable;
   }
 };
+
+// The exit desk's message line: the one registered, else the open desk's.
+std::function<void(const QString&)> MensagemDesk() {
+  if (mensagemDesk) return mensagemDesk;
+  return [](const QString& t) {
+    if (frmSaida* desk = JanelaUnica<frmSaida>::Atual()) desk->LblMens->Mostra(t);
+  };
+}
 
 bool EntradaReal(QEvent* e) {
   // Coming back to the dialog from another window is no entering of a box.
@@ -393,7 +402,6 @@ void frmPagto::cmdConfirma_Click() {
     p.recebido = Recebido;
     p.troco = Troco;
     p.total = Total;
-    p.agora = Relogio::Agora();
     const qint64 patio = ModPagto::Baixa(p);
 
     if (MsgBox(QStringLiteral("Deseja imprimir boleto de saida ?"), Icone::Pergunta,
@@ -401,7 +409,7 @@ void frmPagto::cmdConfirma_Click() {
       ModImp::ImpSaida(codMovto_, p.horas, p.minutos,
                        {txtEstaciona->text(), txtServicos->text(), txtAPagar->text(), txtRecebido->text(),
                         txtDesconto->text(), txtTroco->text()},
-                       mensagemDesk);
+                       MensagemDesk());
     Janelas::DefinePainel(2, QStringLiteral("EXISTEM  ") + QString::number(patio) +
                                  QStringLiteral(" VEICULOS NO PÁTIO "));
     SaidaAtual::LimpaDesk();
@@ -418,6 +426,11 @@ void frmPagto::cmdConfirma_Click() {
     return;
   }
   close();
+  // The exit desk waits for its list: both roads off until it is reloaded.
+  if (frmSaida* desk = JanelaUnica<frmSaida>::Atual()) {
+    desk->cmdConfirma->setEnabled(false);
+    desk->cmdConv->setEnabled(false);
+  }
   SaidaAtual::ArmaRecarga();
 }
 

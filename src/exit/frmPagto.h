@@ -35,8 +35,8 @@ class frmPagto : public QWidget {
   static void Abre(bool modal);
 
   // The exit desk's message line, which the exit receipt sets while it
-  // prints ("IMPRIMINDO...." and then "DIGITE A PLACA DO VEICULO"). The exit
-  // desk registers it while it is open; none by default.
+  // prints ("IMPRIMINDO...." and then "DIGITE A PLACA DO VEICULO"): the open
+  // exit desk's LblMens unless another is registered here (tests).
   static void DefineMensagemDesk(std::function<void(const QString&)> mensagem);
 
   // Controls

@@ -1,4 +1,5 @@
 #include "frmSaida.h"
+#include "frmPagto.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -63,9 +64,7 @@ std::function<void()> frmSaida::AbreOpcaoPagto = [] {
   MsgBox(QStringLiteral("A cobrança de serviços de mensalista não está disponível."), Icone::Informacao,
          QStringLiteral("Atenção"));
 };
-std::function<void()> frmSaida::AbrePagto = [] {
-  MsgBox(QStringLiteral("O pagamento não está disponível."), Icone::Informacao, QStringLiteral("Atenção"));
-};
+std::function<void()> frmSaida::AbrePagto = [] { frmPagto::Abre(true); };
 std::function<void()> frmSaida::AbreSelConvenio = [] {
   MsgBox(QStringLiteral("A saida de convenio não está disponível."), Icone::Informacao, QStringLiteral("Atenção"));
 };

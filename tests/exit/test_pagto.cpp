@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 
@@ -20,6 +22,7 @@
 #include "SaidaAtual.h"
 #include "Som.h"
 #include "frmPagto.h"
+#include "frmSaida.h"
 
 using namespace DadosPatio;
 
@@ -558,5 +561,52 @@ TEST_F(Pagto, OpensWithoutBeingModalFromTheAgreementChoice) {
   d->close();
   QApplication::processEvents();
   EXPECT_EQ(JanelaUnica<frmPagto>::Atual(), nullptr);
+}
+}  // namespace
+
+namespace {
+TEST_F(Pagto, FromTheExitDeskAPaymentClearsTheDeskWhoseListComesBackHalfASecondLater) {
+  SaidaAtual::RemoveDesk();
+  frmPagto::DefineMensagemDesk(nullptr);
+  Dados::InstalaImpressora();
+  frmSaida::AbrePagto = [] { frmPagto::Abre(true); };
+  frmSaida* desk = JanelaUnica<frmSaida>::Obtem();
+  Janelas::MostraFilho(desk);
+  desk->activateWindow();
+  QApplication::processEvents();
+  desk->txtPlaca->setFocus();
+  QTest::keyClicks(desk->txtPlaca, "ABC1234");
+  QTest::keyClick(desk->txtPlaca, Qt::Key_Tab);
+  ASSERT_EQ(SaidaAtual::Le().codMovto, cod);
+  GravadorMensagens mensagensDesk(desk->LblMens);
+  caixas->Responde(Resposta::Sim);
+  bool pagou = false;
+  Janelas::DefineGanchoModal([&](QWidget* j) {
+    auto* d = qobject_cast<frmPagto*>(j);
+    ASSERT_NE(d, nullptr);
+    d->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+    // Two hours at 8,00 plus 2 x 4,50.
+    EXPECT_EQ(d->txtAPagar->text(), "R$ 17,00");
+    Digita(d->txtDinheiro, "20");
+    QTest::mouseClick(d->cmdConfirma, Qt::LeftButton);
+    pagou = true;
+  });
+  QTest::mouseClick(desk->cmdConfirma, Qt::LeftButton);
+  Janelas::DefineGanchoModal(nullptr);
+  ASSERT_TRUE(pagou);
+  EXPECT_TRUE(mensagensDesk.textos.contains("IMPRIMINDO...."));
+  EXPECT_EQ(desk->LblMens->text(), "DIGITE A PLACA DO VEICULO");
+  EXPECT_TRUE(Dados::Impresso().contains("Troco       : R$ 3,00\r\n"));
+  EXPECT_TRUE(desk->txtPlaca->text().isEmpty());
+  EXPECT_EQ(desk->List1->count(), 0);
+  EXPECT_FALSE(desk->cmdConfirma->isEnabled());
+  EXPECT_FALSE(desk->cmdConv->isEnabled());
+  EXPECT_TRUE(desk->Timer1->isActive());
+  EXPECT_EQ(Janelas::Painel(2), "EXISTEM  1 VEICULOS NO PÁTIO ");
+  QTest::qWait(650);
+  ASSERT_EQ(desk->List1->count(), 1);
+  EXPECT_EQ(desk->List1->item(0)->text(), "XYZ9876");
+  EXPECT_TRUE(Conexao.Valor("Select ControleSaida From Movto Where CodMovto = ?", {static_cast<long long>(cod)}).toBool());
 }
 }  // namespace
