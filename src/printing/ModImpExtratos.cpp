@@ -1,3 +1,4 @@
+#include "Datas.h"
 #include "ModImpExtratos.h"
 
 #include <functional>
@@ -79,7 +80,7 @@ void Imprime(const Extrato& e) {
 const QString kSqlPeriodos = QStringLiteral("Select Operador, Abertura, Fechamento, Movto From MovCaixa ");
 }  // namespace
 
-int MesAnterior(const QDate& hoje) { return hoje.month() == 1 ? 12 : hoje.month() - 1; }
+using Datas::MesAnterior;
 
 QString TituloExtratoDia() { return QStringLiteral("EXTRATO CAIXA DO DIA"); }
 QString SegundaExtratoDia(const QDate& hoje) { return hoje.toString(QStringLiteral("dd/MM/yyyy")); }

@@ -36,8 +36,6 @@ struct DespesaExtrato {
   Moeda valor;
 };
 
-// The previous month's number: the current month less one, 12 in January.
-int MesAnterior(const QDate& hoje);
 
 // Titles and second lines of the four statements.
 QString TituloExtratoDia();
