@@ -49,6 +49,7 @@
 #include "frmCopiaArquivo.h"
 #include "frmClientes.h"
 #include "frmConvenios.h"
+#include "frmBaixaMens.h"
 
 namespace {
 const QString kNomeLogo = QStringLiteral("Logo.jpg");
@@ -500,7 +501,7 @@ void frmPrincipal::ComandoRestrito(Restrito qual) {
   } else if (nivel == QLatin1String("TOTAL")) {
     switch (qual) {
       case Restrito::BaixaMens:
-        // The monthly payment window belongs to the customers subsystem.
+        Janelas::MostraFilho(JanelaUnica<frmBaixaMens>::Obtem());
         break;
       case Restrito::CancelaTicket:
         Janelas::MostraFilho(JanelaUnica<frmCancelaTicket>::Obtem());
