@@ -56,6 +56,7 @@
 #include "frmClientes.h"
 #include "frmConvenios.h"
 #include "frmBaixaMens.h"
+#include "frmBaixaConv.h"
 #include "ModRelTexto.h"
 #include "frmNotePad.h"
 
@@ -575,7 +576,7 @@ void frmPrincipal::mnuBaixaConv_Click() {
     Janelas::MostraModal(JanelaUnica<frmMensagem>::Obtem());
     return;
   }
-  // The agreement settlement belongs to the customers subsystem.
+  Janelas::MostraFilho(JanelaUnica<frmBaixaConv>::Obtem());
 }
 
 void frmPrincipal::mnuBaixarMens_Click() { ComandoRestrito(Restrito::BaixaMens); }

@@ -122,3 +122,46 @@ QStringList TextoRecibo(const Recibo& r) {
   return linhas;
 }
 }  // namespace ModMensalidade
+
+namespace ModConvenio {
+std::optional<QString> ConfereBaixa() {
+  if (Conexao.Valor(QStringLiteral("Select Count(*) From Caixa")).toLongLong() == 0 ||
+      Conexao.Valor(QStringLiteral("Select Count(*) From MovCaixa Where Status = 0")).toLongLong() == 0)
+    return QStringLiteral("Não existe caixa aberto, faça a abertura do caixa antes de baixar a fatura");
+  return std::nullopt;
+}
+
+Moeda Baixa(qint64 codConv, const std::vector<qint64>& codMovs) {
+  Transacao t(Conexao);
+  Moeda v;
+  for (qint64 cod : codMovs) {
+    const QVariant valor = Conexao.Valor(QStringLiteral("Select Valor From MovConvenios Where CodMov = ? And CodConvenio = ?"),
+                                         {static_cast<long long>(cod), static_cast<long long>(codConv)});
+    if (!valor.isNull()) v += Moeda::DeRaw(valor.toLongLong());
+  }
+  const QVariant caixa = Conexao.Valor(QStringLiteral("Select CodCaixa From Caixa Order By CodCaixa Limit 1"));
+  const QVariant periodo =
+      Conexao.Valor(QStringLiteral("Select CodMovCaixa From MovCaixa Where Status = 0 Order By CodMovCaixa Limit 1"));
+  if (caixa.isNull() || periodo.isNull())
+    throw ErroBanco(3021, QStringLiteral("BOF ou EOF é verdadeiro, ou o registro atual foi excluído. A operação requer um registro atual."),
+                    QStringLiteral("ADODB.Recordset"));
+  Conexao.Execute(QStringLiteral("Update Caixa Set ValorDinheiro = Coalesce(ValorDinheiro, 0) + ?, "
+                                 "Movimento = Coalesce(Movimento, 0) + ? Where CodCaixa = ?"),
+                  {v, v, caixa.toLongLong()});
+  Conexao.Execute(QStringLiteral("Update MovCaixa Set Movto = Coalesce(Movto, 0) + ? Where CodMovCaixa = ?"),
+                  {v, periodo.toLongLong()});
+  const QVariant vencto =
+      Conexao.Valor(QStringLiteral("Select DataVencto From Convenios Where CodConv = ?"), {static_cast<long long>(codConv)});
+  if (!vencto.isNull() && !vencto.toString().isEmpty()) {
+    const QDate atual = QDate::fromString(vencto.toString().left(10), Qt::ISODate);
+    if (!atual.isValid()) throw ErroBanco(13, QStringLiteral("Tipo incompatível"), QStringLiteral("Convenios"));
+    Conexao.Execute(QStringLiteral("Update Convenios Set DataVencto = ? Where CodConv = ?"),
+                    {ModVencimento::PassoMes(atual, ModVencimento::Sentido::Adiante), static_cast<long long>(codConv)});
+  }
+  for (qint64 cod : codMovs)
+    Conexao.Execute(QStringLiteral("Delete From MovConvenios Where CodMov = ? And CodConvenio = ?"),
+                    {static_cast<long long>(cod), static_cast<long long>(codConv)});
+  t.Confirma();
+  return v;
+}
+}  // namespace ModConvenio

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "Moeda.h"
 
@@ -57,3 +58,17 @@ QString LinhaTotal(const Recibo& r);     // "Total       : ..."
 // messages) and the seven closing empty lines.
 QStringList TextoRecibo(const Recibo& r);
 }  // namespace ModMensalidade
+
+// The settlement of a partner company's agreement stays.
+namespace ModConvenio {
+// Refusal of a settlement before any change: a cash-totals row and an open
+// cash period are needed (the settlement never opens one). Nothing when it
+// may go on.
+std::optional<QString> ConfereBaixa();
+// Settles exactly the stays with these keys (MovConvenios.CodMov) of the
+// company, in one transaction: their amounts summed and added to the first
+// Caixa row's cash and balance and to the open period, the company's payment
+// date moved one month on from the stored date, the rows deleted. Returns
+// the amount settled. Nothing is written when a step fails.
+Moeda Baixa(qint64 codConv, const std::vector<qint64>& codMovs);
+}  // namespace ModConvenio

@@ -11,7 +11,9 @@
 #include "Fixture.h"
 #include "Janelas.h"
 #include "ModGloboVar.h"
+#include "frmBaixaConv.h"
 #include "frmBaixaMens.h"
+#include "frmMensagem.h"
 #include "frmClientes.h"
 #include "frmConvenios.h"
 #include "frmPrincipal.h"
@@ -83,5 +85,17 @@ TEST_F(MenusClientes, MonthlyPaymentOpensAtOnceForTotalAndThroughTheSupervisorFo
   EXPECT_FALSE(ModGloboVar::AbrirBaixaMens);
   ASSERT_NE(JanelaUnica<frmBaixaMens>::Atual(), nullptr);
   EXPECT_TRUE(JanelaUnica<frmBaixaMens>::Atual()->isVisible());
+}
+TEST_F(MenusClientes, AgreementSettlementOpensWhenACompanyIsRegistered) {
+  p->mnuBaixaConv->trigger();
+  Processa();
+  EXPECT_EQ(JanelaUnica<frmBaixaConv>::Atual(), nullptr);
+  EXPECT_EQ(ModGloboVar::TextoMensagem, QStringLiteral("NÃO EXISTE CONVENIO CADASTRADO"));
+  Conexao.Execute("Insert Into Convenios (Empresa, Status) Values ('PADARIA', 'ATIVO')");
+  p->mnuBaixaConv->trigger();
+  Processa();
+  ASSERT_NE(JanelaUnica<frmBaixaConv>::Atual(), nullptr);
+  EXPECT_TRUE(JanelaUnica<frmBaixaConv>::Atual()->isVisible());
+  EXPECT_TRUE(p->isAncestorOf(JanelaUnica<frmBaixaConv>::Atual()));
 }
 }  // namespace
