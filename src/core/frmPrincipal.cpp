@@ -55,6 +55,8 @@
 #include "frmSuprimento.h"
 #include "frmClientes.h"
 #include "frmConvenios.h"
+#include "frmBaixaMens.h"
+#include "frmBaixaConv.h"
 #include "ModRelTexto.h"
 #include "frmNotePad.h"
 #include "ModRelatorios.h"
@@ -515,7 +517,7 @@ void frmPrincipal::ComandoRestrito(Restrito qual) {
   } else if (nivel == QLatin1String("TOTAL")) {
     switch (qual) {
       case Restrito::BaixaMens:
-        // The monthly payment window belongs to the customers subsystem.
+        Janelas::MostraFilho(JanelaUnica<frmBaixaMens>::Obtem());
         break;
       case Restrito::CancelaTicket:
         Janelas::MostraFilho(JanelaUnica<frmCancelaTicket>::Obtem());
@@ -577,7 +579,7 @@ void frmPrincipal::mnuBaixaConv_Click() {
     Janelas::MostraModal(JanelaUnica<frmMensagem>::Obtem());
     return;
   }
-  // The agreement settlement belongs to the customers subsystem.
+  Janelas::MostraFilho(JanelaUnica<frmBaixaConv>::Obtem());
 }
 
 void frmPrincipal::mnuBaixarMens_Click() { ComandoRestrito(Restrito::BaixaMens); }
