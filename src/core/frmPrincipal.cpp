@@ -49,6 +49,7 @@
 #include "frmCopiaArquivo.h"
 #include "ModRelTexto.h"
 #include "frmNotePad.h"
+#include "frmConsulta.h"
 
 namespace {
 const QString kNomeLogo = QStringLiteral("Logo.jpg");
@@ -468,7 +469,7 @@ void frmPrincipal::Toolbar1_ButtonClick(const QString& key) {
     // The monthly-customer register belongs to the customers subsystem.
   } else if (key == "Consulta") {
     if (!mnuConsulta->isEnabled()) return;
-    // The query screen belongs to the queries subsystem.
+    Janelas::MostraFilho(JanelaUnica<frmConsulta>::Obtem());
   } else if (key == "Servicos") {
     // At once: none of the checks of the menu item.
     Janelas::MostraFilho(JanelaUnica<frmAdServ>::Obtem());
@@ -541,9 +542,7 @@ void frmPrincipal::mnuSaida_Click() {
 void frmPrincipal::mnuCaixa_Click() {
   // The cash view belongs to the cash subsystem.
 }
-void frmPrincipal::mnuConsulta_Click() {
-  // The query screen belongs to the queries subsystem.
-}
+void frmPrincipal::mnuConsulta_Click() { Janelas::MostraFilho(JanelaUnica<frmConsulta>::Obtem()); }
 
 void frmPrincipal::mnuAdServ_Click() {
   ConectaADO::ConectaBanco();
