@@ -47,6 +47,14 @@
 #include "ModArquivoBanco.h"
 #include "ModSaida.h"
 #include "frmCopiaArquivo.h"
+#include "frmSaida.h"
+#include "frmCaixa.h"
+#include "frmDespesas.h"
+#include "frmImprimeCaixa.h"
+#include "frmSangria.h"
+#include "frmSuprimento.h"
+#include "frmClientes.h"
+#include "frmConvenios.h"
 #include "ModRelTexto.h"
 #include "frmNotePad.h"
 #include "frmConsulta.h"
@@ -461,12 +469,12 @@ void frmPrincipal::Toolbar1_ButtonClick(const QString& key) {
   if (key == "Entrada") {
     ComandoEntrada();
   } else if (key == "Saida") {
-    // The exit desk belongs to the exit subsystem, not yet part of the program.
+    Janelas::MostraFilho(JanelaUnica<frmSaida>::Obtem());
   } else if (key == "Caixa") {
     if (!mnuCaixa->isEnabled()) return;
-    // The cash view belongs to the cash subsystem, not yet part of the program.
+    Janelas::MostraFilho(JanelaUnica<frmCaixa>::Obtem());
   } else if (key == "Clientes") {
-    // The monthly-customer register belongs to the customers subsystem.
+    Janelas::MostraFilho(JanelaUnica<frmClientes>::Obtem());
   } else if (key == "Consulta") {
     if (!mnuConsulta->isEnabled()) return;
     Janelas::MostraFilho(JanelaUnica<frmConsulta>::Obtem());
@@ -511,17 +519,17 @@ void frmPrincipal::ComandoRestrito(Restrito qual) {
         Janelas::MostraFilho(JanelaUnica<frmCancelaTicket>::Obtem());
         break;
       case Restrito::Sangria:
-        // The withdrawal window belongs to the cash subsystem.
+        Janelas::MostraFilho(JanelaUnica<frmSangria>::Obtem());
         break;
     }
   }
 }
 
 void frmPrincipal::mnuMensalistas_Click() {
-  // The monthly-customer register belongs to the customers subsystem.
+  Janelas::MostraFilho(JanelaUnica<frmClientes>::Obtem());
 }
 void frmPrincipal::mnuConvenios_Click() {
-  // The partner-company register belongs to the customers subsystem.
+  Janelas::MostraFilho(JanelaUnica<frmConvenios>::Obtem());
 }
 void frmPrincipal::mnuCores_Click() {
   Janelas::MostraFilho(JanelaUnica<frmCores>::Obtem());
@@ -536,12 +544,8 @@ void frmPrincipal::mnuSair_Click() { ModSaida::Sair(ModSaida::Via::mnuSair); }
 void frmPrincipal::mnuSair1_Click() { ModSaida::Sair(ModSaida::Via::mnuSair1); }
 
 void frmPrincipal::mnuEntrada_Click() { ComandoEntrada(); }
-void frmPrincipal::mnuSaida_Click() {
-  // The exit desk belongs to the exit subsystem.
-}
-void frmPrincipal::mnuCaixa_Click() {
-  // The cash view belongs to the cash subsystem.
-}
+void frmPrincipal::mnuSaida_Click() { Janelas::MostraFilho(JanelaUnica<frmSaida>::Obtem()); }
+void frmPrincipal::mnuCaixa_Click() { Janelas::MostraFilho(JanelaUnica<frmCaixa>::Obtem()); }
 void frmPrincipal::mnuConsulta_Click() { Janelas::MostraFilho(JanelaUnica<frmConsulta>::Obtem()); }
 
 void frmPrincipal::mnuAdServ_Click() {
@@ -575,12 +579,8 @@ void frmPrincipal::mnuBaixaConv_Click() {
 void frmPrincipal::mnuBaixarMens_Click() { ComandoRestrito(Restrito::BaixaMens); }
 void frmPrincipal::mnuCancelaTicket_Click() { ComandoRestrito(Restrito::CancelaTicket); }
 void frmPrincipal::mnuSangria_Click() { ComandoRestrito(Restrito::Sangria); }
-void frmPrincipal::mnuSuprimento_Click() {
-  // The supply window belongs to the cash subsystem.
-}
-void frmPrincipal::mnuDespesas_Click() {
-  // The expense window belongs to the cash subsystem.
-}
+void frmPrincipal::mnuSuprimento_Click() { Janelas::MostraFilho(JanelaUnica<frmSuprimento>::Obtem()); }
+void frmPrincipal::mnuDespesas_Click() { Janelas::MostraFilho(JanelaUnica<frmDespesas>::Obtem()); }
 
 void frmPrincipal::mnuFazerBackup_Click() {
   Janelas::MostraFilho(JanelaUnica<frmCopiaArquivo>::Obtem());
@@ -605,9 +605,7 @@ void frmPrincipal::mnuConfigura_Click() {
 }
 void frmPrincipal::mnuFormataData_Click() { Janelas::MostraSemModal(JanelaUnica<frmFormataData>::Obtem()); }
 
-void frmPrincipal::mnuMovExtrato_Click() {
-  // The cash statements window belongs to the cash subsystem.
-}
+void frmPrincipal::mnuMovExtrato_Click() { Janelas::MostraFilho(JanelaUnica<frmImprimeCaixa>::Obtem()); }
 void frmPrincipal::mnuAbrePasta_Click() { Janelas::MostraSemModal(JanelaUnica<frmNotePad>::Obtem()); }
 
 // The data reports and their prompts belong to the reports subsystem; the

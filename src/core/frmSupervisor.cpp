@@ -12,6 +12,7 @@
 #include "ModGloboVar.h"
 #include "Relogio.h"
 #include "frmCancelaTicket.h"
+#include "frmSangria.h"
 
 frmSupervisor::frmSupervisor() {
   const DialogoSenha::Partes p = DialogoSenha::Monta(this, {.titulo = "Controle de Acesso",
@@ -92,8 +93,7 @@ void frmSupervisor::cmdOK_Click() {
     serviu = true;
   }
   if (AbrirSangria) {
-    // The withdrawal window belongs to the cash subsystem, not yet part of
-    // the program: the request is consumed all the same.
+    Janelas::MostraFilho(JanelaUnica<frmSangria>::Obtem());
     AbrirSangria = false;
     serviu = true;
   }

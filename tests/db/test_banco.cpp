@@ -503,3 +503,16 @@ TEST_F(Banco, SecondCopyIsRefusedWithoutTouchingTheDatabase) {
   EXPECT_FALSE(Conexao.Aberta());
 }
 }  // namespace
+
+namespace {
+TEST_F(Banco, FileMadeByAnEarlierBuildGetsTheMissingIndexesWhenOpened) {
+  Conexao.Execute("DROP INDEX ixMovtoControleSaida");
+  Conexao.Execute("DROP INDEX ixMovtoCancelados");
+  ConectaADO::ConectaBanco();
+  EXPECT_EQ(Conexao
+                .Valor("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN (?, ?)",
+                       {"ixMovtoControleSaida", "ixMovtoCancelados"})
+                .toInt(),
+            2);
+}
+}  // namespace
