@@ -1,5 +1,7 @@
 #include "frmConsulta.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -17,8 +19,11 @@
 #include "Datas.h"
 #include "GradeConsulta.h"
 #include "GravaErros.h"
+#include "ModFormata.h"
+#include "ModImp.h"
 #include "Relogio.h"
 #include "Twips.h"
+#include "frmSaida.h"
 
 namespace L = ListasConsulta;
 
@@ -27,17 +32,6 @@ int g_linhasPorVez = 5000;
 
 const QString kBuscar = QStringLiteral("&Buscar");
 const QString kParar = QStringLiteral("&Parar");
-
-// The date mask: "/" appended when the text reaches 2 and 5 characters, the
-// box then limited to 10.
-std::optional<QString> MascaraDataLocal(const QString& texto, int* limite) {
-  if (texto.size() == 2) return texto + QLatin1Char('/');
-  if (texto.size() == 5) {
-    if (limite) *limite = 10;
-    return texto + QLatin1Char('/');
-  }
-  return std::nullopt;
-}
 
 QFont Tahoma(double pontos) {
   QFont f(QStringLiteral("Tahoma"));
@@ -52,12 +46,6 @@ void Coloca(QWidget* w, int esquerda, int topo, int largura, int altura) {
 }
 }  // namespace
 
-std::function<void(const QString&)> frmConsulta::EntregaPlaca = [](const QString&) {
-  // The exit desk is not part of this program yet: nothing to hand over to.
-};
-std::function<bool()> frmConsulta::ImpAvulsosPatio = [] { return false; };
-std::function<bool()> frmConsulta::ImpMensalistasPatio = [] { return false; };
-std::function<std::optional<QString>(const QString&, int*)> frmConsulta::MascaraData = MascaraDataLocal;
 std::function<void(frmConsulta*)> frmConsulta::AoCeder;
 
 void frmConsulta::DefineLinhasPorVez(int n) { g_linhasPorVez = n > 0 ? n : 5000; }
@@ -165,13 +153,19 @@ frmConsulta::frmConsulta() {
   });
   connect(txtPesquisa, &QLineEdit::textChanged, this, [this] { txtPesquisa_Change(); });
 
+  // The yard printouts hide the print button once they have printed.
+  QPointer<frmConsulta> eu(this);
+  ModImp::DefineEscondeImprimePatio([eu] {
+    if (eu) eu->cmdImprime->hide();
+  });
+
   // Key preview: the window sees every key first; Enter acts as Tab.
   AuxJanelas::PreVisualizaTeclas(this, this);
 
   Form_Load();
 }
 
-frmConsulta::~frmConsulta() = default;
+frmConsulta::~frmConsulta() { ModImp::DefineEscondeImprimePatio(nullptr); }
 
 int frmConsulta::Selecao() const { return cboSelecao->currentIndex(); }
 
@@ -267,13 +261,14 @@ void frmConsulta::cmdBusca_Click() {
   }
 }
 
+// The printouts read the yard again from the database, not from the grid,
+// and hide the button once printed; without a printer they say so and the
+// button stays.
 void frmConsulta::cmdImprime_Click() {
-  bool impresso = false;
   if (Selecao() == 12)
-    impresso = ImpAvulsosPatio && ImpAvulsosPatio();
+    ModImp::ImpAvulsosPatio();
   else if (Selecao() == 13)
-    impresso = ImpMensalistasPatio && ImpMensalistasPatio();
-  if (impresso) cmdImprime->hide();
+    ModImp::ImpMensalistasPatio();
 }
 
 void frmConsulta::cmdFecha_Click() { close(); }
@@ -287,7 +282,9 @@ void frmConsulta::GridConsulta_DblClick(int linha) {
     placa = Grade->TextMatrix(linha, 3);
   }
   close();
-  if (!placa.isEmpty() && EntregaPlaca) EntregaPlaca(placa);
+  // The exit desk gets the plate as if typed: it picks the vehicle in its own
+  // yard list and shows its stay.
+  if (!placa.isEmpty()) frmSaida::MostraComPlaca(placa);
 }
 
 // ---------------------------------------------------------------- keys and search box
@@ -297,6 +294,10 @@ bool frmConsulta::eventFilter(QObject* o, QEvent* e) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
       close();
+      return true;
+    }
+    if (o == txtPesquisa && k->matches(QKeySequence::Paste)) {
+      Cola(QApplication::clipboard()->text());
       return true;
     }
     if (o == txtPesquisa && Selecao() == 7 && k->key() == Qt::Key_Backspace) {
@@ -323,16 +324,25 @@ QString frmConsulta::FiltraPesquisa(const QString& texto) const {
       return r;
     case 7:
       for (QChar c : texto)
-        if (c.isDigit() || c == QLatin1Char('/') || c == QLatin1Char(' ')) r += c;
+        if (ModFormata::TeclaAceita(c, QStringLiteral("/"))) r += c;
       return r;
     default: return texto;
   }
 }
 
+void frmConsulta::Cola(const QString& texto) {
+  QPointer<QLineEdit> caixa(txtPesquisa);
+  for (const QChar c : texto) {
+    if (!caixa) return;
+    const QString aceito = FiltraPesquisa(QString(c));
+    if (!aceito.isEmpty()) caixa->insert(aceito);
+  }
+}
+
 void frmConsulta::txtPesquisa_Change() {
-  if (ajustando_ || Selecao() != 7 || !MascaraData) return;
+  if (ajustando_ || Selecao() != 7) return;
   int limite = txtPesquisa->maxLength();
-  const auto novo = MascaraData(txtPesquisa->text(), &limite);
+  const auto novo = ModFormata::MascaraData(txtPesquisa->text(), &limite);
   if (!novo) return;
   ajustando_ = true;
   txtPesquisa->setMaxLength(limite);
@@ -343,11 +353,11 @@ void frmConsulta::txtPesquisa_Change() {
 
 void frmConsulta::txtPesquisa_LostFocus() {
   if (Selecao() != 7) return;
-  if (const auto d = Datas::LeDataCurta(txtPesquisa->text())) {
-    ajustando_ = true;
-    txtPesquisa->setText(d->toString(QStringLiteral("dd/MM/yyyy")));
-    ajustando_ = false;
-  }
+  const QString refeito = ModFormata::RefazData(txtPesquisa->text());
+  if (refeito == txtPesquisa->text()) return;
+  ajustando_ = true;
+  txtPesquisa->setText(refeito);
+  ajustando_ = false;
 }
 
 void frmConsulta::closeEvent(QCloseEvent* e) {
@@ -428,7 +438,7 @@ void frmConsulta::ListarPorPlaca() {
 // The date is read before anything else: a text that is no date leaves the
 // grid as it was.
 void frmConsulta::ListarPorData() {
-  const auto dia = Datas::LeDataCurta(txtPesquisa->text());
+  const auto dia = ModFormata::LeData(txtPesquisa->text());
   if (!dia) {
     try {
       throw ErroBanco(13, QStringLiteral("Tipo incompatível"), TituloAplicacao());

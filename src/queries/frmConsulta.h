@@ -7,7 +7,6 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <optional>
 
 #include "ListasConsulta.h"
 
@@ -48,7 +47,9 @@ class frmConsulta : public QWidget {
   void cmdBusca_Click();
   void cmdImprime_Click();
   void cmdFecha_Click();
-  void GridConsulta_DblClick(int linha);  // linha: 1 for the first record
+  // Hands the plate of the row (1 for the first record) to the exit desk in
+  // the yard list, and closes the screen.
+  void GridConsulta_DblClick(int linha);
 
   // The list procedures.
   void ListaCarro();
@@ -66,19 +67,6 @@ class frmConsulta : public QWidget {
   void MensalidadesAtraso();
   void FaturamentoMensalistas();
   void FaturamentoServicos();
-
-  // ------------------------------------------------ hooks to other subsystems
-  // Opens the exit desk with the plate written into its plate box as if typed
-  // (default: nothing, for a program without the exit desk).
-  static std::function<void(const QString& placa)> EntregaPlaca;
-  // Prints the yard list of casual, respectively monthly, customers on the
-  // receipt printer; true when it was printed, which hides the print button
-  // (default: nothing printed).
-  static std::function<bool()> ImpAvulsosPatio;
-  static std::function<bool()> ImpMensalistasPatio;
-  // The date mask of the search box: the text to show after a change (none
-  // when it stays), and the new length limit.
-  static std::function<std::optional<QString>(const QString& texto, int* limite)> MascaraData;
 
   // Rows added to the grid between two yields to the message loop.
   static void DefineLinhasPorVez(int n);
@@ -101,6 +89,8 @@ class frmConsulta : public QWidget {
   void txtPesquisa_LostFocus();
   // The search box's rules for the typed text of the current selection.
   QString FiltraPesquisa(const QString& texto) const;
+  // Pasted text goes in character by character, as if typed.
+  void Cola(const QString& texto);
 
   int geracao_ = 0;
   bool fechando_ = false;

@@ -1,10 +1,13 @@
 // The query screen as an operator uses it: selections, the search box, the
 // search and stop button, printing, the double click and the keys.
 #include <QAction>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMdiArea>
 
 #include "ConsultaTeste.h"
+#include "Dados.h"
+#include "frmSaida.h"
 #include "frmPrincipal.h"
 
 using namespace DadosRelatorios;
@@ -12,12 +15,6 @@ using namespace DadosRelatorios;
 namespace {
 class TelaConsulta : public Consulta {
  protected:
-  void TearDown() override {
-    frmConsulta::EntregaPlaca = [](const QString&) {};
-    frmConsulta::ImpAvulsosPatio = [] { return false; };
-    frmConsulta::ImpMensalistasPatio = [] { return false; };
-    Consulta::TearDown();
-  }
   // Five stays from 01/12 on, of colours PRETO and PRATA.
   static void CincoEstadias() {
     for (int i = 1; i <= 5; ++i)
@@ -129,14 +126,24 @@ TEST_F(TelaConsulta, SearchBoxRulesPerSelection) {
 
   // Pasted text passes the same rules.
   c->txtPesquisa->clear();
-  Cola(c->txtPesquisa, "xyz-9");
+  QApplication::clipboard()->setText("xyz-9");
+  QTest::keyClick(c->txtPesquisa, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(c->txtPesquisa->text(), "XYZ9");
   Escolhe(c, 7);
+  QApplication::clipboard()->setText("3x1122026");
+  QTest::keyClick(c->txtPesquisa, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(c->txtPesquisa->text(), "31/12/2026");
+  // Text composed in one piece passes the key rules too.
+  c->txtPesquisa->clear();
   Cola(c->txtPesquisa, "1/2/2026x");
   EXPECT_EQ(c->txtPesquisa->text(), "1/2/2026");
   // Leaving the box writes a date as dd/mm/yyyy; any other text stays.
   c->cmdFecha->setFocus();
   EXPECT_EQ(c->txtPesquisa->text(), "01/02/2026");
+  c->txtPesquisa->setText("99/99");
+  c->txtPesquisa->setFocus();
+  c->cmdFecha->setFocus();
+  EXPECT_EQ(c->txtPesquisa->text(), "99/99/");
 }
 
 TEST_F(TelaConsulta, SearchWithAnEmptyBoxDoesNothing) {
@@ -233,18 +240,15 @@ TEST_F(TelaConsulta, AnotherSelectionOrClosingAbandonsARunningList) {
 }
 
 TEST_F(TelaConsulta, DoubleClickHandsTheYardPlateToTheExitDeskAndCloses) {
-  InsereEstadia({.entrada = Em(2026, 12, 14, 8), .ticket = 10, .placa = "AAA1111"});
-  InsereEstadia({.entrada = Em(2026, 12, 14, 9), .ticket = 11, .placa = "BBB2222"});
-  QStringList entregues;
-  frmConsulta::EntregaPlaca = [&](const QString& p) { entregues << p; };
+  InsereEstadia({.entrada = Em(2026, 12, 14, 8), .ticket = 10, .placa = "AAA1111", .modelo = "GOL"});
+  InsereEstadia({.entrada = Em(2026, 12, 14, 9), .ticket = 11, .placa = "BBB2222", .modelo = "CIVIC"});
   struct Caso {
     int sel, linha;
-    QStringList entregues;
+    QString placa;  // empty: the exit desk is not opened
   };
-  const Caso casos[] = {{0, 2, {"BBB2222"}}, {0, 3, {}}, {3, 1, {}}, {12, 1, {}}};
+  const Caso casos[] = {{0, 2, "BBB2222"}, {0, 3, ""}, {3, 1, ""}, {12, 1, ""}};
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.sel * 10 + k.linha);
-    entregues.clear();
     frmConsulta* c = Abre();
     Escolhe(c, k.sel);
     // Another window reopens the shared stays cursor meanwhile: the plate
@@ -254,36 +258,48 @@ TEST_F(TelaConsulta, DoubleClickHandsTheYardPlateToTheExitDeskAndCloses) {
     QTest::mouseClick(c->GridConsulta->viewport(), Qt::LeftButton, {}, r.center());
     QTest::mouseDClick(c->GridConsulta->viewport(), Qt::LeftButton, {}, r.center());
     QApplication::processEvents();
-    EXPECT_EQ(entregues, k.entregues);
     EXPECT_EQ(JanelaUnica<frmConsulta>::Atual(), nullptr);
+    frmSaida* s = JanelaUnica<frmSaida>::Atual();
+    if (k.placa.isEmpty()) {
+      EXPECT_EQ(s, nullptr);
+      continue;
+    }
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(s->txtPlaca->text(), k.placa);
+    EXPECT_EQ(s->txtModelo->text(), "CIVIC");  // the desk shows that vehicle's stay
+    EXPECT_EQ(QApplication::focusWidget(), s->txtPlaca);
+    s->close();
+    QApplication::processEvents();
   }
 }
 
 TEST_F(TelaConsulta, PrintButtonPrintsTheYardListOfItsSelectionAndHides) {
   InsereEstadia({.entrada = Em(2026, 12, 14, 8), .ticket = 10, .placa = "AAA1111"});
   InsereEstadia({.entrada = Em(2026, 12, 14, 9), .ticket = 11, .placa = "MMM1111", .modalidade = "MENSALISTA"});
-  QStringList impressos;
-  bool impressora = false;
-  frmConsulta::ImpAvulsosPatio = [&] {
-    impressos << "avulsos";
-    return impressora;
-  };
-  frmConsulta::ImpMensalistasPatio = [&] {
-    impressos << "mensalistas";
-    return impressora;
-  };
   frmConsulta* c = Abre();
   Escolhe(c, 12);
-  QTest::mouseClick(c->cmdImprime, Qt::LeftButton);  // no printer: the button stays
+  QTest::mouseClick(c->cmdImprime, Qt::LeftButton);  // no printer: it says so and the button stays
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(caixas->Mostradas()[0].texto, QString::fromUtf8("Não existe impressora instalada"));
   EXPECT_TRUE(c->cmdImprime->isVisible());
-  impressora = true;
+
+  Dados::InstalaImpressora();
   QTest::mouseClick(c->cmdImprime, Qt::LeftButton);
   EXPECT_FALSE(c->cmdImprime->isVisible());
+  QString impresso = QString::fromLatin1(Dados::Impresso());
+  EXPECT_TRUE(impresso.contains("LISTA AVULSOS PATIO"));
+  EXPECT_TRUE(impresso.contains("AAA1111"));
+  EXPECT_FALSE(impresso.contains("MMM1111"));
+
   Escolhe(c, 13);
   EXPECT_TRUE(c->cmdImprime->isVisible());
   QTest::mouseClick(c->cmdImprime, Qt::LeftButton);
   EXPECT_FALSE(c->cmdImprime->isVisible());
-  EXPECT_EQ(impressos, (QStringList{"avulsos", "avulsos", "mensalistas"}));
+  impresso = QString::fromLatin1(Dados::Impresso());
+  EXPECT_TRUE(impresso.contains("LISTA MENSALISTAS PATIO"));
+  EXPECT_TRUE(impresso.contains("MMM1111"));
+  EXPECT_EQ(caixas->Mostradas().size(), 1u);
 }
 
 TEST_F(TelaConsulta, EscClosesFromAnyControlAndEnterMovesOn) {
