@@ -62,6 +62,7 @@
 #include "ModRelatorios.h"
 #include "frmSelRelat.h"
 #include "frmSelServicos.h"
+#include "frmConsulta.h"
 
 namespace {
 const QString kNomeLogo = QStringLiteral("Logo.jpg");
@@ -481,7 +482,7 @@ void frmPrincipal::Toolbar1_ButtonClick(const QString& key) {
     Janelas::MostraFilho(JanelaUnica<frmClientes>::Obtem());
   } else if (key == "Consulta") {
     if (!mnuConsulta->isEnabled()) return;
-    // The query screen belongs to the queries subsystem.
+    Janelas::MostraFilho(JanelaUnica<frmConsulta>::Obtem());
   } else if (key == "Servicos") {
     // At once: none of the checks of the menu item.
     Janelas::MostraFilho(JanelaUnica<frmAdServ>::Obtem());
@@ -550,9 +551,7 @@ void frmPrincipal::mnuSair1_Click() { ModSaida::Sair(ModSaida::Via::mnuSair1); }
 void frmPrincipal::mnuEntrada_Click() { ComandoEntrada(); }
 void frmPrincipal::mnuSaida_Click() { Janelas::MostraFilho(JanelaUnica<frmSaida>::Obtem()); }
 void frmPrincipal::mnuCaixa_Click() { Janelas::MostraFilho(JanelaUnica<frmCaixa>::Obtem()); }
-void frmPrincipal::mnuConsulta_Click() {
-  // The query screen belongs to the queries subsystem.
-}
+void frmPrincipal::mnuConsulta_Click() { Janelas::MostraFilho(JanelaUnica<frmConsulta>::Obtem()); }
 
 void frmPrincipal::mnuAdServ_Click() {
   ConectaADO::ConectaBanco();
