@@ -9,6 +9,7 @@
 #include <QMap>
 #include <cstdio>
 
+#include "Datas.h"
 #include "Banco.h"
 #include "ConectaADO.h"
 #include "Config.h"
@@ -97,7 +98,7 @@ BENCHMARK(BM_RetiradaSQLite)->Arg(730)->Arg(2920)->Unit(benchmark::kMillisecond)
 void BM_ExtratoMesSelecao(benchmark::State& st) {
   Pasta(static_cast<int>(st.range(0)));
   ConectaADO::ConectaBanco();
-  const QString mes = QStringLiteral("%1").arg(ModImp::MesAnterior(Relogio::Hoje()), 2, 10, QLatin1Char('0'));
+  const QString mes = QStringLiteral("%1").arg(Datas::MesAnterior(Relogio::Hoje()), 2, 10, QLatin1Char('0'));
   for (auto _ : st) {
     Recordset rs;
     rs.Open("Select Operador, Abertura, Fechamento, Movto From MovCaixa Where Fechamento Is Not Null And "
@@ -119,7 +120,7 @@ void BM_MovimentoMesSelecao(benchmark::State& st) {
   for (auto _ : st) {
     Recordset rs;
     rs.Open("Select * From Movto Where CAST(strftime('%m', Saida) AS INTEGER) = ? Order By Saida", Conexao,
-            {ModImp::MesAnterior(Relogio::Hoje())});
+            {Datas::MesAnterior(Relogio::Hoje())});
     int n = 0;
     for (; !rs.Eof(); rs.MoveNext(), ++n) benchmark::DoNotOptimize(ModImp::LeEstadiaMovimento(rs));
     st.counters["linhas"] = n;

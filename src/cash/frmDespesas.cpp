@@ -178,7 +178,7 @@ void frmDespesas::CarregaDespesasMesAnterior() {
     Recordset rs;
     rs.Open(QStringLiteral("Select rowid As Linha, Codigo, DataMov, \"Desc\", Valor From Despesa "
                            "Where substr(DataMov, 6, 2) = ? Order By rowid"),
-            Conexao, {QStringLiteral("%1").arg(ModImp::MesAnterior(Relogio::Hoje()), 2, 10, QLatin1Char('0'))});
+            Conexao, {QStringLiteral("%1").arg(Datas::MesAnterior(Relogio::Hoje()), 2, 10, QLatin1Char('0'))});
     Moeda total;
     for (int i = 0; !rs.Eof(); rs.MoveNext(), ++i) {
       DoEvents();

@@ -1,3 +1,4 @@
+#include "Datas.h"
 #include "ModImpExtratos.h"
 
 #include <functional>
@@ -78,6 +79,8 @@ void Imprime(const Extrato& e) {
 
 const QString kSqlPeriodos = QStringLiteral("Select Operador, Abertura, Fechamento, Movto From MovCaixa ");
 }  // namespace
+
+using Datas::MesAnterior;
 
 QString TituloExtratoDia() { return QStringLiteral("EXTRATO CAIXA DO DIA"); }
 QString SegundaExtratoDia(const QDate& hoje) { return hoje.toString(QStringLiteral("dd/MM/yyyy")); }

@@ -15,7 +15,6 @@
 #include <QStringList>
 #include <vector>
 
-#include "ModImpMovimento.h"  // MesAnterior
 #include "Moeda.h"
 
 namespace ModImp {
@@ -36,6 +35,7 @@ struct DespesaExtrato {
   QString desc;  // printed cut to 18 characters
   Moeda valor;
 };
+
 
 // Titles and second lines of the four statements.
 QString TituloExtratoDia();

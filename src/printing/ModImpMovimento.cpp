@@ -1,3 +1,4 @@
+#include "Datas.h"
 #include "ModImpMovimento.h"
 
 #include <QPrinter>
@@ -37,10 +38,7 @@ QDateTime LeData(Recordset& rs, const char* coluna) {
 }
 }  // namespace
 
-int MesAnterior(const QDate& hoje) {
-  const int m = hoje.month() - 1;
-  return m == 0 ? 12 : m;
-}
+using Datas::MesAnterior;
 
 int LimiteInferior(int altura) { return altura - 1440; }
 

@@ -30,9 +30,6 @@ struct EstadiaMovimento {
   QString cor;
 };
 
-// The month before today's (12 in January).
-int MesAnterior(const QDate& hoje);
-
 // Lowest place (twips) a row may start at before the page is broken: the
 // printing area's height less one inch.
 int LimiteInferior(int altura);

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 
+#include "Datas.h"
 #include "ConectaADO.h"
 #include "Fixture.h"
 #include "ModGloboVar.h"
@@ -62,9 +63,9 @@ std::vector<ModImp::EstadiaMovimento> Estadias(int n) {
 const QDate kHoje(2026, 12, 14);
 
 TEST(MovimentoMes, PreviousMonthIsTwelveInJanuary) {
-  EXPECT_EQ(ModImp::MesAnterior(QDate(2027, 1, 10)), 12);
-  EXPECT_EQ(ModImp::MesAnterior(QDate(2026, 12, 14)), 11);
-  EXPECT_EQ(ModImp::MesAnterior(QDate(2026, 2, 1)), 1);
+  EXPECT_EQ(Datas::MesAnterior(QDate(2027, 1, 10)), 12);
+  EXPECT_EQ(Datas::MesAnterior(QDate(2026, 12, 14)), 11);
+  EXPECT_EQ(Datas::MesAnterior(QDate(2026, 2, 1)), 1);
 }
 
 TEST(MovimentoMes, HeaderPlacesEveryTextAtItsStopAndSize) {
