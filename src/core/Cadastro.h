@@ -36,7 +36,10 @@ class Cadastro {
   // Limitada: ">" on the last row and "<" on the first stay there;
   // Protegida: ">" on the last row passes after it (the boxes keep the last
   // row), "<" on the first passes before it; a second press does nothing.
-  enum class Navegacao { Limitada, Protegida };
+  // Ajustada: ">" on the last row and "<" on the first stay there, but while
+  // the register stands after the last row (a find that missed) ">" and ">|"
+  // do nothing, "<" goes to the last row and "|<" to the first.
+  enum class Navegacao { Limitada, Protegida, Ajustada };
 
   Cadastro(QString tabela, QString colunaChave, QString colunaNome, Navegacao nav);
   Cadastro(const Cadastro&) = delete;
@@ -135,6 +138,8 @@ QLineEdit* CriaCampo(QWidget* pai, const QString& nome, const QColor& cor, int t
 // Letters typed into the box turn into upper case as they are typed
 // (accented letters included).
 void Maiusculas(QLineEdit* campo);
+// What a money box takes: the digits 0 to 9, the comma and the blank.
+bool CaractereDinheiro(QChar c);
 // A money box: digits, the comma, the space bar and Enter pass, Backspace
 // empties the whole box, every other character is dropped; on leaving the box
 // an amount is shown in the currency format (other text stays as typed).

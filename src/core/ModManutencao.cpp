@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "ConectaADO.h"
+#include "ModVencimento.h"
 
 namespace ModManutencao {
 QString QuebraContadores() {
@@ -40,19 +41,18 @@ std::vector<Comando> Limpeza(const QDateTime& agora) {
   auto doAno = [&](const char* tabela, const char* coluna) {
     return Comando{QStringLiteral("Delete From %1 Where %2 >= ? And %2 < ?").arg(tabela, coluna), {inicio, fim}};
   };
-  return {
+  std::vector<Comando> comandos = {
       doAno("Movto", "DataMov"),
       doAno("MovCaixa", "Fechamento"),
       doAno("Despesa", "DataMov"),
       doAno("HistServicos", "DataMov"),
       doAno("HistMensalistas", "DataMov"),
       doAno("HistConvenio", "DataMov"),
-      // Only the rows whose flag changes are written: a login that changes
-      // nothing writes nothing (and waits for no disk flush).
-      {QStringLiteral("Update Mensalidades Set Pago = 'NÃO' Where DataVencto < ? And Pago Is Not 'NÃO'"), {agora}},
-      {QStringLiteral("Update Mensalidades Set Pago = 'SIM' Where DataVencto > ? And Pago Is Not 'SIM'"), {agora}},
-      {QStringLiteral("Delete From Movto Where DataMov < ? And Cancelados = 1"), {agora.addDays(-3)}},
-      {QStringLiteral("Delete From Movto Where NTicket = 0"), {}},
   };
+  // The paid flags, by the monthly customers' own rule.
+  for (const ModVencimento::Comando& c : ModVencimento::ComandosPago(agora)) comandos.push_back({c.sql, c.parametros});
+  comandos.push_back({QStringLiteral("Delete From Movto Where DataMov < ? And Cancelados = 1"), {agora.addDays(-3)}});
+  comandos.push_back({QStringLiteral("Delete From Movto Where NTicket = 0"), {}});
+  return comandos;
 }
 }  // namespace ModManutencao

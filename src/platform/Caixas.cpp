@@ -5,9 +5,50 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <vector>
 
 namespace {
 RoteiroCaixas* g_roteiro = nullptr;
+
+// While a box is open, no widget outside it is deleted: a window that closes
+// itself meanwhile (a countdown ending, a timer) is hidden at once but deleted
+// only after the box has been answered, so the code that opened the box never
+// returns into a destroyed window, and the box is never destroyed under its
+// own loop. Each open box keeps one of these; nested boxes nest them.
+class AdiaExclusoes : public QObject {
+ public:
+  explicit AdiaExclusoes(QWidget* caixa) : caixa_(caixa) { qApp->installEventFilter(this); }
+  ~AdiaExclusoes() override {
+    qApp->removeEventFilter(this);
+    for (const QPointer<QObject>& o : adiadas_)
+      if (o) o->deleteLater();
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::DeferredDelete || !o->isWidgetType()) return false;
+    if (caixa_ && (o == caixa_ || caixa_->isAncestorOf(static_cast<QWidget*>(o)))) return false;
+    adiadas_.emplace_back(o);
+    return true;
+  }
+
+ private:
+  QPointer<QWidget> caixa_;
+  std::vector<QPointer<QObject>> adiadas_;
+};
+
+// Runs a box made on the heap over the active window. Returns its result, or
+// nothing when the box was destroyed before it was answered.
+std::optional<int> Executa(QDialog* caixa) {
+  QPointer<QDialog> guarda(caixa);
+  int r = 0;
+  {
+    AdiaExclusoes adia(caixa);
+    r = caixa->exec();
+  }
+  if (!guarda) return std::nullopt;
+  delete caixa;
+  return r;
+}
 
 Resposta RespostaPadrao(Botoes b) {
   switch (b) {
@@ -70,7 +111,8 @@ Resposta MsgBox(const QString& texto, Icone icone, const QString& titulo, Botoes
     c.botaoPadrao = padrao;
     return g_roteiro->ProximaResposta(c);
   }
-  QMessageBox box(QApplication::activeWindow());
+  auto* caixa = new QMessageBox(QApplication::activeWindow());
+  QMessageBox& box = *caixa;
   // Texts are plain: a typed value that looks like markup is shown as typed.
   // A line ends with CR LF in the program's texts; the label breaks on LF.
   box.setTextFormat(Qt::PlainText);
@@ -103,13 +145,18 @@ Resposta MsgBox(const QString& texto, Icone icone, const QString& titulo, Botoes
   for (const auto& b : bs) box.button(b.qt)->setText(b.rotulo);
   const size_t indicePadrao = static_cast<size_t>(padrao);
   box.setDefaultButton(bs.at(indicePadrao < bs.size() ? indicePadrao : 0).qt);
-  int r = box.exec();
+  const Resposta padraoFechar = [&]() {
+    // Closing the box with Esc or the title bar answers Cancel where there is one.
+    for (const auto& b : bs)
+      if (b.r == Resposta::Cancelar || b.r == Resposta::Nao) return b.r;
+    return bs.front().r;
+  }();
+  const std::optional<int> resultado = Executa(caixa);
+  if (!resultado) return padraoFechar;
+  const int r = *resultado;
   for (const auto& b : bs)
     if (r == b.qt) return b.r;
-  // Closing the box with Esc or the title bar answers Cancel where there is one.
-  for (const auto& b : bs)
-    if (b.r == Resposta::Cancelar || b.r == Resposta::Nao) return b.r;
-  return bs.front().r;
+  return padraoFechar;
 }
 
 QString InputBox(const QString& pergunta, const QString& titulo, const QString& padrao) {
@@ -121,7 +168,8 @@ QString InputBox(const QString& pergunta, const QString& titulo, const QString& 
     c.padrao = padrao;
     return g_roteiro->ProximoTexto(c);
   }
-  QInputDialog d(QApplication::activeWindow());
+  auto* dialogo = new QInputDialog(QApplication::activeWindow());
+  QInputDialog& d = *dialogo;
   d.setWindowTitle(titulo);
   d.setLabelText(QString(pergunta).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   // The question is plain text, whatever characters it holds.
@@ -129,6 +177,10 @@ QString InputBox(const QString& pergunta, const QString& titulo, const QString& 
   d.setTextValue(padrao);
   d.setOkButtonText("OK");
   d.setCancelButtonText("Cancelar");
-  if (d.exec() != QDialog::Accepted) return {};
-  return d.textValue();
+  QString texto;
+  QObject::connect(dialogo, &QInputDialog::textValueChanged, dialogo, [&texto](const QString& t) { texto = t; });
+  texto = padrao;
+  const std::optional<int> r = Executa(dialogo);
+  if (!r || *r != QDialog::Accepted) return {};
+  return texto;
 }

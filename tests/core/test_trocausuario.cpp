@@ -1,7 +1,9 @@
 // The operator change: the countdown, the refusal of the operator logged in,
 // a completed change with the cash opening, and a change that fails halfway
 // changing nothing.
+#include <QAbstractButton>
 #include <QFile>
+#include <QMessageBox>
 #include <QPointer>
 
 #include "AcessoTeste.h"
@@ -170,6 +172,45 @@ TEST_F(Troca, AFailureHalfwayLogsShowsTheErrorAndTheOutgoingOperatorStays) {
   EXPECT_TRUE(w->isVisible());
   EXPECT_TRUE(w->Timer1->isActive());
   EXPECT_EQ(S(Janelas::Painel(3)), "");
+  NadaMudou();
+}
+// The countdown ends while the refusal's real box is still open: the dialog
+// closes under the box but lives until the box is answered, and the program
+// goes on.
+TEST_F(Troca, CountdownEndingUnderTheOpenRefusalBoxDestroysNothingUnderIt) {
+  caixas.reset();  // real boxes
+  QPointer<frmTrocaUsuario> w = Abre();
+  w->TempoRestante = 1;
+  w->Timer1->setInterval(5);
+  Digita(w->TX[0], "ADMIN");
+  QTest::keyClicks(w->TX[1], "SENHA1");
+
+  QString texto;
+  bool fechadaSobACaixa = false;
+  int depois = 0;
+  QTimer vigia;
+  vigia.setInterval(5);
+  QObject::connect(&vigia, &QTimer::timeout, [&]() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    texto = box->text();
+    // Answered a while after the countdown has closed the dialog.
+    if (w && w->isVisible()) return;
+    if (++depois < 10) return;
+    fechadaSobACaixa = !w.isNull();
+    vigia.stop();
+    box->buttons().first()->click();
+  });
+  vigia.start();
+  // Shown modally as the menu command shows it, with its own loop.
+  QTimer::singleShot(0, w, [&]() { QTest::mouseClick(w->BT, Qt::LeftButton); });
+  Janelas::MostraModal(w);
+  vigia.stop();
+
+  EXPECT_EQ(S(texto), "Usuario já está logado");
+  EXPECT_TRUE(fechadaSobACaixa);
+  Descarta();
+  EXPECT_TRUE(w.isNull());
   NadaMudou();
 }
 }  // namespace
