@@ -22,6 +22,7 @@
 #include "Figuras.h"
 #include "GravaErros.h"
 #include "Janelas.h"
+#include "Privado.h"
 #include "ModAgenda.h"
 #include "ModGloboVar.h"
 #include "ModManutencao.h"
@@ -390,7 +391,7 @@ void frmPrincipal::Form_Load() {
   });
   passo(QStringLiteral("pasta de arquivos"), [] {
     const QString pasta = Config::PastaArquivos();
-    if (!QFileInfo::exists(pasta) && !QDir().mkpath(pasta))
+    if (!Privado::Pasta(pasta))  // the backup copies are the user's alone
       throw std::runtime_error("Não foi possível criar a pasta " + pasta.toStdString());
   });
   passo(QStringLiteral("título"), [this] { setWindowTitle(rsEmpresa.Fields("Nome").Texto()); });

@@ -1,11 +1,14 @@
 #include "ConectaADO.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <cstdlib>
 
 #include "Caixas.h"
 #include "Config.h"
 #include "Janelas.h"
+#include "Privado.h"
 
 #include "frmSenha.h"
 #include "frmPrincipal.h"
@@ -58,6 +61,8 @@ void FechaBanco() {
 void ConectaBanco() {
   try {
     const QString caminho = Config::CaminhoBanco();
+    // The database folder is the user's alone (an existing one is tightened).
+    if (QFileInfo(caminho).absoluteDir().exists()) Privado::Pasta(QFileInfo(caminho).absolutePath());
     FechaBanco();
     Conexao.Abre(caminho, Config::SenhaBanco());
     for (int i = 0; i < kNumCursores; ++i) kCursores[i]->Open(QString::fromLatin1(kConsultas[i]), Conexao);
