@@ -54,6 +54,7 @@ void frmAltSenha::BT_Click() {
     return;
   const QString nome = TX[0]->text();
   try {
+    if (!ModAcesso::ConfereTotal(QStringLiteral("alterar senhas"))) return;
     // Every user, whatever another window left in the shared cursor.
     if (rsAcesso.Aberto()) rsAcesso.Close();
     rsAcesso.Open("Select * From Acesso Order By CodAcesso", Conexao);

@@ -81,7 +81,9 @@ void frmSupervisor::cmdOK_Click() {
 
   bool serviu = false;
   if (AbrirCancelaTicket) {
-    Janelas::MostraFilho(JanelaUnica<frmCancelaTicket>::Obtem());
+    frmCancelaTicket* cancela = JanelaUnica<frmCancelaTicket>::Obtem();
+    cancela->AutorizaSupervisor(OperadorAtual);
+    Janelas::MostraFilho(cancela);
     AbrirCancelaTicket = false;
     serviu = true;
   }

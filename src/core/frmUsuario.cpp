@@ -93,6 +93,7 @@ void frmUsuario::Limpa() {
 }
 
 void frmUsuario::Adiciona() {
+  if (!ModAcesso::ConfereTotal(QStringLiteral("cadastrar usuários"))) return;
   if (!Dialogos::Preenchido(TX[0], LblMens, "FAVOR DIGITAR O NOME DE USUARIO", 1200) ||
       !Dialogos::Preenchido(TX[1], LblMens, "FAVOR DIGITAR A SENHA"))
     return;
@@ -128,6 +129,7 @@ void frmUsuario::Adiciona() {
 
 void frmUsuario::Exclui() {
   ConectaADO::ConectaBanco();
+  if (!ModAcesso::ConfereTotal(QStringLiteral("excluir usuários"))) return;
   if (!Dialogos::Preenchido(TX[0], LblMens, "DIGITE O USUARIO") ||
       !Dialogos::Preenchido(TX[1], LblMens, "DIGITE A SENHA"))
     return;
