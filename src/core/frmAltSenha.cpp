@@ -70,7 +70,9 @@ void frmAltSenha::BT_Click() {
       close();
       return;
     }
-  } catch (const ErroBanco&) {
+  } catch (const ProgramaEncerrado&) {
+    throw;
+  } catch (...) {
     GravaErros::TrataErro("Botão confirma em AltSenha", "Verifique confirma em AltSenha");
     ModAcesso::ReabreCursores();
     return;

@@ -87,16 +87,13 @@ bool ExisteConvenio() {
   return Conexao.Valor(QStringLiteral("Select Count(*) From Convenios")).toLongLong() > 0;
 }
 
-// A command runs under a trap for database errors, so that a failure is
-// logged and told instead of ending the program.
+// A command runs under the error trap, so that any failure (of the database
+// or any other) is logged and told instead of ending the program.
 template <class F>
 void Protegido(const QString& nome, F&& f) {
-  try {
-    f();
-  } catch (const ErroBanco&) {
-    GravaErros::TrataErro(QStringLiteral("Comando ") + nome + QStringLiteral(" da tela Principal"),
-                          QStringLiteral("Não foi possível executar o comando, verifique o banco de dados."));
-  }
+  GravaErros::Protege(QStringLiteral("Comando ") + nome + QStringLiteral(" da tela Principal"),
+                      QStringLiteral("Não foi possível executar o comando, verifique o banco de dados."),
+                      std::forward<F>(f));
 }
 }  // namespace
 
@@ -366,9 +363,9 @@ void frmPrincipal::Form_Load() {
   auto passo = [](const QString& oQue, auto&& f) {
     try {
       f();
-    } catch (const ErroBanco&) {
-      GravaErros::TrataErro(QStringLiteral("Carregamento da tela Principal: ") + oQue);
-    } catch (const std::exception&) {
+    } catch (const ProgramaEncerrado&) {
+      throw;
+    } catch (...) {
       GravaErros::TrataErro(QStringLiteral("Carregamento da tela Principal: ") + oQue);
     }
   };
@@ -410,9 +407,11 @@ void frmPrincipal::Form_Load() {
 }
 
 void frmPrincipal::Timer1_Timer() {
-  const QDateTime agora = Relogio::Agora();
-  Janelas::DefinePainel(4, Datas::HoraLonga(agora.time()));
-  ModAgenda::Verifica(agora);
+  GravaErros::Protege(QStringLiteral("Relógio da tela Principal"), {}, [] {
+    const QDateTime agora = Relogio::Agora();
+    Janelas::DefinePainel(4, Datas::HoraLonga(agora.time()));
+    ModAgenda::Verifica(agora);
+  });
 }
 
 void frmPrincipal::ListaClienteNao() { ModAgenda::Roda(QStringLiteral("ListaClienteNao")); }
@@ -439,7 +438,13 @@ void frmPrincipal::MDIForm_MouseDown(Qt::MouseButton botao, const QPoint& global
 // cash is closed, the database too, and the program ends (with neither backup
 // copy nor compaction). Answering No keeps the window open.
 void frmPrincipal::closeEvent(QCloseEvent* e) {
-  if (!ModSaida::FechaPrincipal()) {
+  // Under the trap: a failure before the leaving completes is logged and
+  // told, and the main window stays open.
+  bool fecha = false;
+  GravaErros::Protege(QStringLiteral("Fechamento da tela Principal"),
+                      QStringLiteral("Não foi possível fechar o programa, verifique o banco de dados."),
+                      [&fecha] { fecha = ModSaida::FechaPrincipal(); });
+  if (!fecha) {
     e->ignore();
     return;
   }

@@ -60,7 +60,9 @@ void frmSupervisor::cmdOK_Click() {
   std::optional<QString> nivel;
   try {
     nivel = ModAcesso::ConfereUsuario(TX[0]->text(), TX[1]->text());
-  } catch (const ErroBanco&) {
+  } catch (const ProgramaEncerrado&) {
+    throw;
+  } catch (...) {
     GravaErros::TrataErro("Botão OK em Supervisor", "Verifique OK em Supervisor");
     return;
   }

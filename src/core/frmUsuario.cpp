@@ -80,7 +80,9 @@ void frmUsuario::BT_Click(int Index) {
       case 2: Exclui(); break;
       default: break;
     }
-  } catch (const ErroBanco&) {
+  } catch (const ProgramaEncerrado&) {
+    throw;
+  } catch (...) {
     GravaErros::TrataErro(Index == 0 ? "Botão adicionar em Usuario" : "Botão excluir em Usuario",
                           Index == 0 ? "Verifique adicionar em Usuario" : "Verifique excluir em Usuario");
     ModAcesso::ReabreCursores();
