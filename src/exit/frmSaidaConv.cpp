@@ -21,6 +21,7 @@
 #include "Datas.h"
 #include "FechaEstadia.h"
 #include "GravaErros.h"
+#include "ModImp.h"
 #include "ModSaidaConvenio.h"
 #include "Relogio.h"
 
@@ -47,10 +48,6 @@ QLineEdit* Caixa(QWidget* pai, bool travada) {
 // The keys the amount box takes: digits and ":", ",", blank.
 bool AceitaPagar(QChar c) { return (c >= u'0' && c <= u':') || c == u',' || c == u' '; }
 }  // namespace
-
-// Until the receipt printout is part of the program, nothing is printed.
-std::function<void(const frmSaidaConv::DadosRecibo&)> frmSaidaConv::ImprimeSaidaConvenio =
-    [](const frmSaidaConv::DadosRecibo&) {};
 
 frmSaidaConv::frmSaidaConv() {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -382,18 +379,19 @@ void frmSaidaConv::cmdConfirma_Click() {
     return;
   }
 
-  const DadosRecibo recibo{empresa.nome,     estadia_.ticket, estadia_.placa, estadia_.modelo,
-                           Datas::DataGeral(estadia_.entrada), empresa.periodo, tempo, excede,
-                           txtPagar->text()};
+  const ModImp::DadosSaidaConvenio recibo{empresa.nome,    estadia_.ticket, estadia_.placa,
+                                          estadia_.modelo, Datas::DataGeral(estadia_.entrada),
+                                          empresa.periodo, tempo,           excede,
+                                          txtPagar->text()};
   if (cobrar) {
     LblMens->Mostra(QStringLiteral("Registrando movimento de conveniados..."));
     Pausa(200);
     LblMens->Mostra(QStringLiteral("Finalizando...."));
     Pausa(200);
     MostraPadrao();
-    if (chkImpTick->isChecked() && ImprimeSaidaConvenio) ImprimeSaidaConvenio(recibo);
+    if (chkImpTick->isChecked()) ModImp::ImpSaidaConvenio(recibo);
   } else {
-    if (chkImpTick->isChecked() && ImprimeSaidaConvenio) ImprimeSaidaConvenio(recibo);
+    if (chkImpTick->isChecked()) ModImp::ImpSaidaConvenio(recibo);
     LblMens->Mostra(QStringLiteral("Registrando movimento do convenio..."));
     Pausa(200);
     LblMens->Mostra(QStringLiteral("Finalizando...."));
