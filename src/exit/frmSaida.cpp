@@ -1,4 +1,5 @@
 #include "frmSaida.h"
+#include "frmPagto.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -60,11 +61,10 @@ QLineEdit* CaixaTravada(QWidget* pai) {
 }
 }  // namespace
 
-// Until the payment dialog is part of the program, its ways out say so.
-std::function<void()> frmSaida::AbrePagto = [] {
-  MsgBox(QStringLiteral("O pagamento não está disponível."), Icone::Informacao, QStringLiteral("Atenção"));
-};
-std::function<void()> frmSaida::AbrePagtoSemModal = [] { frmSaida::AbrePagto(); };
+// The payment dialog: modal from the desk and the services choice, modeless
+// from the agreement choice. Tests replace these to see which road was taken.
+std::function<void()> frmSaida::AbrePagto = [] { frmPagto::Abre(true); };
+std::function<void()> frmSaida::AbrePagtoSemModal = [] { frmPagto::Abre(false); };
 
 bool frmSaida::CobrancaHabilitada() {
   QSettings s(Config::CaminhoIni(), QSettings::IniFormat);

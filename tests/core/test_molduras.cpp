@@ -29,6 +29,7 @@
 #include "frmServicos.h"
 #include "frmSobre.h"
 #include "frmUsuario.h"
+#include "frmConsulta.h"
 
 namespace {
 struct Moldura {
@@ -83,6 +84,8 @@ TEST_F(Molduras, EachChildGetsTheFrameItAsksFor) {
       {"frmSobre", Abre<frmSobre>(), "Sobre o autor", false, false, 100, 3000, 4350, 5370},
       {"frmAjuda", Abre<frmAjuda>(), "Ajuda", true, false, 50, 1300, 6300, 9180},
       {"frmSaida", Abre<frmSaida>(), ".", false, false, 100, 1000, 4600, 9330},
+      {"frmConsulta", Abre<frmConsulta>(), "Consulta Geral  -> Listar por carros no pátio", false, false, 50, 50,
+       6330, 11800},
   };
   // A vehicle in the yard with a model name as long as it can be, so the
   // windows that show a stay show it.
