@@ -19,6 +19,7 @@
 #include "ConectaADO.h"
 #include "Config.h"
 #include "Datas.h"
+#include "EntradaTexto.h"
 #include "FechaEstadia.h"
 #include "GravaErros.h"
 #include "ModImp.h"
@@ -94,9 +95,8 @@ void frmSaidaConv::MontaTela() {
   txtPagar = Caixa(fraPlaca, false);
   for (QLineEdit* e : {txtTempo, txtExcede, txtValor, txtPagar})
     e->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("R$ 99.999,99")) + 16);
-  // Pasted text goes through the key rules (see the key filter).
-  txtPagar->setContextMenuPolicy(Qt::NoContextMenu);
-  txtPagar->setAcceptDrops(false);
+  // Pasted text keeps only what the key filter lets through when typed.
+  EntradaTexto::Aplica(txtPagar, {.aceita = AceitaPagar});
   optCobrar = new QRadioButton(QStringLiteral("Cobrar Excedente"), fraPlaca);
   optNCobrar = new QRadioButton(QStringLiteral("Não Cobrar"), fraPlaca);
   optCobrar->setChecked(true);
@@ -284,13 +284,7 @@ void frmSaidaConv::txtPagar_GotFocus() {
 void frmSaidaConv::txtPagar_LostFocus() { RegraPagar(); }
 
 bool frmSaidaConv::txtPagar_KeyPress(QKeyEvent* k) {
-  if (k->matches(QKeySequence::Paste)) {
-    QString colado;
-    for (QChar c : QApplication::clipboard()->text())
-      if (AceitaPagar(c)) colado += c;
-    txtPagar->insert(colado);
-    return true;
-  }
+  if (k->matches(QKeySequence::Paste)) return false;
   if (!AuxJanelas::EhCaractere(k)) return false;
   if (k->key() == Qt::Key_Backspace) {
     txtPagar->clear();

@@ -77,5 +77,4 @@ class frmSaidaConv : public QWidget {
     Moeda valor;
   };
   std::optional<Empresa> escolhida_;
-  bool normalizando_ = false;
 };
