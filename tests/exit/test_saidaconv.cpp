@@ -2,6 +2,7 @@
 // companies offered, the excess and its price, the amount rules, both roads'
 // rows column by column, the refusals and failing writes.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -180,6 +181,12 @@ TEST_F(SaidaConv, AnExcessShowsTheOptionsAndConfirmWaitsForTheAmount) {
   EXPECT_EQ(w->txtPagar->text(), "7");
   QTest::keyClick(w->txtPagar, Qt::Key_Backspace);
   EXPECT_EQ(w->txtPagar->text(), "");
+  // A paste keeps what typing would.
+  QApplication::clipboard()->setText("R$ 2a5,5.0");
+  QTest::keyClick(w->txtPagar, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w->txtPagar->text(), " 25,50");
+  w->cmdVolta->setFocus();
+  EXPECT_EQ(w->txtPagar->text(), "R$ 25,50");
 }
 
 TEST_F(SaidaConv, ASecondCompanyWithTheSameAllowanceKeepsTheFiguresAndBooksItsOwnRow) {
