@@ -90,6 +90,18 @@ ModPagto::Pagamento NovaEstadia(int n) {
   return p;
 }
 
+// The dialog's load for the stay about to be paid: the reconnect (which
+// reopens the database file) and the pricing.
+void CarregaPara(const ModPagto::Pagamento& p) {
+  SaidaAtual::Dados d;
+  d.codMovto = p.codMovto;
+  d.placa = p.placa;
+  d.entrada = Relogio::Agora().addSecs(-7200);
+  d.saida = Relogio::Agora();
+  ConectaADO::ConectaBanco();
+  benchmark::DoNotOptimize(ModPagto::Carrega(d, false, false, Relogio::Agora()));
+}
+
 void BM_CargaPagto(benchmark::State& st) {
   Usa(static_cast<int>(st.range(0)));
   const SaidaAtual::Dados d = NoPatio();
@@ -102,21 +114,22 @@ void BM_CargaPagto(benchmark::State& st) {
 }
 BENCHMARK(BM_CargaPagto)->Arg(730)->Arg(2920)->Unit(benchmark::kMillisecond);
 
-// The booking as the dialog makes it: right after its load's reconnect.
+// The booking as the dialog makes it: after its load (reconnect, prices).
 void BM_BaixaPagto(benchmark::State& st) {
   Usa(static_cast<int>(st.range(0)));
   int n = 0;
   for (auto _ : st) {
     st.PauseTiming();
     const ModPagto::Pagamento p = NovaEstadia(++n);
-    ConectaADO::ConectaBanco();
+    CarregaPara(p);
     st.ResumeTiming();
     benchmark::DoNotOptimize(ModPagto::Baixa(p));
   }
 }
 BENCHMARK(BM_BaixaPagto)->Arg(730)->Arg(2920)->Unit(benchmark::kMillisecond);
 
-// The same reads and writes straight on SQLite, with prepared statements.
+// The same reads and writes straight on SQLite, with prepared statements, in
+// the same place: after the dialog's load.
 void Executa(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& liga) {
   sqlite3_stmt* s = nullptr;
   sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
@@ -128,11 +141,12 @@ void Executa(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt
 
 void BM_BaixaSqliteDireto(benchmark::State& st) {
   Usa(static_cast<int>(st.range(0)));
-  sqlite3* db = Conexao.Handle();
   int n = 0;
   for (auto _ : st) {
     st.PauseTiming();
     const ModPagto::Pagamento p = NovaEstadia(++n);
+    CarregaPara(p);
+    sqlite3* db = Conexao.Handle();
     const QByteArray placa = p.placa.toUtf8();
     const QByteArray agora = Relogio::Agora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
     st.ResumeTiming();
