@@ -551,6 +551,19 @@ TEST_F(Pagto, NoRoadOrNoOpenStayMeansTheDialogCannotBook) {
   });
 }
 
+TEST_F(Pagto, ALoadThatFailsIsLoggedAndTheDialogCannotBook) {
+  Conexao.Execute("Delete From Empresa");
+  Paga([](frmPagto* d) {
+    EXPECT_EQ(d->lblMens->text(), QStringLiteral("NÃO FOI POSSÍVEL CALCULAR O PAGAMENTO"));
+    EXPECT_FALSE(d->cmdConfirma->isEnabled());
+    d->cmdConfirma->click();
+    d->cmdVolta->click();
+  });
+  EXPECT_TRUE(caixas->Mostradas().empty());
+  EXPECT_TRUE(Log().contains("Origem         : Carregar tela pagto"));
+  EXPECT_EQ(Caixa("Movimento"), R("100"));
+}
+
 TEST_F(Pagto, OpensWithoutBeingModalFromTheAgreementChoice) {
   frmPagto::Abre(false);
   frmPagto* d = JanelaUnica<frmPagto>::Atual();
