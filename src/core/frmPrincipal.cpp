@@ -56,8 +56,14 @@
 #include "frmSuprimento.h"
 #include "frmClientes.h"
 #include "frmConvenios.h"
+#include "frmBaixaMens.h"
+#include "frmBaixaConv.h"
 #include "ModRelTexto.h"
 #include "frmNotePad.h"
+#include "ModRelatorios.h"
+#include "frmSelRelat.h"
+#include "frmSelServicos.h"
+#include "frmConsulta.h"
 
 namespace {
 const QString kNomeLogo = QStringLiteral("Logo.jpg");
@@ -477,7 +483,7 @@ void frmPrincipal::Toolbar1_ButtonClick(const QString& key) {
     Janelas::MostraFilho(JanelaUnica<frmClientes>::Obtem());
   } else if (key == "Consulta") {
     if (!mnuConsulta->isEnabled()) return;
-    // The query screen belongs to the queries subsystem.
+    Janelas::MostraFilho(JanelaUnica<frmConsulta>::Obtem());
   } else if (key == "Servicos") {
     // At once: none of the checks of the menu item.
     Janelas::MostraFilho(JanelaUnica<frmAdServ>::Obtem());
@@ -513,7 +519,7 @@ void frmPrincipal::ComandoRestrito(Restrito qual) {
   } else if (nivel == QLatin1String("TOTAL")) {
     switch (qual) {
       case Restrito::BaixaMens:
-        // The monthly payment window belongs to the customers subsystem.
+        Janelas::MostraFilho(JanelaUnica<frmBaixaMens>::Obtem());
         break;
       case Restrito::CancelaTicket:
         Janelas::MostraFilho(JanelaUnica<frmCancelaTicket>::Obtem());
@@ -546,9 +552,7 @@ void frmPrincipal::mnuSair1_Click() { ModSaida::Sair(ModSaida::Via::mnuSair1); }
 void frmPrincipal::mnuEntrada_Click() { ComandoEntrada(); }
 void frmPrincipal::mnuSaida_Click() { Janelas::MostraFilho(JanelaUnica<frmSaida>::Obtem()); }
 void frmPrincipal::mnuCaixa_Click() { Janelas::MostraFilho(JanelaUnica<frmCaixa>::Obtem()); }
-void frmPrincipal::mnuConsulta_Click() {
-  // The query screen belongs to the queries subsystem.
-}
+void frmPrincipal::mnuConsulta_Click() { Janelas::MostraFilho(JanelaUnica<frmConsulta>::Obtem()); }
 
 void frmPrincipal::mnuAdServ_Click() {
   ConectaADO::ConectaBanco();
@@ -575,7 +579,7 @@ void frmPrincipal::mnuBaixaConv_Click() {
     Janelas::MostraModal(JanelaUnica<frmMensagem>::Obtem());
     return;
   }
-  // The agreement settlement belongs to the customers subsystem.
+  Janelas::MostraFilho(JanelaUnica<frmBaixaConv>::Obtem());
 }
 
 void frmPrincipal::mnuBaixarMens_Click() { ComandoRestrito(Restrito::BaixaMens); }
@@ -611,25 +615,33 @@ void frmPrincipal::mnuFormataData_Click() { Janelas::MostraSemModal(JanelaUnica<
 void frmPrincipal::mnuMovExtrato_Click() { Janelas::MostraFilho(JanelaUnica<frmImprimeCaixa>::Obtem()); }
 void frmPrincipal::mnuAbrePasta_Click() { Janelas::MostraSemModal(JanelaUnica<frmNotePad>::Obtem()); }
 
-// The data reports and their prompts belong to the reports subsystem; the
-// commands set the variables those prompts read.
-void frmPrincipal::mnuMensAtivos_Click() {}
-void frmPrincipal::mnuMensInativos_Click() {}
-void frmPrincipal::mnuMensAtraso_Click() {}
-void frmPrincipal::mnuFaturaMensPorMes_Click() { ModGloboVar::OpcaoRelatorio = 1; }
-void frmPrincipal::mnuCaixaMesAnterior_Click() {}
-void frmPrincipal::mnuDespesasMesAnterior_Click() {}
-void frmPrincipal::mnuPatioMesAnterior_Click() {}
-void frmPrincipal::mnuPatioPorData_Click() { ModGloboVar::OpcaoRelatorio = 2; }
-void frmPrincipal::mnuPatioPorPlaca_Click() { ModGloboVar::OpcaoRelatorio = 3; }
-void frmPrincipal::mnuServicosMesAnterior_Click() {}
-void frmPrincipal::mnuServicosPorData_Click() {}
-void frmPrincipal::mnuConveniosMesAnterior_Click() {}
+// The data reports: eight run at once, three through the one-field prompt in
+// the mode they set, one through the services prompt, one after an input box.
+void frmPrincipal::mnuMensAtivos_Click() { ModRelatorios::RelMensAtivos(); }
+void frmPrincipal::mnuMensInativos_Click() { ModRelatorios::RelMensInativos(); }
+void frmPrincipal::mnuMensAtraso_Click() { ModRelatorios::RelMensAtraso(); }
+void frmPrincipal::mnuFaturaMensPorMes_Click() {
+  ModGloboVar::OpcaoRelatorio = 1;
+  Janelas::MostraSemModal(JanelaUnica<frmSelRelat>::Obtem());
+}
+void frmPrincipal::mnuCaixaMesAnterior_Click() { ModRelatorios::RelCaixaMesAnterior(); }
+void frmPrincipal::mnuDespesasMesAnterior_Click() { ModRelatorios::RelDespesasMesAnterior(); }
+void frmPrincipal::mnuPatioMesAnterior_Click() { ModRelatorios::RelPatioMesAnterior(); }
+void frmPrincipal::mnuPatioPorData_Click() {
+  ModGloboVar::OpcaoRelatorio = 2;
+  Janelas::MostraSemModal(JanelaUnica<frmSelRelat>::Obtem());
+}
+void frmPrincipal::mnuPatioPorPlaca_Click() {
+  ModGloboVar::OpcaoRelatorio = 3;
+  Janelas::MostraSemModal(JanelaUnica<frmSelRelat>::Obtem());
+}
+void frmPrincipal::mnuServicosMesAnterior_Click() { ModRelatorios::RelServicosMesAnterior(); }
+void frmPrincipal::mnuServicosPorData_Click() { Janelas::MostraSemModal(JanelaUnica<frmSelServicos>::Obtem()); }
+void frmPrincipal::mnuConveniosMesAnterior_Click() { ModRelatorios::RelConveniosMesAnterior(); }
 void frmPrincipal::mnuConvenioPorEmpresa_Click() {
   ModGloboVar::PesquisaRelatorio = InputBox(QStringLiteral("DIGITE O NOME DO CONVENIO"),
                                             QStringLiteral("PESQUISA POR CONVENIO"), QString());
-  // The agreement report by company (nothing for an empty text) belongs to
-  // the reports subsystem.
+  ModRelatorios::RelConvenioPorEmpresa();  // nothing for an empty text
 }
 
 void frmPrincipal::mnuSobre_Click() { Janelas::MostraFilho(JanelaUnica<frmSobre>::Obtem()); }
