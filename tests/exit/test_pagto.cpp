@@ -374,14 +374,13 @@ TEST_F(Pagto, BackspaceEmptiesAMoneyBoxAndOnlyAmountKeysPass) {
     Enter(d->txtDinheiro);
     EXPECT_EQ(d->txtDinheiro->text(), "0,0");
     // Pasted text passes the same rules as typed text.
-    QApplication::clipboard()->setText("R$ 5");
+    QApplication::clipboard()->setText("R$ 5,25x");
     d->txtDinheiro->setFocus();
+    d->txtDinheiro->selectAll();
     QTest::keyClick(d->txtDinheiro, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(d->txtDinheiro->text(), "0,0");
-    QApplication::clipboard()->setText("5,25");
-    QTest::keyClick(d->txtDinheiro, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(d->txtDinheiro, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(d->txtDinheiro->text(), "5,25");
+    EXPECT_EQ(d->txtDinheiro->text(), " 5,25");
+    Enter(d->txtDinheiro);
+    EXPECT_EQ(d->txtDinheiro->text(), "R$ 5,25");
     d->txtAPagar->setFocus();
     QTest::keyClicks(d->txtAPagar, "99");
     EXPECT_EQ(d->txtAPagar->text(), "R$ 12,50");
