@@ -49,6 +49,7 @@
 #include "ModSaida.h"
 #include "frmCopiaArquivo.h"
 #include "frmSaida.h"
+#include "frmSistema.h"
 #include "frmCaixa.h"
 #include "frmDespesas.h"
 #include "frmImprimeCaixa.h"
@@ -496,7 +497,7 @@ void frmPrincipal::Toolbar1_ButtonClick(const QString& key) {
     ComandoRestrito(Restrito::CancelaTicket);
   } else if (key == "Configura") {
     if (NivelAcesso() == QLatin1String("PARCIAL")) return;
-    // The settings editor belongs to the exit subsystem, not yet part of the program.
+    Janelas::MostraFilho(JanelaUnica<frmSistema>::Obtem());
   } else if (key == "Sair") {
     ModSaida::Sair(ModSaida::Via::BotaoSair);
   }
@@ -611,8 +612,9 @@ void frmPrincipal::mnuEditaPatio_Click() {
 }
 
 void frmPrincipal::mnuConfigura_Click() {
-  // The settings editor belongs to the exit subsystem; the menu rights keep
-  // this item from "PARCIAL" operators, so there is no level test here.
+  // The menu rights keep this item from "PARCIAL" operators, so there is no
+  // level test here.
+  Janelas::MostraFilho(JanelaUnica<frmSistema>::Obtem());
 }
 void frmPrincipal::mnuFormataData_Click() { Janelas::MostraSemModal(JanelaUnica<frmFormataData>::Obtem()); }
 
