@@ -145,6 +145,33 @@ EstadiaMovimento LeEstadiaMovimento(Recordset& rs) {
   return e;
 }
 
+ModeloPagina::Documento MontaMovimentoMes(int largura, int altura, const ModeloPagina::Medidas& medidas) {
+  const QDate hoje = Relogio::Hoje();
+  const int limite = LimiteInferior(altura);
+  ImpressoraPagina pg(largura, altura, medidas);
+  ModGloboVar::NumeroPagina = 0;
+  CabecalhoMovimentoMes(pg, hoje);
+
+  ConectaADO::ConectaBanco();
+  rsMovto.Close();
+  rsMovto.Open(QStringLiteral("Select * From Movto Where CAST(strftime('%m', Saida) AS INTEGER) = ? Order By Saida"),
+               Conexao, {MesAnterior(hoje)});
+  int contagem = 0;
+  while (!rsMovto.Eof()) {
+    DoEvents();
+    if (ganchoLinha) ganchoLinha();
+    if (pg.Y() >= limite) {
+      pg.NovaPagina();
+      CabecalhoMovimentoMes(pg, hoje);
+    }
+    LinhaMovimento(pg, LeEstadiaMovimento(rsMovto));
+    ++contagem;
+    rsMovto.MoveNext();
+  }
+  FimMovimento(pg, contagem);
+  return pg.Entrega();
+}
+
 void DefineGanchoLinhaMovimento(std::function<void()> gancho) { ganchoLinha = std::move(gancho); }
 
 void ImpMovimentoMes(QPrinter& impressora) {
@@ -158,36 +185,10 @@ void ImpMovimentoMes(QPrinter& impressora) {
     ~Libera() { emCurso = false; }
   } libera;
   try {
-    const QDate hoje = Relogio::Hoje();
-    const int m = MesAnterior(hoje);
     const QRectF area = impressora.pageRect(QPrinter::Point);
     const int largura = static_cast<int>(std::floor(area.width() * ModeloPagina::kTwipsPorPonto));
     const int altura = static_cast<int>(std::floor(area.height() * ModeloPagina::kTwipsPorPonto));
-    const int limite = LimiteInferior(altura);
-
-    ImpressoraPagina pg(largura, altura, ModeloPagina::MedidasReais());
-    ModGloboVar::NumeroPagina = 0;
-    CabecalhoMovimentoMes(pg, hoje);
-
-    ConectaADO::ConectaBanco();
-    rsMovto.Close();
-    rsMovto.Open(QStringLiteral("Select * From Movto Where CAST(strftime('%m', Saida) AS INTEGER) = ? "
-                                "Order By Saida"),
-                 Conexao, {m});
-    int contagem = 0;
-    while (!rsMovto.Eof()) {
-      DoEvents();
-      if (ganchoLinha) ganchoLinha();
-      if (pg.Y() >= limite) {
-        pg.NovaPagina();
-        CabecalhoMovimentoMes(pg, hoje);
-      }
-      LinhaMovimento(pg, LeEstadiaMovimento(rsMovto));
-      ++contagem;
-      rsMovto.MoveNext();
-    }
-    FimMovimento(pg, contagem);
-    ModeloPagina::Imprime(impressora, pg.Documento());
+    ModeloPagina::Imprime(impressora, MontaMovimentoMes(largura, altura, ModeloPagina::MedidasReais()));
   } catch (...) {
     MsgBox(QStringLiteral("Erro na impressão"), Icone::Informacao, QStringLiteral("Atenção"));
     return;

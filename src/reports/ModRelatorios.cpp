@@ -308,29 +308,32 @@ MotorRelatorio::Layout Preenche(const Definicao& d, const QString& empresa, cons
   return l;
 }
 
-void Executa(const Definicao& d) {
-  try {
-    Recordset& rs = *d.cursor;
+Relatorio Monta(const Definicao& d) {
+  Recordset& rs = *d.cursor;
+  rs.Close();
+  rs.Open(d.sql, Conexao, d.parametros);
+  Moeda total;
+  if (!d.colunaSoma.isEmpty()) {
+    while (!rs.Eof()) {
+      Campo c = rs.Fields(d.colunaSoma);
+      if (c.Nulo()) throw std::runtime_error(("valor vazio em " + d.colunaSoma + " somando o relatório").toStdString());
+      total += c.Dinheiro();
+      rs.MoveNext();
+    }
     rs.Close();
     rs.Open(d.sql, Conexao, d.parametros);
-    Moeda total;
-    if (!d.colunaSoma.isEmpty()) {
-      while (!rs.Eof()) {
-        Campo c = rs.Fields(d.colunaSoma);
-        if (c.Nulo())
-          throw std::runtime_error(("valor vazio em " + d.colunaSoma + " somando o relatório").toStdString());
-        total += c.Dinheiro();
-        rs.MoveNext();
-      }
-      rs.Close();
-      rs.Open(d.sql, Conexao, d.parametros);
-    }
-    // The company name: the settings cursor's current row, as it stands.
-    if (!rsEmpresa.Aberto() || rsEmpresa.Bof() || rsEmpresa.Eof())
-      throw std::runtime_error("sem a linha de configurações (Empresa) para o nome da empresa");
-    const QString empresa = rsEmpresa.Fields(0).Texto();
-    const MotorRelatorio::Layout l = Preenche(d, empresa, total);
-    frmRelatorio::Mostra(l, MotorRelatorio::Tabela::Copia(rs), d.tituloJanela);
+  }
+  // The company name: the settings cursor's current row, as it stands.
+  if (!rsEmpresa.Aberto() || rsEmpresa.Bof() || rsEmpresa.Eof())
+    throw std::runtime_error("sem a linha de configurações (Empresa) para o nome da empresa");
+  const QString empresa = rsEmpresa.Fields(0).Texto();
+  return {Preenche(d, empresa, total), MotorRelatorio::Tabela::Copia(rs), d.tituloJanela};
+}
+
+void Executa(const Definicao& d) {
+  try {
+    Relatorio r = Monta(d);
+    frmRelatorio::Mostra(r.layout, std::move(r.dados), r.tituloJanela);
   } catch (...) {
     GravaErros::TrataErro(QStringLiteral("Erro no relatório ModRelatorios.") + d.procedimento,
                           QStringLiteral("Não foi possível montar o relatório \"%1\". O erro foi registrado em "

@@ -65,6 +65,16 @@ Definicao DefDespesasMesAnterior(const QDate& hoje);
 // format).
 MotorRelatorio::Layout Preenche(const Definicao& d, const QString& empresa, const Moeda& total);
 
+// A report ready to show: its filled layout and its own copy of the rows.
+struct Relatorio {
+  MotorRelatorio::Layout layout;
+  MotorRelatorio::Tabela dados;
+  QString tituloJanela;
+};
+// Selects, sums and fills; leaves the shared cursor on the report's
+// selection. Throws on any failure.
+Relatorio Monta(const Definicao& d);
+
 // Runs a definition: selects, sums, fills and shows the report window.
 // Failures are logged and told; no window opens then.
 void Executa(const Definicao& d);
