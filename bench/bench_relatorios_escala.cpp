@@ -56,16 +56,16 @@ void BM_RelatorioPrimeiraPagina(benchmark::State& st) {
   st.SetLabel(d.procedimento.toStdString());
   QImage tela(794, 1123, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : st) {
-    const ModRelatorios::Relatorio r = ModRelatorios::Monta(d);
+    ModRelatorios::Relatorio r = ModRelatorios::Monta(d);
     const int util = 16838 - r.layout.margens.topo - r.layout.margens.base;
-    const auto plano = MotorRelatorio::Planeja(r.layout, static_cast<int>(r.dados.linhas.size()), util);
+    const auto plano = MotorRelatorio::Planeja(r.layout, r.dados.NumLinhas(), util);
     const auto pagina = MotorRelatorio::MontaPagina(r.layout, r.dados, plano, 1, util, Relogio::Hoje());
     tela.fill(Qt::white);
     QPainter p(&tela);
     p.scale(96.0 / 1440, 96.0 / 1440);
     ModeloPagina::Desenha(p, pagina);
     p.end();
-    st.counters["linhas"] = static_cast<double>(r.dados.linhas.size());
+    st.counters["linhas"] = r.dados.NumLinhas();
   }
 }
 BENCHMARK(BM_RelatorioPrimeiraPagina)

@@ -9,6 +9,7 @@
 #include "ConectaADO.h"
 #include "ModGloboVar.h"
 #include "Relogio.h"
+#include "SelecaoMes.h"
 
 namespace ModImp {
 namespace {
@@ -154,8 +155,10 @@ ModeloPagina::Documento MontaMovimentoMes(int largura, int altura, const ModeloP
 
   ConectaADO::ConectaBanco();
   rsMovto.Close();
-  rsMovto.Open(QStringLiteral("Select * From Movto Where CAST(strftime('%m', Saida) AS INTEGER) = ? Order By Saida"),
-               Conexao, {MesAnterior(hoje)});
+  const SelecaoMes::Filtro mes =
+      SelecaoMes::DoMes(Conexao, QStringLiteral("Movto"), QStringLiteral("Saida"), MesAnterior(hoje));
+  rsMovto.Open(QStringLiteral("Select * From Movto Where ") + mes.sql + QStringLiteral(" Order By Saida"), Conexao,
+               mes.parametros);
   int contagem = 0;
   while (!rsMovto.Eof()) {
     DoEvents();

@@ -208,7 +208,7 @@ TEST_P(LayoutRelatorio, PageHeaderDetailAndFooterWhereTheLayoutPutsThem) {
   EXPECT_TRUE(l.cabecalhoRelatorio.controles.empty());
   EXPECT_TRUE(l.rodapePagina.controles.empty());
 
-  const Tabela t = Preenche(l, e, 3);
+  Tabela t = Preenche(l, e, 3);
   const QDate hoje(2026, 12, 14);
   const auto doc = Documento(l, t, 15000, hoje);
   ASSERT_EQ(doc.paginas.size(), 1u);
@@ -298,7 +298,7 @@ TEST_P(LayoutRelatorio, RowsForThreePagesRepeatTheHeaderAndNumberThePages) {
   Layout l = e.cria();
   // Ten detail lines fit on a page; 25 rows make pages of 10, 10 and 5.
   const int altura = e.ph + 10 * e.d + e.pf;
-  const Tabela t = Preenche(l, e, 25);
+  Tabela t = Preenche(l, e, 25);
   const auto doc = Documento(l, t, altura, QDate(2026, 12, 14));
   ASSERT_EQ(doc.paginas.size(), 3u);
   const char* primeiraCaixa = e.colunas[0].caixa;
@@ -321,7 +321,7 @@ TEST_P(LayoutRelatorio, ReportFooterThatDoesNotFitGoesToAPageOfItsOwn) {
   SCOPED_TRACE(e.nome);
   Layout l = e.cria();
   const int altura = e.ph + 10 * e.d + e.pf;
-  const Tabela t = Preenche(l, e, 10);
+  Tabela t = Preenche(l, e, 10);
   const auto doc = Documento(l, t, altura, QDate(2026, 12, 14));
   ASSERT_EQ(doc.paginas.size(), 2u);
   EXPECT_EQ(Conta(doc.paginas[0], e.total), 0);
@@ -336,7 +336,7 @@ TEST_P(LayoutRelatorio, ReportFooterThatDoesNotFitGoesToAPageOfItsOwn) {
 TEST_P(LayoutRelatorio, EmptyReportPrintsHeaderAndFooterOnPageOne) {
   const Esperado e = Layouts()[GetParam()];
   Layout l = e.cria();
-  const Tabela t = Preenche(l, e, 0);
+  Tabela t = Preenche(l, e, 0);
   const auto doc = Documento(l, t, 15000, QDate(2026, 12, 14));
   ASSERT_EQ(doc.paginas.size(), 1u);
   const auto& p = doc.paginas[0];
@@ -422,7 +422,7 @@ TEST_F(JanelaRelatorio, SecondRunOfALayoutReplacesTheContentsOfItsOneWindow) {
   frmRelatorio* b = frmRelatorio::Mostra(l, Preenche(l, e, 5), "SEGUNDO");
   EXPECT_EQ(a, b);
   EXPECT_EQ(b->windowTitle(), "SEGUNDO");
-  EXPECT_EQ(b->Dados().linhas.size(), 5u);
+  EXPECT_EQ(b->Dados().NumLinhas(), 5);
   EXPECT_EQ(frmRelatorio::Janela("DRMens"), b);
   EXPECT_EQ(frmRelatorio::Janela("DRCaixa"), nullptr);
   // Another layout has its own window.
