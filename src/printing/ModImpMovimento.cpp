@@ -154,22 +154,31 @@ ModeloPagina::Documento MontaMovimentoMes(int largura, int altura, const ModeloP
   CabecalhoMovimentoMes(pg, hoje);
 
   ConectaADO::ConectaBanco();
+  // The shared stays cursor stands on the month's stays; they are read year
+  // by year (each year's range of the exit column in its index), in the
+  // same order.
+  const int m = MesAnterior(hoje);
+  const SelecaoMes::Filtro mes = SelecaoMes::DoMes(Conexao, QStringLiteral("Movto"), QStringLiteral("Saida"), m);
   rsMovto.Close();
-  const SelecaoMes::Filtro mes =
-      SelecaoMes::DoMes(Conexao, QStringLiteral("Movto"), QStringLiteral("Saida"), MesAnterior(hoje));
   rsMovto.Open(QStringLiteral("Select * From Movto Where ") + mes.sql + QStringLiteral(" Order By Saida"), Conexao,
                mes.parametros);
   int contagem = 0;
-  while (!rsMovto.Eof()) {
-    DoEvents();
-    if (ganchoLinha) ganchoLinha();
-    if (pg.Y() >= limite) {
-      pg.NovaPagina();
-      CabecalhoMovimentoMes(pg, hoje);
+  for (const SelecaoMes::Filtro& ano :
+       SelecaoMes::DoMesPorAno(Conexao, QStringLiteral("Movto"), QStringLiteral("Saida"), m)) {
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * From Movto Where ") + ano.sql + QStringLiteral(" Order By Saida"), Conexao,
+            ano.parametros);
+    while (!rs.Eof()) {
+      DoEvents();
+      if (ganchoLinha) ganchoLinha();
+      if (pg.Y() >= limite) {
+        pg.NovaPagina();
+        CabecalhoMovimentoMes(pg, hoje);
+      }
+      LinhaMovimento(pg, LeEstadiaMovimento(rs));
+      ++contagem;
+      rs.MoveNext();
     }
-    LinhaMovimento(pg, LeEstadiaMovimento(rsMovto));
-    ++contagem;
-    rsMovto.MoveNext();
   }
   FimMovimento(pg, contagem);
   return pg.Entrega();
