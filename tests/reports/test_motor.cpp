@@ -18,6 +18,7 @@
 #include "DRServicos.h"
 #include "Datas.h"
 #include "Fixture.h"
+#include "LePdf.h"
 #include "MotorRelatorio.h"
 #include "frmRelatorio.h"
 
@@ -391,6 +392,17 @@ TEST_F(JanelaRelatorio, PagesThroughAndPrintsEveryPageToPdf) {
   f->cmdPdf->click();
   EXPECT_TRUE(caixas->Mostradas().empty());
   EXPECT_EQ(PaginasPdf(pdf), 3);
+  // What page 1 really shows: header, headings, its 41 rows and nothing of page 2.
+  const std::vector<QStringList> paginas = LePdf::Textos(pdf);
+  ASSERT_EQ(paginas.size(), 3u);
+  const QStringList& p1 = paginas[0];
+  for (const char* t : {"TITULO DO RELATORIO", "EMPRESA MODELO", "14/12/2026", "1", "H1", "H7", "R1C1", "R41C7"})
+    EXPECT_TRUE(p1.contains(t)) << t;
+  EXPECT_FALSE(p1.contains("R42C1"));
+  EXPECT_FALSE(p1.contains("Total : R$ 9,99"));
+  EXPECT_TRUE(paginas[1].contains("R42C1"));
+  EXPECT_TRUE(paginas[1].contains("2"));
+  EXPECT_TRUE(paginas[2].contains("Total : R$ 9,99"));
   EXPECT_EQ(QFile::permissions(pdf) & (QFile::ReadGroup | QFile::ReadOther), 0);
 }
 
