@@ -293,6 +293,21 @@ void PreenchePatio(Contexto& x) {
               {ticket, x.o.noPatio, pedido});
 }
 
+// Two expenses a day, the number one above the last and back to 1 after 5000,
+// as the expenses window and the login's housekeeping leave them.
+void PreencheDespesas(Contexto& x) {
+  static const char* const kDescricoes[] = {"MATERIAL DE LIMPEZA", "CONTA DE LUZ", "CAFE E ACUCAR", "MANUTENCAO PORTAO"};
+  Insercao ins(x.c, "INSERT INTO Despesa (Codigo, DataMov, \"Desc\", Valor) VALUES (?, ?, ?, ?)");
+  qint64 codigo = 0;
+  for (int d = 0; d < x.o.dias; ++d) {
+    const QString dia = Dia(x.primeiroDia.addDays(d));
+    for (int k = 0; k < 2; ++k) {
+      codigo = codigo >= 5000 ? 1 : codigo + 1;
+      ins.Executa({static_cast<long long>(codigo), dia, kDescricoes[(d + k) % 4], Moeda::DeCentavos(1500 + (d * 37 + k * 11) % 20000)});
+    }
+  }
+}
+
 // ---------------------------------------------------------------- files
 
 void Gera(const QString& pastaPrograma, const Opcoes& o) {
@@ -312,6 +327,7 @@ void Gera(const QString& pastaPrograma, const Opcoes& o) {
     PreencheHistServicos(x);
     PreencheMovCaixa(x);
     PreenchePatio(x);
+    PreencheDespesas(x);
     t.Confirma();
   }
   if (o.limpeza) {

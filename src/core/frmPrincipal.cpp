@@ -55,11 +55,14 @@
 #include "frmSuprimento.h"
 #include "frmClientes.h"
 #include "frmConvenios.h"
+#include "frmBaixaMens.h"
+#include "frmBaixaConv.h"
 #include "ModRelTexto.h"
 #include "frmNotePad.h"
 #include "ModRelatorios.h"
 #include "frmSelRelat.h"
 #include "frmSelServicos.h"
+#include "frmConsulta.h"
 
 namespace {
 const QString kNomeLogo = QStringLiteral("Logo.jpg");
@@ -479,7 +482,7 @@ void frmPrincipal::Toolbar1_ButtonClick(const QString& key) {
     Janelas::MostraFilho(JanelaUnica<frmClientes>::Obtem());
   } else if (key == "Consulta") {
     if (!mnuConsulta->isEnabled()) return;
-    // The query screen belongs to the queries subsystem.
+    Janelas::MostraFilho(JanelaUnica<frmConsulta>::Obtem());
   } else if (key == "Servicos") {
     // At once: none of the checks of the menu item.
     Janelas::MostraFilho(JanelaUnica<frmAdServ>::Obtem());
@@ -515,7 +518,7 @@ void frmPrincipal::ComandoRestrito(Restrito qual) {
   } else if (nivel == QLatin1String("TOTAL")) {
     switch (qual) {
       case Restrito::BaixaMens:
-        // The monthly payment window belongs to the customers subsystem.
+        Janelas::MostraFilho(JanelaUnica<frmBaixaMens>::Obtem());
         break;
       case Restrito::CancelaTicket:
         Janelas::MostraFilho(JanelaUnica<frmCancelaTicket>::Obtem());
@@ -548,9 +551,7 @@ void frmPrincipal::mnuSair1_Click() { ModSaida::Sair(ModSaida::Via::mnuSair1); }
 void frmPrincipal::mnuEntrada_Click() { ComandoEntrada(); }
 void frmPrincipal::mnuSaida_Click() { Janelas::MostraFilho(JanelaUnica<frmSaida>::Obtem()); }
 void frmPrincipal::mnuCaixa_Click() { Janelas::MostraFilho(JanelaUnica<frmCaixa>::Obtem()); }
-void frmPrincipal::mnuConsulta_Click() {
-  // The query screen belongs to the queries subsystem.
-}
+void frmPrincipal::mnuConsulta_Click() { Janelas::MostraFilho(JanelaUnica<frmConsulta>::Obtem()); }
 
 void frmPrincipal::mnuAdServ_Click() {
   ConectaADO::ConectaBanco();
@@ -577,7 +578,7 @@ void frmPrincipal::mnuBaixaConv_Click() {
     Janelas::MostraModal(JanelaUnica<frmMensagem>::Obtem());
     return;
   }
-  // The agreement settlement belongs to the customers subsystem.
+  Janelas::MostraFilho(JanelaUnica<frmBaixaConv>::Obtem());
 }
 
 void frmPrincipal::mnuBaixarMens_Click() { ComandoRestrito(Restrito::BaixaMens); }

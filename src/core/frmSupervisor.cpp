@@ -12,6 +12,7 @@
 #include "ModGloboVar.h"
 #include "Relogio.h"
 #include "frmCancelaTicket.h"
+#include "frmBaixaMens.h"
 #include "frmSangria.h"
 
 frmSupervisor::frmSupervisor() {
@@ -87,13 +88,14 @@ void frmSupervisor::cmdOK_Click() {
     serviu = true;
   }
   if (AbrirBaixaMens) {
-    // The monthly-payment window belongs to the customers subsystem, not yet
-    // part of the program: the request is consumed all the same.
+    Janelas::MostraFilho(JanelaUnica<frmBaixaMens>::Obtem());
     AbrirBaixaMens = false;
     serviu = true;
   }
   if (AbrirSangria) {
-    Janelas::MostraFilho(JanelaUnica<frmSangria>::Obtem());
+    frmSangria* sangria = JanelaUnica<frmSangria>::Obtem();
+    sangria->AutorizaSupervisor(OperadorAtual);
+    Janelas::MostraFilho(sangria);
     AbrirSangria = false;
     serviu = true;
   }

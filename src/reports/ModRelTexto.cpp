@@ -72,7 +72,7 @@ std::vector<Linha> Le(const QString& sql, const Params& p, F linha) {
 
 // ------------------------------------------------------------ value forms
 
-int MesRelatorio(const QDate& hoje) { return hoje.month() == 1 ? 12 : hoje.month() - 1; }
+int MesRelatorio(const QDate& hoje) { return Datas::MesAnterior(hoje); }
 
 QString Numero(std::optional<qint64> n) {
   if (!n) return {};
