@@ -232,12 +232,8 @@ const char* const kIndices[] = {
     "CREATE INDEX IF NOT EXISTS ixHistMensData ON HistMensalistas (DataMov)",
     "CREATE INDEX IF NOT EXISTS ixHistConvData ON HistConvenio (DataMov)",
     "CREATE INDEX IF NOT EXISTS ixMovConvData ON MovConvenios (DataMov)",
-    // The data reports: stays by entry day, and the plate and company name
-    // patterns (LIKE ignores case, so these indexes ignore it too).
+    // The data report of the stays of one entry day.
     "CREATE INDEX IF NOT EXISTS ixMovtoEntrada ON Movto (Entrada)",
-    "CREATE INDEX IF NOT EXISTS ixMovtoPlacaLike ON Movto (Placa COLLATE NOCASE)",
-    "CREATE INDEX IF NOT EXISTS ixHistServPlacaLike ON HistServicos (Placa COLLATE NOCASE)",
-    "CREATE INDEX IF NOT EXISTS ixHistConvEmpresaLike ON HistConvenio (Empresa COLLATE NOCASE)",
 };
 }  // namespace
 

@@ -147,6 +147,31 @@ Definicao Convenios(const char* nome, const QString& titulo) {
   return d;
 }
 
+// A plate pattern as a selection part. LIKE ignores case, so no index serves
+// it alone; when the pattern begins with plain characters, the ranges of the
+// column that begin with them (in upper and in lower case, as plates are
+// stored) narrow the search to the plate index, and LIKE decides.
+Parte PadraoDePlaca(const QString& padrao) {
+  int n = 0;
+  while (n < padrao.size() && padrao.at(n) != QLatin1Char('%') && padrao.at(n) != QLatin1Char('_')) ++n;
+  const QString prefixo = padrao.left(n);
+  if (prefixo.isEmpty()) return {QStringLiteral("Placa Like ?"), {padrao}};
+  QStringList faixas;
+  Params p;
+  QStringList vistos;
+  for (const QString& v : {prefixo.toUpper(), prefixo.toLower()}) {
+    if (vistos.contains(v)) continue;
+    vistos << v;
+    faixas << QStringLiteral("(Placa >= ? And Placa < ?)");
+    QString fim = v;
+    fim[fim.size() - 1] = QChar(fim.at(fim.size() - 1).unicode() + 1);
+    p.push_back(v);
+    p.push_back(fim);
+  }
+  p.push_back(padrao);
+  return {QLatin1Char('(') + faixas.join(QStringLiteral(" Or ")) + QStringLiteral(") And Placa Like ?"), p};
+}
+
 // The text typed in the one-field prompt (empty when it is not open).
 QString TextoDoPrompt() {
   frmSelRelat* f = JanelaUnica<frmSelRelat>::Atual();
@@ -257,7 +282,7 @@ Definicao DefPatioPorPlaca(const QString& placaDigitada) {
   Definicao d = Nova("RelPatioPorPlaca", rsMovto, "Movto", "Entrada", DRPatio::Layout,
                      QStringLiteral("MOVIMENTO PATIO POR N. DE PLACA ") + placaDigitada);
   d.tituloJanela = QStringLiteral("MOVIMENTO PATIO POR N. DE PLACA");
-  d.partes = {{QStringLiteral("Placa Like ?"), {placaDigitada}}};
+  d.partes = {PadraoDePlaca(placaDigitada)};
   return d;
 }
 
@@ -281,7 +306,7 @@ Definicao DefServicosPorData(const QString& pesquisa) {
 
 Definicao DefServicosPorPlaca(const QString& pesquisa) {
   Definicao d = Servicos("RelServicosPorPlaca", QStringLiteral("LISTA SERVIÇOS POR PLACA"));
-  d.partes = {{QStringLiteral("Placa Like ?"), {pesquisa}}};
+  d.partes = {PadraoDePlaca(pesquisa)};
   return d;
 }
 
