@@ -144,15 +144,21 @@ void ValidadorEntrada::ColagemPendente(const QString& texto, const QString& ante
 
 QValidator::State ValidadorEntrada::validate(QString& texto, int& pos) const {
   if (pendente_) {
-    // The box has just pasted: the paste is made again from the clipboard's
-    // text, cleaned first and only then cut to the length.
     const Colagem c = *pendente_;
     pendente_.reset();
     const QString fica = c.antes.left(c.inicio) + c.antes.mid(c.fim);
-    const QString colado =
-        EntradaTexto::Corta(EntradaTexto::Limpa(c.texto, regras_), c.limite - EntradaTexto::Caracteres(fica));
-    texto = c.antes.left(c.inicio) + colado + c.antes.mid(c.fim);
-    pos = static_cast<int>(c.inicio + colado.size());
+    // Only the box's own paste is made again: a window's key filter that
+    // took the paste key and typed the characters itself keeps its rules.
+    const QString propria = c.antes.left(c.inicio) +
+                            c.texto.left(std::max<qsizetype>(0, c.limite - fica.size())) + c.antes.mid(c.fim);
+    if (texto == propria) {
+      // The box has just pasted: the paste is made again from the
+      // clipboard's text, cleaned first and only then cut to the length.
+      const QString colado =
+          EntradaTexto::Corta(EntradaTexto::Limpa(c.texto, regras_), c.limite - EntradaTexto::Caracteres(fica));
+      texto = c.antes.left(c.inicio) + colado + c.antes.mid(c.fim);
+      pos = static_cast<int>(c.inicio + colado.size());
+    }
   }
   // What stays before the caret tells where the caret goes.
   const qsizetype antes = std::clamp<qsizetype>(pos, 0, texto.size());
@@ -210,8 +216,14 @@ void Aplica(QLineEdit* caixa, const Regras& regras) {
     caixa->setProperty(kMarca, true);
     caixa->installEventFilter(new FiltroEntrada(caixa));
   }
-  // What the box held before goes through the rules too.
-  if (!caixa->text().isEmpty()) caixa->setText(caixa->text());
+  // What the box held before goes through the rules too; a text the rules
+  // leave as it is stays untouched, with its selection.
+  if (!caixa->text().isEmpty()) {
+    QString texto = caixa->text();
+    int pos = static_cast<int>(texto.size());
+    caixa->validator()->validate(texto, pos);
+    if (texto != caixa->text()) caixa->setText(caixa->text());
+  }
 }
 
 bool Protegida(const QLineEdit* caixa) {
