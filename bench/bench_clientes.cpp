@@ -3,6 +3,7 @@
 // (GeraTrafego).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 
 #include "ConectaADO.h"
@@ -17,9 +18,16 @@ namespace {
 void Base(int dias) {
   static std::map<int, QString> pastas;
   auto it = pastas.find(dias);
-  if (it == pastas.end()) it = pastas.emplace(dias, GeraTrafego::CopiaDeTrabalho(dias)).first;
+  const bool nova = it == pastas.end();
+  if (nova) it = pastas.emplace(dias, GeraTrafego::CopiaDeTrabalho(dias)).first;
   Config::DefinePastaPrograma(it->second);
   ConectaADO::ConectaBanco();
+  if (nova)
+    std::fprintf(stderr, "database of %d days: %lld Movto, %lld HistMensalistas, %lld HistConvenio, %lld MovConvenios rows\n",
+                 dias, Conexao.Valor("Select Count(*) From Movto").toLongLong(),
+                 Conexao.Valor("Select Count(*) From HistMensalistas").toLongLong(),
+                 Conexao.Valor("Select Count(*) From HistConvenio").toLongLong(),
+                 Conexao.Valor("Select Count(*) From MovConvenios").toLongLong());
   Relogio::Fixa(GeraTrafego::Agora());
   ModGloboVar::OperadorAtual = GeraTrafego::kOperador;
 }
