@@ -65,6 +65,24 @@ void BM_BaixaMensalidade(benchmark::State& st) {
 }
 BENCHMARK(BM_BaixaMensalidade)->Arg(730)->Arg(2920)->Unit(benchmark::kMillisecond);
 
+// The same booking right after the window's load reconnected: the shared
+// cursors over the tables it writes have not read their rows yet.
+void BM_BaixaMensalidadeAposConectar(benchmark::State& st) {
+  Base(static_cast<int>(st.range(0)));
+  const qint64 clientes = Conexao.Valor("Select Count(*) From Mensalidades").toLongLong();
+  qint64 n = 0;
+  for (auto _ : st) {
+    st.PauseTiming();
+    ConectaADO::ConectaBanco();
+    const ModMensalidade::Lancamento l = Cliente(n++ % clientes + 1);
+    st.ResumeTiming();
+    if (auto recusa = ModMensalidade::Confere(l)) st.SkipWithError(recusa->toStdString().c_str());
+    ModMensalidade::GravaPagamento(l);
+  }
+  ConectaADO::FechaBanco();
+}
+BENCHMARK(BM_BaixaMensalidadeAposConectar)->Arg(730)->Arg(2920)->Unit(benchmark::kMillisecond);
+
 // The settlement of a hundred open stays of one company.
 void BM_BaixaConvenioCemEstadias(benchmark::State& st) {
   Base(static_cast<int>(st.range(0)));
