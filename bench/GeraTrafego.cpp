@@ -295,6 +295,42 @@ void PreenchePatio(Contexto& x) {
 
 // ---------------------------------------------------------------- files
 
+// Every customer pays once a month on its due day; one payment in fifty is
+// cancelled the next day (a negative entry of the same amount).
+void PreencheHistMensalistas(Contexto& x) {
+  Insercao ins(x.c,
+               "INSERT INTO HistMensalistas (DataMov, CodMens, Mensalista, Placa, Mensalidade, Servicos, Valor) "
+               "VALUES (?, ?, ?, ?, ?, ?, ?)");
+  const Moeda fee = Moeda::DeReais(150);
+  for (int n = 0; n < x.o.mensalistas; ++n) {
+    const int diaDoMes = 1 + n % 28;
+    QDate d(x.primeiroDia.year(), x.primeiroDia.month(), diaDoMes);
+    for (int k = 0; d < x.hoje; ++k, d = d.addMonths(1)) {
+      if (d < x.primeiroDia) continue;
+      const Moeda servicos = k % 4 == 0 ? Moeda::DeReais(35) : Moeda();
+      const QString nome = QStringLiteral("CLIENTE MENSAL %1").arg(n);
+      const QString placa = Contexto::PlacaMensalista(n);
+      ins.Executa({Dia(d), n + 1, nome, placa, fee, servicos, fee + servicos});
+      if ((n + k) % 50 == 0 && d.addDays(1) < x.hoje)
+        ins.Executa({Dia(d.addDays(1)), n + 1, nome, placa, -fee, -servicos, -(fee + servicos)});
+    }
+  }
+}
+
+void PreencheDespesa(Contexto& x) {
+  static const char* const kDespesas[] = {"MATERIAL DE LIMPEZA", "CONTA DE LUZ", "MANUTENCAO DO PORTAO",
+                                          "CAFE E AGUA", "TICKETS DE PAPEL"};
+  Insercao ins(x.c, "INSERT INTO Despesa (Codigo, DataMov, \"Desc\", Valor) VALUES (?, ?, ?, ?)");
+  int codigo = 0;
+  for (int d = 0; d < x.o.dias; ++d) {
+    const QString dia = Dia(x.primeiroDia.addDays(d));
+    for (int i = 0; i < 3; ++i) {
+      ++codigo;
+      ins.Executa({codigo, dia, kDespesas[(d + i) % 5], Moeda::DeCentavos(1000 + (d * 7 + i * 13) % 9000)});
+    }
+  }
+}
+
 void Gera(const QString& pastaPrograma, const Opcoes& o) {
   QDir().mkpath(pastaPrograma);
   Config::DefinePastaPrograma(pastaPrograma);
@@ -312,6 +348,8 @@ void Gera(const QString& pastaPrograma, const Opcoes& o) {
     PreencheHistServicos(x);
     PreencheMovCaixa(x);
     PreenchePatio(x);
+    PreencheHistMensalistas(x);
+    PreencheDespesa(x);
     t.Confirma();
   }
   if (o.limpeza) {

@@ -2,6 +2,7 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include "CondicaoMes.h"
 #include "ConectaADO.h"
 #include "Datas.h"
 
@@ -58,7 +59,8 @@ Lista Movimento(const char* nome, const QString& condicao, Params p, const char*
   Lista l;
   l.nome = QString::fromLatin1(nome);
   l.colunas = ColunasMovimento();
-  l.sql = kSelecaoMovimento + condicao;
+  // In the order the stays were written, whatever index finds them.
+  l.sql = kSelecaoMovimento + condicao + QStringLiteral(" Order By +CodMovto");
   l.parametros = std::move(p);
   l.origem = QString::fromUtf8(origem);
   l.contexto = QString::fromUtf8(contexto);
@@ -152,9 +154,23 @@ Lista MovtoGeral(const QDateTime& agora) {
   return Movimento("MovtoGeral", QStringLiteral("DataMov > ?"), {agora.addDays(-30)},
                    "Carga em grid Movimento Geral tela Consulta", "Verifique evento Movimento geral tela consulta ");
 }
+// The typed text is the whole Like pattern. Its fixed beginning (before any
+// "%" or "_") also bounds the plate, so the plate index finds the rows
+// (plates are stored in upper case, as the boxes write them).
 Lista ListarPorPlaca(const QString& padrao) {
-  return Movimento("ListarPorPlaca", QStringLiteral("Placa Like ?"), {padrao},
-                   "Carga em grid listar por placa tela Consulta", "Erro consulta listar por placa");
+  QString inicio;
+  for (const QChar c : padrao) {
+    if (c == QLatin1Char('%') || c == QLatin1Char('_')) break;
+    inicio += c.toUpper();
+  }
+  if (inicio.isEmpty() || inicio.back().unicode() == 0xFFFF)
+    return Movimento("ListarPorPlaca", QStringLiteral("Placa Like ?"), {padrao},
+                     "Carga em grid listar por placa tela Consulta", "Erro consulta listar por placa");
+  QString depois = inicio;
+  depois.back() = QChar(static_cast<char16_t>(depois.back().unicode() + 1));
+  return Movimento("ListarPorPlaca", QStringLiteral("Placa >= ? And Placa < ? And Placa Like ?"),
+                   {inicio, depois, padrao}, "Carga em grid listar por placa tela Consulta",
+                   "Erro consulta listar por placa");
 }
 Lista ListarPorData(const QDate& dia) {
   return Movimento("ListarPorData", QStringLiteral("DataMov >= ?"), {QDateTime(dia, QTime(0, 0))},
@@ -247,9 +263,12 @@ Lista FaturamentoServicos(int mes) {
                {QStringLiteral("CODIGO"), 1000, 3},
                {QStringLiteral("SERVIÇOS"), 4000},
                {QStringLiteral("VALOR"), 1200, 3, Formato::MoedaRegional}};
-  l.sql = QStringLiteral("Select DataMov, NTicket, Pedido, Placa, IdServ, Servico, Valor From HistServicos Where ") +
-          NoMes("DataMov") + QStringLiteral(" Order By DataMov");
-  l.parametros = {mes};
+  // The service history is large: its date index finds the month of each year.
+  l.sql = CondicaoMes::Faixas() +
+          QStringLiteral("Select h.DataMov, h.NTicket, h.Pedido, h.Placa, h.IdServ, h.Servico, h.Valor From faixas "
+                         "Join HistServicos h On h.DataMov >= faixas.inicio And h.DataMov < faixas.fim "
+                         "Order By h.DataMov, h.rowid");
+  l.parametros = CondicaoMes::Valores(mes);
   l.colunaSomada = 6;
   l.rotulo = Rotulo::Total;
   l.textoRotulo = QStringLiteral("Total : ");
