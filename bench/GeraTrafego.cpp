@@ -293,6 +293,21 @@ void PreenchePatio(Contexto& x) {
               {ticket, x.o.noPatio, pedido});
 }
 
+// Two expenses a day, the number one above the last and back to 1 after 5000,
+// as the expenses window and the login's housekeeping leave them.
+void PreencheDespesas(Contexto& x) {
+  static const char* const kDescricoes[] = {"MATERIAL DE LIMPEZA", "CONTA DE LUZ", "CAFE E ACUCAR", "MANUTENCAO PORTAO"};
+  Insercao ins(x.c, "INSERT INTO Despesa (Codigo, DataMov, \"Desc\", Valor) VALUES (?, ?, ?, ?)");
+  qint64 codigo = 0;
+  for (int d = 0; d < x.o.dias; ++d) {
+    const QString dia = Dia(x.primeiroDia.addDays(d));
+    for (int k = 0; k < 2; ++k) {
+      codigo = codigo >= 5000 ? 1 : codigo + 1;
+      ins.Executa({static_cast<long long>(codigo), dia, kDescricoes[(d + k) % 4], Moeda::DeCentavos(1500 + (d * 37 + k * 11) % 20000)});
+    }
+  }
+}
+
 // ---------------------------------------------------------------- files
 
 // Every customer pays once a month on its due day; one payment in fifty is
@@ -317,20 +332,6 @@ void PreencheHistMensalistas(Contexto& x) {
   }
 }
 
-void PreencheDespesa(Contexto& x) {
-  static const char* const kDespesas[] = {"MATERIAL DE LIMPEZA", "CONTA DE LUZ", "MANUTENCAO DO PORTAO",
-                                          "CAFE E AGUA", "TICKETS DE PAPEL"};
-  Insercao ins(x.c, "INSERT INTO Despesa (Codigo, DataMov, \"Desc\", Valor) VALUES (?, ?, ?, ?)");
-  int codigo = 0;
-  for (int d = 0; d < x.o.dias; ++d) {
-    const QString dia = Dia(x.primeiroDia.addDays(d));
-    for (int i = 0; i < 3; ++i) {
-      ++codigo;
-      ins.Executa({codigo, dia, kDespesas[(d + i) % 5], Moeda::DeCentavos(1000 + (d * 7 + i * 13) % 9000)});
-    }
-  }
-}
-
 void Gera(const QString& pastaPrograma, const Opcoes& o) {
   QDir().mkpath(pastaPrograma);
   Config::DefinePastaPrograma(pastaPrograma);
@@ -348,8 +349,8 @@ void Gera(const QString& pastaPrograma, const Opcoes& o) {
     PreencheHistServicos(x);
     PreencheMovCaixa(x);
     PreenchePatio(x);
+    PreencheDespesas(x);
     PreencheHistMensalistas(x);
-    PreencheDespesa(x);
     t.Confirma();
   }
   if (o.limpeza) {

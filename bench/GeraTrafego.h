@@ -27,7 +27,7 @@
 
 namespace GeraTrafego {
 // Raise when a filler writes something else.
-inline constexpr int kVersao = 31;
+inline constexpr int kVersao = 3;
 
 // The first user of every generated database (level "TOTAL"); its password
 // hash is made with the real cost, so a timed login costs what it costs.
@@ -106,8 +106,8 @@ void PreencheMovto(Contexto& x);          // the closed and cancelled stays of e
 void PreencheHistServicos(Contexto& x);   // services of those stays, paid
 void PreencheMovCaixa(Contexto& x);       // two cash periods a day; today's open
 void PreenchePatio(Contexto& x);          // today's yard: open stays, spaces, counters, pending orders
+void PreencheDespesas(Contexto& x);       // expenses: two a day, numbered as the expenses window does
 void PreencheHistMensalistas(Contexto& x);  // each customer's monthly payment, a few cancelled
-void PreencheDespesa(Contexto& x);        // three expenses a day
 
 // Creates the database in pastaPrograma (which must hold no BD/Estacao.db)
 // and fills it. Leaves Config pointing at pastaPrograma.

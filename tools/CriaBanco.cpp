@@ -12,6 +12,13 @@
 #include "CriaBancoDados.h"
 
 namespace {
+// One reader of the standard input for every answer: a stream reads ahead,
+// so a second one would find the answers piped in already taken.
+QTextStream& Entrada() {
+  static QTextStream in(stdin);
+  return in;
+}
+
 QString Pergunta(const QString& texto, bool oculto) {
   QTextStream out(stdout);
   out << texto << Qt::flush;
@@ -22,8 +29,7 @@ QString Pergunta(const QString& texto, bool oculto) {
     novo.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     tcsetattr(STDIN_FILENO, TCSANOW, &novo);
   }
-  QTextStream in(stdin);
-  const QString linha = in.readLine();
+  const QString linha = Entrada().readLine();
   if (terminal) {
     tcsetattr(STDIN_FILENO, TCSANOW, &antigo);
     out << "\n" << Qt::flush;
@@ -57,11 +63,13 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  QString erro;
-  if (!CriaBancoDados::Cria(Config::PastaPrograma(), usuario, senha, &erro)) {
+  QString erro, nome;
+  if (!CriaBancoDados::Cria(Config::PastaPrograma(), usuario, senha, &erro, &nome)) {
     std::fprintf(stderr, "%s\n", erro.toLocal8Bit().constData());
     return 1;
   }
   std::printf("Banco de dados criado em %s\n", Config::CaminhoBanco().toLocal8Bit().constData());
+  // The name as the login takes it (upper case, without apostrophes).
+  std::printf("Primeiro usuário: %s\n", nome.toLocal8Bit().constData());
   return 0;
 }

@@ -10,6 +10,7 @@
 
 #include "Caixas.h"
 #include "ConectaADO.h"
+#include "EntradaTexto.h"
 #include "GravaErros.h"
 #include "Moeda.h"
 
@@ -242,32 +243,26 @@ bool Cadastro::RecusaExcluirUltimo() {
 // ---------------------------------------------------------------- helpers
 
 namespace {
-// Turns the text into upper case as it is typed or set.
-class ValidaMaiusculas : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& texto, int&) const override {
-    texto = texto.toUpper();
-    return Acceptable;
-  }
-};
-
 class FiltroDinheiro : public QObject {
  public:
   explicit FiltroDinheiro(QLineEdit* campo) : QObject(campo), campo_(campo) {}
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() == QEvent::KeyPress) {
       auto* k = static_cast<QKeyEvent*>(e);
-      if (k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut)) return true;
+      // A paste passes through the box's rules; a cut takes nothing in.
+      if (k->matches(QKeySequence::Paste)) return false;
+      if (k->matches(QKeySequence::Cut)) return true;
       if (k->key() == Qt::Key_Backspace) {
         campo_->clear();
         return false;  // and then acts on the empty box
       }
       if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return false;
+      // Tab and Shift+Tab leave the box as in any other.
+      if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
       const QString t = k->text();
       if (t.isEmpty()) return false;  // arrows, Delete, Home, Tab...
       for (const QChar c : t)
-        if (!(c.isDigit() && c.unicode() < 128) && c != QLatin1Char(',') && c != QLatin1Char(' ')) return true;
+        if (!Cadastros::CaractereDinheiro(c)) return true;
       return false;
     }
     if (e->type() == QEvent::FocusOut) {
@@ -321,10 +316,15 @@ QLineEdit* CriaCampo(QWidget* pai, const QString& nome, const QColor& cor, int t
   return campo;
 }
 
-void Maiusculas(QLineEdit* campo) { campo->setValidator(new ValidaMaiusculas(campo)); }
+void Maiusculas(QLineEdit* campo) { EntradaTexto::Aplica(campo, {.maiusculas = true}); }
+
+bool CaractereDinheiro(QChar c) {
+  return (c.isDigit() && c.unicode() < 128) || c == QLatin1Char(',') || c == QLatin1Char(' ');
+}
 
 void CampoDinheiro(QLineEdit* campo) {
   campo->setContextMenuPolicy(Qt::NoContextMenu);
+  EntradaTexto::Aplica(campo, {.aceita = CaractereDinheiro});
   campo->installEventFilter(new FiltroDinheiro(campo));
 }
 

@@ -138,6 +138,8 @@ QLineEdit* CriaCampo(QWidget* pai, const QString& nome, const QColor& cor, int t
 // Letters typed into the box turn into upper case as they are typed
 // (accented letters included).
 void Maiusculas(QLineEdit* campo);
+// What a money box takes: the digits 0 to 9, the comma and the blank.
+bool CaractereDinheiro(QChar c);
 // A money box: digits, the comma, the space bar and Enter pass, Backspace
 // empties the whole box, every other character is dropped; on leaving the box
 // an amount is shown in the currency format (other text stays as typed).

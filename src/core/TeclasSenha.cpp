@@ -7,21 +7,13 @@
 #include <QMouseEvent>
 
 #include "Dialogos.h"
+#include "EntradaTexto.h"
 
 QValidator::State ValidadorMaiusculas::validate(QString& texto, int& pos) const {
-  QString saida;
-  saida.reserve(texto.size());
-  int novaPos = pos;
-  for (int i = 0; i < texto.size(); ++i) {
-    const QChar c = texto.at(i);
-    if (descartados_.contains(c) || c.category() == QChar::Other_Control) {
-      if (i < pos) --novaPos;
-      continue;
-    }
-    saida.append(c.toUpper());
-  }
-  texto = saida;
-  pos = novaPos;
+  const EntradaTexto::Regras regras{.maiusculas = true, .descartados = descartados_};
+  const QString inicio = EntradaTexto::Limpa(texto.left(pos), regras);
+  texto = inicio + EntradaTexto::Limpa(texto.mid(pos), regras);
+  pos = static_cast<int>(inicio.size());
   return Acceptable;
 }
 
@@ -80,11 +72,15 @@ const QString& Descartados() {
 }
 
 void Maiusculas(QLineEdit* caixa, const QString& descartados) {
-  caixa->setValidator(new ValidadorMaiusculas(descartados, caixa));
+  EntradaTexto::Aplica(caixa, {.maiusculas = true, .descartados = descartados});
+}
+
+QString ComoNaSenha(const QString& texto) {
+  return EntradaTexto::Corta(EntradaTexto::Limpa(texto, {.maiusculas = true, .descartados = Descartados()}), kLimite);
 }
 
 void ProtegeCaixa(QLineEdit* caixa, RotuloMensagem* mensagem) {
-  Maiusculas(caixa, Descartados());
+  EntradaTexto::Aplica(caixa, {.maiusculas = true, .descartados = Descartados(), .semColar = true});
   caixa->installEventFilter(new FiltroSenha(caixa));
   caixa->setContextMenuPolicy(Qt::NoContextMenu);
   caixa->setAcceptDrops(false);

@@ -28,6 +28,12 @@ void ProtegeCaixa(QLineEdit* caixa, RotuloMensagem* mensagem);
 // nothing else (used by boxes that are not password boxes).
 void Maiusculas(QLineEdit* caixa, const QString& descartados);
 
+// A text as the password boxes take it typed: upper case, without the
+// characters they drop, control characters and characters outside Latin-1,
+// at most 15 characters. A user name is stored this way, so it can always be
+// typed at the login.
+QString ComoNaSenha(const QString& texto);
+
 // The characters the password boxes never take.
 const QString& Descartados();
 }  // namespace TeclasSenha

@@ -13,6 +13,7 @@
 
 #include "Banco.h"
 #include "ConectaADO.h"
+#include "EntradaTexto.h"
 #include "GravaErros.h"
 #include "ModAcesso.h"
 #include "ModGloboVar.h"
@@ -65,6 +66,8 @@ frmAbreCaixa::frmAbreCaixa() {
   txtTroco = new QLineEdit;
   txtTroco->setContextMenuPolicy(Qt::NoContextMenu);
   txtTroco->setAcceptDrops(false);
+  // Only typed keys reach the float, as the key filter counts them.
+  EntradaTexto::Aplica(txtTroco, {.semColar = true});
   cmdConfirma = new QPushButton("&Confirma");
   txtOperador = new QLineEdit;
   txtOperador->setReadOnly(true);

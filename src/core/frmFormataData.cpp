@@ -55,6 +55,11 @@ void frmFormataData::Command1_Click() {
     MsgBox(QStringLiteral("Não foi possível completar a operação!"), Icone::Informacao, QStringLiteral("Erro"));
     return;
   }
-  Config::DefineFormatoDataCurta(formato);
+  // A settings file that cannot be written is a failure too: the format stays
+  // as it was.
+  if (!Config::DefineFormatoDataCurta(formato)) {
+    MsgBox(QStringLiteral("Não foi possível completar a operação!"), Icone::Informacao, QStringLiteral("Erro"));
+    return;
+  }
   AvisoRegional::Anuncia();
 }

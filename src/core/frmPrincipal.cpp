@@ -55,8 +55,13 @@
 #include "frmSuprimento.h"
 #include "frmClientes.h"
 #include "frmConvenios.h"
+#include "frmBaixaMens.h"
+#include "frmBaixaConv.h"
 #include "ModRelTexto.h"
 #include "frmNotePad.h"
+#include "ModRelatorios.h"
+#include "frmSelRelat.h"
+#include "frmSelServicos.h"
 #include "frmConsulta.h"
 
 namespace {
@@ -513,7 +518,7 @@ void frmPrincipal::ComandoRestrito(Restrito qual) {
   } else if (nivel == QLatin1String("TOTAL")) {
     switch (qual) {
       case Restrito::BaixaMens:
-        // The monthly payment window belongs to the customers subsystem.
+        Janelas::MostraFilho(JanelaUnica<frmBaixaMens>::Obtem());
         break;
       case Restrito::CancelaTicket:
         Janelas::MostraFilho(JanelaUnica<frmCancelaTicket>::Obtem());
@@ -573,7 +578,7 @@ void frmPrincipal::mnuBaixaConv_Click() {
     Janelas::MostraModal(JanelaUnica<frmMensagem>::Obtem());
     return;
   }
-  // The agreement settlement belongs to the customers subsystem.
+  Janelas::MostraFilho(JanelaUnica<frmBaixaConv>::Obtem());
 }
 
 void frmPrincipal::mnuBaixarMens_Click() { ComandoRestrito(Restrito::BaixaMens); }
@@ -608,25 +613,33 @@ void frmPrincipal::mnuFormataData_Click() { Janelas::MostraSemModal(JanelaUnica<
 void frmPrincipal::mnuMovExtrato_Click() { Janelas::MostraFilho(JanelaUnica<frmImprimeCaixa>::Obtem()); }
 void frmPrincipal::mnuAbrePasta_Click() { Janelas::MostraSemModal(JanelaUnica<frmNotePad>::Obtem()); }
 
-// The data reports and their prompts belong to the reports subsystem; the
-// commands set the variables those prompts read.
-void frmPrincipal::mnuMensAtivos_Click() {}
-void frmPrincipal::mnuMensInativos_Click() {}
-void frmPrincipal::mnuMensAtraso_Click() {}
-void frmPrincipal::mnuFaturaMensPorMes_Click() { ModGloboVar::OpcaoRelatorio = 1; }
-void frmPrincipal::mnuCaixaMesAnterior_Click() {}
-void frmPrincipal::mnuDespesasMesAnterior_Click() {}
-void frmPrincipal::mnuPatioMesAnterior_Click() {}
-void frmPrincipal::mnuPatioPorData_Click() { ModGloboVar::OpcaoRelatorio = 2; }
-void frmPrincipal::mnuPatioPorPlaca_Click() { ModGloboVar::OpcaoRelatorio = 3; }
-void frmPrincipal::mnuServicosMesAnterior_Click() {}
-void frmPrincipal::mnuServicosPorData_Click() {}
-void frmPrincipal::mnuConveniosMesAnterior_Click() {}
+// The data reports: eight run at once, three through the one-field prompt in
+// the mode they set, one through the services prompt, one after an input box.
+void frmPrincipal::mnuMensAtivos_Click() { ModRelatorios::RelMensAtivos(); }
+void frmPrincipal::mnuMensInativos_Click() { ModRelatorios::RelMensInativos(); }
+void frmPrincipal::mnuMensAtraso_Click() { ModRelatorios::RelMensAtraso(); }
+void frmPrincipal::mnuFaturaMensPorMes_Click() {
+  ModGloboVar::OpcaoRelatorio = 1;
+  Janelas::MostraSemModal(JanelaUnica<frmSelRelat>::Obtem());
+}
+void frmPrincipal::mnuCaixaMesAnterior_Click() { ModRelatorios::RelCaixaMesAnterior(); }
+void frmPrincipal::mnuDespesasMesAnterior_Click() { ModRelatorios::RelDespesasMesAnterior(); }
+void frmPrincipal::mnuPatioMesAnterior_Click() { ModRelatorios::RelPatioMesAnterior(); }
+void frmPrincipal::mnuPatioPorData_Click() {
+  ModGloboVar::OpcaoRelatorio = 2;
+  Janelas::MostraSemModal(JanelaUnica<frmSelRelat>::Obtem());
+}
+void frmPrincipal::mnuPatioPorPlaca_Click() {
+  ModGloboVar::OpcaoRelatorio = 3;
+  Janelas::MostraSemModal(JanelaUnica<frmSelRelat>::Obtem());
+}
+void frmPrincipal::mnuServicosMesAnterior_Click() { ModRelatorios::RelServicosMesAnterior(); }
+void frmPrincipal::mnuServicosPorData_Click() { Janelas::MostraSemModal(JanelaUnica<frmSelServicos>::Obtem()); }
+void frmPrincipal::mnuConveniosMesAnterior_Click() { ModRelatorios::RelConveniosMesAnterior(); }
 void frmPrincipal::mnuConvenioPorEmpresa_Click() {
   ModGloboVar::PesquisaRelatorio = InputBox(QStringLiteral("DIGITE O NOME DO CONVENIO"),
                                             QStringLiteral("PESQUISA POR CONVENIO"), QString());
-  // The agreement report by company (nothing for an empty text) belongs to
-  // the reports subsystem.
+  ModRelatorios::RelConvenioPorEmpresa();  // nothing for an empty text
 }
 
 void frmPrincipal::mnuSobre_Click() { Janelas::MostraFilho(JanelaUnica<frmSobre>::Obtem()); }

@@ -12,6 +12,7 @@
 #include "ModGloboVar.h"
 #include "Relogio.h"
 #include "frmCancelaTicket.h"
+#include "frmBaixaMens.h"
 #include "frmSangria.h"
 
 frmSupervisor::frmSupervisor() {
@@ -87,8 +88,7 @@ void frmSupervisor::cmdOK_Click() {
     serviu = true;
   }
   if (AbrirBaixaMens) {
-    // The monthly-payment window belongs to the customers subsystem, not yet
-    // part of the program: the request is consumed all the same.
+    Janelas::MostraFilho(JanelaUnica<frmBaixaMens>::Obtem());
     AbrirBaixaMens = false;
     serviu = true;
   }

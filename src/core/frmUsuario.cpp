@@ -53,9 +53,9 @@ frmUsuario::frmUsuario() {
   setTabOrder(BT[0], BT[1]);
   setTabOrder(BT[1], BT[2]);
 
-  // The name drops the apostrophe and the acute accent; the password takes
-  // what the login takes, so it can always be typed there.
-  TeclasSenha::Maiusculas(TX[0], QString(QChar(39)) + QChar(180));
+  // The name and the password take what the login takes, so they can always
+  // be typed there.
+  TeclasSenha::Maiusculas(TX[0], TeclasSenha::Descartados());
   TeclasSenha::ProtegeCaixa(TX[1], LblMens);
   Dialogos::EnterComoTab(this);
   for (int i = 0; i < static_cast<int>(BT.size()); ++i)
@@ -96,7 +96,8 @@ void frmUsuario::Adiciona() {
   if (!Dialogos::Preenchido(TX[0], LblMens, "FAVOR DIGITAR O NOME DE USUARIO", 1200) ||
       !Dialogos::Preenchido(TX[1], LblMens, "FAVOR DIGITAR A SENHA"))
     return;
-  const QString nome = TX[0]->text();
+  // Stored as the login lets one type it.
+  const QString nome = TeclasSenha::ComoNaSenha(TX[0]->text());
   if (rsAcesso.Aberto()) rsAcesso.Close();
   rsAcesso.Open("Select * From Acesso Where Usuario = ?", Conexao, {nome});
   if (!rsAcesso.Eof()) {

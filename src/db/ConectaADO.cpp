@@ -75,9 +75,18 @@ void ConectaBanco() {
 
 int Main() {
   InstanciaUnica instancia;
-  if (!instancia.Obtem()) {
-    MsgBox("O programa -Cantiluz- já está aberto", Icone::Informacao, "Atenção");
-    return 0;
+  switch (instancia.Tenta()) {
+    case InstanciaUnica::Resultado::Obtida: break;
+    case InstanciaUnica::Resultado::OutraCopia:
+      MsgBox("O programa -Cantiluz- já está aberto", Icone::Informacao, "Atenção");
+      return 0;
+    case InstanciaUnica::Resultado::SemTrava:
+      // Not another copy: the program folder does not take the lock file.
+      MsgBox(QStringLiteral("Não foi possível criar o arquivo de trava %1.\r\n"
+                            "Verifique se a pasta do programa existe e pode ser gravada.")
+                 .arg(instancia.Caminho()),
+             Icone::Critico, "Atenção");
+      return 1;
   }
   ConectaBanco();
   Janelas::MostraModal(JanelaUnica<frmSenha>::Obtem());

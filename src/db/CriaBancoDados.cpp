@@ -9,16 +9,20 @@
 #include "CriptoSenha.h"
 #include "Esquema.h"
 #include "Relogio.h"
+#include "TeclasSenha.h"
 
 namespace CriaBancoDados {
-bool Cria(const QString& pastaPrograma, const QString& usuario, const QString& senha, QString* erro) {
+bool Cria(const QString& pastaPrograma, const QString& usuario, const QString& senha, QString* erro,
+          QString* nomeGravado) {
   auto falha = [&](const QString& m) {
     if (erro) *erro = m;
     return false;
   };
-  const QString nome = usuario.trimmed().toUpper();
+  // The name as the login lets one type it (upper case, without the
+  // apostrophe and the acute accent, at most 15 characters).
+  const QString nome = TeclasSenha::ComoNaSenha(usuario.trimmed());
   const QString senhaMaiuscula = senha.toUpper();
-  if (nome.isEmpty() || nome.size() > 15) return falha("O nome do usuário deve ter de 1 a 15 caracteres.");
+  if (nome.isEmpty()) return falha("O nome do usuário deve ter de 1 a 15 caracteres.");
   if (senhaMaiuscula.isEmpty() || senhaMaiuscula.size() > 15) return falha("A senha deve ter de 1 a 15 caracteres.");
   for (QChar c : senhaMaiuscula)
     if (c.unicode() > 0xFF || c.unicode() == 39 || c.unicode() == 180 || c.unicode() < 32)
@@ -56,6 +60,7 @@ bool Cria(const QString& pastaPrograma, const QString& usuario, const QString& s
     QFile::remove(caminho);
     return falha(QStringLiteral("Erro %1: %2").arg(e.numero).arg(e.descricao));
   }
+  if (nomeGravado) *nomeGravado = nome;
   return true;
 }
 }  // namespace CriaBancoDados

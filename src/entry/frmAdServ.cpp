@@ -18,6 +18,7 @@
 
 #include "Caixas.h"
 #include "ConectaADO.h"
+#include "EntradaTexto.h"
 #include "GravaErros.h"
 #include "Janelas.h"
 #include "ModGloboVar.h"
@@ -50,6 +51,8 @@ frmAdServ::frmAdServ() {
   txtPesquisa = new QLineEdit(fraPlaca);
   txtPesquisa->setMaxLength(8);
   txtPesquisa->setAlignment(Qt::AlignCenter);
+  // What the key filters let through when typed, for pasted text too.
+  EntradaTexto::Aplica(txtPesquisa, {.maiusculas = true, .descartados = QStringLiteral("- ")});
   Dialogos::PintaVerde(txtPesquisa);
   List1 = new QListWidget(fraPlaca);
   List1->setSortingEnabled(true);
@@ -79,6 +82,8 @@ frmAdServ::frmAdServ() {
   Dialogos::PintaVerde(txtCliente);
   txtFone = new QLineEdit(fraCliente);
   txtFone->setMaxLength(10);
+  EntradaTexto::Aplica(txtCliente, {.maiusculas = true});
+  EntradaTexto::Aplica(txtFone, {.aceita = [](QChar c) { return EntradaTexto::DigitoOuBranco(c) || c == u'-'; }});
   Dialogos::PintaVerde(txtFone);
   auto* lc = new QGridLayout(fraCliente);
   lc->addWidget(new QLabel(QStringLiteral("Cliente"), fraCliente), 0, 0);

@@ -13,6 +13,7 @@
 
 #include "Banco.h"
 #include "ConectaADO.h"
+#include "EntradaTexto.h"
 #include "GravaErros.h"
 #include "Relogio.h"
 
@@ -21,6 +22,7 @@ frmCancelaTicket::frmCancelaTicket() {
 
   fraTicket = new QGroupBox(QStringLiteral("Ticket N."), this);
   txtPesquisa = new QLineEdit(fraTicket);
+  EntradaTexto::Aplica(txtPesquisa, {.aceita = EntradaTexto::DigitoOuBranco});  // as typed
   Dialogos::PintaVerde(txtPesquisa);
   List1 = new QListWidget(fraTicket);
   Dialogos::PintaVerde(List1);

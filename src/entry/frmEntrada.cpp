@@ -33,6 +33,7 @@
 #include <QListWidget>
 
 #include "Dialogos.h"
+#include "EntradaTexto.h"
 #include "frmAdServ.h"
 
 namespace {
@@ -80,6 +81,9 @@ void frmEntrada::MontaTela() {
   txtCor = new QLineEdit(this);
   txtCor->setMaxLength(3);
   txtCor->setAlignment(Qt::AlignCenter);
+  // What the key filters let through when typed, for pasted text too.
+  EntradaTexto::Aplica(txtPlaca, {.maiusculas = true, .aceita = [](QChar c) { return c != u'-' && !c.isSpace(); }});
+  EntradaTexto::Aplica(txtCor, {.aceita = EntradaTexto::Digito});
   lblCor = new QLabel(QStringLiteral("Cor"), this);
   cboModelo = new QComboBox(this);
   cboModelo->setEditable(false);

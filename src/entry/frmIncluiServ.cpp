@@ -13,6 +13,7 @@
 #include "Banco.h"
 #include "Caixas.h"
 #include "ConectaADO.h"
+#include "EntradaTexto.h"
 #include "GravaErros.h"
 #include "Janelas.h"
 #include "ModGloboVar.h"
@@ -41,6 +42,7 @@ frmIncluiServ::frmIncluiServ() {
   txtCodigo = new QLineEdit(this);
   txtCodigo->setAlignment(Qt::AlignCenter);
   txtCodigo->setMaxLength(18);
+  EntradaTexto::Aplica(txtCodigo, {.aceita = EntradaTexto::DigitoOuBranco});  // as typed
   txtServico = new QLineEdit(this);
   txtServico->setReadOnly(true);
   txtServico->setFocusPolicy(Qt::ClickFocus);

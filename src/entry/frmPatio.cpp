@@ -11,6 +11,7 @@
 #include "Banco.h"
 #include "Caixas.h"
 #include "ConectaADO.h"
+#include "EntradaTexto.h"
 #include "GravaErros.h"
 
 using Dialogos::Twips;
@@ -20,6 +21,7 @@ frmPatio::frmPatio() {
 
   txtVeiculos = new QLineEdit(this);
   txtVeiculos->setAlignment(Qt::AlignCenter);
+  EntradaTexto::Aplica(txtVeiculos, {.aceita = EntradaTexto::DigitoOuBranco});  // as typed
   Dialogos::PintaVerde(txtVeiculos);
   cmdGravar = new QPushButton(QStringLiteral("&Editar"), this);
   cmdSair = new QPushButton(QStringLiteral("&Sair"), this);

@@ -1,4 +1,5 @@
 #include "frmSaida.h"
+#include "frmPagto.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Banco.h"
 #include "Caixas.h"
@@ -30,6 +32,8 @@
 #include "Relogio.h"
 #include "SaidaAtual.h"
 #include "Som.h"
+#include "frmOpcaoPagto.h"
+#include "frmSelConvenio.h"
 
 namespace {
 const char* const kChaveCobranca = "Saida/Cobranca";
@@ -57,18 +61,10 @@ QLineEdit* CaixaTravada(QWidget* pai) {
 }
 }  // namespace
 
-// Until the windows of the services choice, the payment and the agreement
-// choice are part of the program, their ways out say so.
-std::function<void()> frmSaida::AbreOpcaoPagto = [] {
-  MsgBox(QStringLiteral("A cobrança de serviços de mensalista não está disponível."), Icone::Informacao,
-         QStringLiteral("Atenção"));
-};
-std::function<void()> frmSaida::AbrePagto = [] {
-  MsgBox(QStringLiteral("O pagamento não está disponível."), Icone::Informacao, QStringLiteral("Atenção"));
-};
-std::function<void()> frmSaida::AbreSelConvenio = [] {
-  MsgBox(QStringLiteral("A saida de convenio não está disponível."), Icone::Informacao, QStringLiteral("Atenção"));
-};
+// The payment dialog: modal from the desk and the services choice, modeless
+// from the agreement choice. Tests replace these to see which road was taken.
+std::function<void()> frmSaida::AbrePagto = [] { frmPagto::Abre(true); };
+std::function<void()> frmSaida::AbrePagtoSemModal = [] { frmPagto::Abre(false); };
 
 bool frmSaida::CobrancaHabilitada() {
   QSettings s(Config::CaminhoIni(), QSettings::IniFormat);
@@ -122,7 +118,7 @@ void frmSaida::MontaTela() {
   lp->addWidget(optTicket, 0, 1);
   lp->addWidget(txtPlaca, 1, 0, 1, 2);
   lp->addWidget(List1, 2, 0, 1, 2);
-  fraPesquisa->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Por Placa  Por Ticket")) + 60);
+  fraPesquisa->setFixedWidth(fraPesquisa->minimumSizeHint().width() + 8);
 
   txtTick = new QLineEdit(this);
   txtTick->hide();
@@ -131,7 +127,10 @@ void frmSaida::MontaTela() {
   txtTipo = CaixaTravada(this);
   txtModelo = CaixaTravada(this);
   txtCor = CaixaTravada(this);
-  const int largura = fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 24;
+  // Wide enough for a whole date and time and a whole model name.
+  const int largura = std::max(fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")),
+                               fontMetrics().horizontalAdvance(QStringLiteral("MERCEDES BENZ SPRINT"))) +
+                      24;
   for (QLineEdit* e : {txtHoraEntrada, txtHoraSaida, txtTipo, txtModelo, txtCor}) e->setMinimumWidth(largura);
 
   auto* dados = new QGridLayout;
@@ -473,7 +472,7 @@ void frmSaida::cmdConfirma_Click() {
       Moeda total;
       if (ServicosPendentes(placa_, &total)) {
         ModGloboVar::ValorServicos = Moeda::DeRaw(total.MultiplicaPor(1, 100).Raw() * 100);
-        if (AbreOpcaoPagto) AbreOpcaoPagto();
+        Janelas::MostraModal(JanelaUnica<frmOpcaoPagto>::Obtem());
         return;
       }
       if (!FechaSemPagamento()) return;
@@ -548,7 +547,7 @@ void frmSaida::cmdConv_Click() {
       return;
     }
     ModGloboVar::SaidaConvenio = true;
-    if (AbreSelConvenio) AbreSelConvenio();
+    Janelas::MostraSemModal(JanelaUnica<frmSelConvenio>::Obtem());
   } catch (...) {
     TrataErroConvenio();
   }

@@ -58,12 +58,11 @@ class frmSaida : public QWidget {
   // the plate as typed, shows the desk and puts the focus in the plate box.
   static frmSaida* MostraComPlaca(const QString& placa);
 
-  // The windows that the ways out open. The services choice, the payment
-  // dialog and the agreement choice are shown through these hooks; tests
-  // replace them.
-  static std::function<void()> AbreOpcaoPagto;  // modal, after ValorServicos is set
-  static std::function<void()> AbrePagto;       // modal, the payment dialog
-  static std::function<void()> AbreSelConvenio; // modeless, after SaidaConvenio is set
+  // The payment dialog, shown modally by "&Avulso" and the services choice
+  // and modelessly by the agreement choice. It comes with another part of
+  // the program; until then these hooks stand for it (tests replace them).
+  static std::function<void()> AbrePagto;
+  static std::function<void()> AbrePagtoSemModal;
 
   // The charging switch: a yes/no setting "Saida/Cobranca" of Cantiluz.ini,
   // yes when missing.

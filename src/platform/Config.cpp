@@ -21,11 +21,13 @@ struct Valores {
 };
 Valores g_val;
 
-void Grava(const QString& chave, const QString& valor) {
+bool Grava(const QString& chave, const QString& valor) {
   QSettings s(Config::CaminhoIni(), QSettings::IniFormat);
   s.setValue(chave, valor);
   s.sync();
+  if (s.status() != QSettings::NoError) return false;
   QFile::setPermissions(Config::CaminhoIni(), QFile::ReadOwner | QFile::WriteOwner);
+  return true;
 }
 
 void Le() {
@@ -70,15 +72,31 @@ QString CodigoPaginaImpressora() { Le(); return g_val.codigoPagina; }
 QString PastaArquivos() { Le(); return g_val.pastaArquivos; }
 QString FormatoDataCurta() { Le(); return g_val.formatoData; }
 
-void DefineDispositivoImpressora(const QString& v) { Le(); g_val.dispositivo = v; Grava("Impressora/Dispositivo", v); }
-void DefinePastaArquivos(const QString& v) { Le(); g_val.pastaArquivos = v; Grava("Pastas/Arquivos", v); }
-void DefineFormatoDataCurta(const QString& v) {
+bool DefineDispositivoImpressora(const QString& v) {
   Le();
-  g_val.formatoData = v;
-  Grava("Regional/DataCurta", v);
-  Datas::DefinirFormatoCurto(v);
+  if (!Grava("Impressora/Dispositivo", v)) return false;
+  g_val.dispositivo = v;
+  return true;
 }
-void DefineSenhaBanco(const QString& v) { Le(); g_val.senha = v; Grava("Banco/Senha", v); }
+bool DefinePastaArquivos(const QString& v) {
+  Le();
+  if (!Grava("Pastas/Arquivos", v)) return false;
+  g_val.pastaArquivos = v;
+  return true;
+}
+bool DefineFormatoDataCurta(const QString& v) {
+  Le();
+  if (!Grava("Regional/DataCurta", v)) return false;
+  g_val.formatoData = v;
+  Datas::DefinirFormatoCurto(v);
+  return true;
+}
+bool DefineSenhaBanco(const QString& v) {
+  Le();
+  if (!Grava("Banco/Senha", v)) return false;
+  g_val.senha = v;
+  return true;
+}
 
 void Recarrega() {
   g_val = Valores{};
@@ -91,7 +109,10 @@ struct InstanciaUnica::Impl {
 };
 InstanciaUnica::InstanciaUnica() : d_(new Impl) {}
 InstanciaUnica::~InstanciaUnica() { delete d_; }
-bool InstanciaUnica::Obtem() {
+bool InstanciaUnica::Obtem() { return Tenta() == Resultado::Obtida; }
+InstanciaUnica::Resultado InstanciaUnica::Tenta() {
   d_->trava.setStaleLockTime(0);
-  return d_->trava.tryLock(0);
+  if (d_->trava.tryLock(0)) return Resultado::Obtida;
+  return d_->trava.error() == QLockFile::LockFailedError ? Resultado::OutraCopia : Resultado::SemTrava;
 }
+QString InstanciaUnica::Caminho() const { return QDir(Config::PastaPrograma()).filePath("Cantiluz.lock"); }

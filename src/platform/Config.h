@@ -20,10 +20,12 @@ QString CodigoPaginaImpressora();   // default "CP850"
 QString PastaArquivos();            // reports-and-backup folder, default ~/ArqCantiluz
 QString FormatoDataCurta();         // default "dd/MM/yyyy"
 
-void DefineDispositivoImpressora(const QString& v);
-void DefinePastaArquivos(const QString& v);
-void DefineFormatoDataCurta(const QString& v);
-void DefineSenhaBanco(const QString& v);
+// Each writes the setting into "Cantiluz.ini"; false (and the setting as it
+// was) when the file cannot be written.
+bool DefineDispositivoImpressora(const QString& v);
+bool DefinePastaArquivos(const QString& v);
+bool DefineFormatoDataCurta(const QString& v);
+bool DefineSenhaBanco(const QString& v);
 
 // Reads the settings file again (after the program folder changed).
 void Recarrega();
@@ -36,6 +38,11 @@ class InstanciaUnica {
   ~InstanciaUnica();
   // true when this process holds the lock (no other copy is running)
   bool Obtem();
+  // Why the lock was not obtained: another copy holds it, or the lock file
+  // cannot be made at all (the program folder is missing or not writable).
+  enum class Resultado { Obtida, OutraCopia, SemTrava };
+  Resultado Tenta();
+  QString Caminho() const;
 
  private:
   struct Impl;

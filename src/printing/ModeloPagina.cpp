@@ -49,8 +49,18 @@ void Desenha(QPainter& p, const Pagina& pagina) {
     switch (i.tipo) {
       case Tipo::Texto:
         if (i.texto.isEmpty()) break;
-        p.setFont(FonteQt(i.fonte));
+      {
+        QFont fonte = FonteQt(i.fonte);
+        if (i.recorta && i.ret.width() > 0) {
+          // A stand-in font wider than the one the layout was drawn for is
+          // narrowed to fit the box, so the text keeps its place and shows whole.
+          const qreal largura = QFontMetricsF(fonte).horizontalAdvance(i.texto);
+          if (largura > i.ret.width())
+            fonte.setStretch(std::max(50, static_cast<int>(std::floor(100.0 * i.ret.width() / largura))));
+        }
+        p.setFont(fonte);
         p.setPen(i.cor);
+      }
         p.drawText(QRectF(i.ret),
                    Alinha(i.alinhamento) | Qt::AlignTop | Qt::TextSingleLine | (i.recorta ? 0 : Qt::TextDontClip),
                    i.texto);

@@ -3,9 +3,11 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <iconv.h>
+#include <poll.h>
 #include <string.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <stdexcept>
 
@@ -13,6 +15,7 @@
 
 namespace {
 bool g_ocupada = false;
+int g_prazo = PortaImpressora::kPrazoPadrao;
 
 QString DescricaoErrno(int e) { return QString::fromLocal8Bit(strerror(e)); }
 }  // namespace
@@ -20,6 +23,7 @@ QString DescricaoErrno(int e) { return QString::fromLocal8Bit(strerror(e)); }
 PortaImpressora::~PortaImpressora() { Fecha(); }
 
 bool PortaImpressora::Ocupada() { return g_ocupada; }
+void PortaImpressora::DefinePrazo(int milissegundos) { g_prazo = milissegundos; }
 
 bool PortaImpressora::Abre() {
   Fecha();
@@ -37,9 +41,11 @@ bool PortaImpressora::Abre() {
     return false;
   }
   // Appending: on a device it makes no difference, and a plain file standing
-  // in for the printer keeps every printout, as paper would.
+  // in for the printer keeps every printout, as paper would. Never blocking:
+  // a printer that takes nothing must not hold the program (writes wait for
+  // it only so long).
   const QByteArray caminho = QFile::encodeName(dispositivo);
-  const int fd = ::open(caminho.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY);
+  const int fd = ::open(caminho.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) {
     erro_ = QStringLiteral("Não foi possível abrir a impressora %1: %2").arg(dispositivo, DescricaoErrno(errno));
     return false;
@@ -55,14 +61,32 @@ bool PortaImpressora::EscreveBytes(const QByteArray& b) {
     return false;
   }
   qsizetype feito = 0;
+  QElapsedTimer espera;
+  espera.start();
   while (feito < b.size()) {
     const ssize_t n = ::write(fd_, b.constData() + feito, static_cast<size_t>(b.size() - feito));
-    if (n < 0) {
-      if (errno == EINTR) continue;
+    if (n >= 0) {
+      feito += n;
+      continue;
+    }
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) {
       erro_ = QStringLiteral("Erro ao escrever na impressora: %1").arg(DescricaoErrno(errno));
       return false;
     }
-    feito += n;
+    // The printer takes nothing now: wait for it, up to the limit.
+    const qint64 resta = g_prazo - espera.elapsed();
+    pollfd p{fd_, POLLOUT, 0};
+    const int r = resta > 0 ? ::poll(&p, 1, static_cast<int>(resta)) : 0;
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) {
+      erro_ = QStringLiteral("Erro ao escrever na impressora: %1").arg(DescricaoErrno(errno));
+      return false;
+    }
+    if (r == 0) {
+      erro_ = QStringLiteral("A impressora não recebeu os dados (travada ou sem papel?)");
+      return false;
+    }
   }
   return true;
 }

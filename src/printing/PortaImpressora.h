@@ -38,6 +38,11 @@ class PortaImpressora {
   // True while some printout holds the port.
   static bool Ocupada();
 
+  // How long a write may wait for the printer to take its data (a jammed
+  // printer, one out of paper) before the printout fails: a few seconds.
+  static constexpr int kPrazoPadrao = 5000;
+  static void DefinePrazo(int milissegundos);
+
   // The text in the code page, characters the code page lacks as '?'. An
   // unknown code page gives false in *ok.
   static QByteArray Converte(const QString& texto, const QString& codigoPagina, bool* ok = nullptr);

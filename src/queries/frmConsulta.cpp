@@ -1,7 +1,5 @@
 #include "frmConsulta.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -17,6 +15,7 @@
 #include "Caixas.h"
 #include "ConectaADO.h"
 #include "Datas.h"
+#include "EntradaTexto.h"
 #include "GradeConsulta.h"
 #include "GravaErros.h"
 #include "ModFormata.h"
@@ -208,6 +207,11 @@ void frmConsulta::cboSelecao_Click() {
     case 7:
     case 8:
       MontaGradeMovimento();
+      // Pasted or dropped text follows the same rules as typed keys.
+      if (sel == 7)
+        EntradaTexto::Aplica(txtPesquisa, {.aceita = [](QChar c) { return ModFormata::TeclaAceita(c, QStringLiteral("/")); }});
+      else
+        EntradaTexto::Aplica(txtPesquisa, {.maiusculas = true, .descartados = QStringLiteral("-")});
       txtPesquisa->setMaxLength(10);
       txtPesquisa->show();
       cmdBusca->show();
@@ -296,15 +300,12 @@ bool frmConsulta::eventFilter(QObject* o, QEvent* e) {
       close();
       return true;
     }
-    if (o == txtPesquisa && k->matches(QKeySequence::Paste)) {
-      Cola(QApplication::clipboard()->text());
-      return true;
-    }
     if (o == txtPesquisa && Selecao() == 7 && k->key() == Qt::Key_Backspace) {
       txtPesquisa->clear();
       return true;
     }
-    if (o == txtPesquisa && AuxJanelas::EhCaractere(k) && k->key() != Qt::Key_Backspace) {
+    const bool comando = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (o == txtPesquisa && !comando && AuxJanelas::EhCaractere(k) && k->key() != Qt::Key_Backspace) {
       // Keys the box refuses never reach it.
       if (FiltraPesquisa(k->text()).isEmpty()) return true;
     }
@@ -327,15 +328,6 @@ QString frmConsulta::FiltraPesquisa(const QString& texto) const {
         if (ModFormata::TeclaAceita(c, QStringLiteral("/"))) r += c;
       return r;
     default: return texto;
-  }
-}
-
-void frmConsulta::Cola(const QString& texto) {
-  QPointer<QLineEdit> caixa(txtPesquisa);
-  for (const QChar c : texto) {
-    if (!caixa) return;
-    const QString aceito = FiltraPesquisa(QString(c));
-    if (!aceito.isEmpty()) caixa->insert(aceito);
   }
 }
 

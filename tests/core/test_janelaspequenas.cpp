@@ -2,6 +2,7 @@
 // tool.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -246,5 +247,23 @@ TEST_F(JanelasPequenas, DateFormatToolRefusesAPatternItCannotUse) {
   }
   EXPECT_EQ(aviso.count(), 0);
   EXPECT_EQ(Datas::DataCurta(QDate(2026, 12, 14)), "14/12/2026");
+}
+// A settings file that cannot be written is told as the tool's failure, and
+// the format stays as it was.
+TEST_F(JanelasPequenas, DateFormatToolTellsASettingsFileItCannotWrite) {
+  Config::FormatoDataCurta();  // settings read before the file goes bad
+  QFile::remove(Config::CaminhoIni());
+  ASSERT_TRUE(QDir().mkpath(Config::CaminhoIni()));  // a folder where the file should be
+  QSignalSpy aviso(AvisoRegional::Instancia(), &AvisoRegional::FormatoDataMudou);
+  frmFormataData* f = JanelaUnica<frmFormataData>::Obtem();
+  Janelas::MostraSemModal(f);
+  f->Text1->setText("yyyy.MM.dd");
+  QTest::mouseClick(f->Command1, Qt::LeftButton);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(caixas->Mostradas()[0].texto, QStringLiteral("Não foi possível completar a operação!"));
+  EXPECT_EQ(caixas->Mostradas()[0].titulo, "Erro");
+  EXPECT_EQ(Config::FormatoDataCurta(), "dd/MM/yyyy");
+  EXPECT_EQ(Datas::DataCurta(QDate(2026, 12, 14)), "14/12/2026");
+  EXPECT_EQ(aviso.count(), 0);
 }
 }  // namespace

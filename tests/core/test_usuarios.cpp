@@ -1,6 +1,8 @@
 // The users window and the password window: adding, deleting and changing
 // passwords, and how passwords are stored.
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QPointer>
 
 #include "AcessoTeste.h"
@@ -87,6 +89,21 @@ TEST_F(Usuarios, NewUserGetsTheChosenLevelAndCanLogInTypingAnyCase) {
   EXPECT_EQ(S(Conexao.Valor("Select TipoAcesso From Acesso Where Usuario = 'MARIA'")), "PARCIAL");
   EXPECT_EQ(ModAcesso::ConfereUsuario("MARIA", "FLOR23"), std::optional<QString>("PARCIAL"));
   EXPECT_FALSE(ModAcesso::ConfereUsuario("MARIA", "flor23"));
+}
+
+// A name pasted in is stored as the login lets one type it: the apostrophes
+// and acute accents dropped first, then 15 characters kept.
+TEST_F(Usuarios, APastedNameIsStoredAsTheLoginTakesItTyped) {
+  QPointer<frmUsuario> w = AbreUsuario();
+  QGuiApplication::clipboard()->setText(QStringLiteral("d'arc\u00B4abcdefghijklmnop"));
+  w->TX[0]->setFocus();
+  QTest::keyClick(w->TX[0], Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(S(w->TX[0]->text()), "DARCABCDEFGHIJK");
+  Digita(w->TX[1], "s1");
+  QTest::mouseClick(w->BT[0], Qt::LeftButton);
+  EXPECT_EQ(S(Conexao.Valor("Select Group_Concat(Usuario) From Acesso Where Usuario <> 'ADMIN'")),
+            "DARCABCDEFGHIJK");
+  EXPECT_EQ(ModAcesso::ConfereUsuario("DARCABCDEFGHIJK", "S1"), std::optional<QString>("TOTAL"));
 }
 
 TEST_F(Usuarios, StoredPasswordIsASaltedHashNeverTheTypedText) {

@@ -502,6 +502,25 @@ TEST_F(Banco, SecondCopyIsRefusedWithoutTouchingTheDatabase) {
   EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Informacao);
   EXPECT_FALSE(Conexao.Aberta());
 }
+// A lock file that cannot be made is no second copy: its own message, and the
+// program ends without touching the database.
+TEST_F(Banco, ALockFileThatCannotBeMadeHasItsOwnMessage) {
+  ConectaADO::FechaBanco();
+  const QString arquivo = QDir(Pasta()).filePath("nao_e_pasta");
+  {
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  // The program folder is a plain file: nothing can be made inside it.
+  Config::DefinePastaPrograma(arquivo);
+  EXPECT_EQ(ConectaADO::Main(), 1);
+  Config::DefinePastaPrograma(Pasta());
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_TRUE(caixas->Mostradas()[0].texto.startsWith(QStringLiteral("Não foi possível criar o arquivo de trava")))
+      << caixas->Mostradas()[0].texto.toStdString();
+  EXPECT_EQ(caixas->Mostradas()[0].titulo, "Atenção");
+  EXPECT_FALSE(Conexao.Aberta());
+}
 }  // namespace
 
 namespace {

@@ -25,6 +25,7 @@
 #include "Som.h"
 #include "frmCancelaTicket.h"
 #include "frmSaida.h"
+#include "frmSelConvenio.h"
 
 using namespace DadosPatio;
 
@@ -50,12 +51,16 @@ class Desk : public TesteBanco {
     Conexao.Execute("Insert Into MovCaixa (Operador, Abertura, Movto, Status) Values ('ADMIN', ?, 1000000, 0)",
                     {Relogio::Agora().addSecs(-7200)});
     Relogio::Fixa(kMostrada);
+    pagto_ = frmSaida::AbrePagto;
     frmSaida::AbrePagto = [this] { abertas << "frmPagto"; };
-    frmSaida::AbreOpcaoPagto = [this] { abertas << "frmOpcaoPagto"; };
-    frmSaida::AbreSelConvenio = [this] { abertas << "frmSelConvenio"; };
+    Janelas::DefineGanchoModal([this](QWidget* w) {
+      abertas << QString::fromLatin1(w->metaObject()->className());
+      w->close();
+    });
     Som::DefineGancho([this](const QString& f) { sons << QFileInfo(f).fileName(); });
   }
   void TearDown() override {
+    frmSaida::AbrePagto = pagto_;
     Som::DefineGancho(nullptr);
     TesteBanco::TearDown();
   }
@@ -101,8 +106,17 @@ class Desk : public TesteBanco {
     return l;
   }
 
+  // The windows opened by the roads: modal ones as the modal hook saw them,
+  // the agreement choice while it is open.
+  QStringList Abertas() {
+    QStringList l = abertas;
+    if (frmSelConvenio* s = JanelaUnica<frmSelConvenio>::Atual(); s && s->isVisible()) l << "frmSelConvenio";
+    return l;
+  }
+
   qint64 aab = 0, aaa = 0, mens = 0;
   QStringList abertas, sons;
+  std::function<void()> pagto_;
 };
 
 TEST_F(Desk, OpensWithTheSortedYardListRoadsOffAndTheCountOnPanelTwo) {
@@ -159,7 +173,7 @@ TEST_F(Desk, RoadButtonsFollowThePlateBoxAndDoNothingWithoutAStay) {
   const QStringList antes = Tudo();
   QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
   QTest::mouseClick(w->cmdConv, Qt::LeftButton);
-  EXPECT_TRUE(abertas.isEmpty());
+  EXPECT_TRUE(Abertas().isEmpty());
   EXPECT_EQ(Tudo(), antes);
   // Leaving the box with no plate looked up since the list was loaded
   // reports the search error.
@@ -270,7 +284,7 @@ TEST_F(Desk, MonthlyCustomerLeavesFree) {
   EXPECT_EQ(SaidaAtual::Le().codMovto, 0);
   EXPECT_EQ(Janelas::Painel(2), "EXISTEM  3 VEICULOS NO PÁTIO");
   EXPECT_TRUE(caixas->Mostradas().empty());
-  EXPECT_TRUE(abertas.isEmpty());
+  EXPECT_TRUE(Abertas().isEmpty());
 }
 
 TEST_F(Desk, NoSoundWithTheSwitchOffOrNoFile) {
@@ -294,7 +308,7 @@ TEST_F(Desk, MonthlyCustomerWithPendingServicesGoesToTheServicesChoice) {
   frmSaida* w = Abre();
   Digita(w, "MMM");
   QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
-  EXPECT_EQ(abertas, QStringList{"frmOpcaoPagto"});
+  EXPECT_EQ(Abertas(), QStringList{"frmOpcaoPagto"});
   EXPECT_EQ(ModGloboVar::ValorServicos, Moeda::DeCentavos(3000));  // 30,0049 rounded to cents
   EXPECT_EQ(Tudo(), antes);
 }
@@ -304,7 +318,7 @@ TEST_F(Desk, AnyOtherVehicleGoesToThePaymentDialog) {
   frmSaida* w = Abre();
   Digita(w, "AAA");
   QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
-  EXPECT_EQ(abertas, QStringList{"frmPagto"});
+  EXPECT_EQ(Abertas(), QStringList{"frmPagto"});
   EXPECT_FALSE(ModGloboVar::SaidaConvenio);
   // A dialog closed without a booking leaves the stay with "&Avulso" off.
   EXPECT_FALSE(w->cmdConfirma->isEnabled());
@@ -351,7 +365,7 @@ TEST_F(Desk, ChargingOffAnsweredNoWritesNothingAndYesLetsTheVehicleOutFree) {
   EXPECT_EQ(Conta("Vagas", "Vaga = 1 And Status = 0"), 1);
   EXPECT_EQ(Conexao.Valor("Select VeiculosPatio From Contador").toInt(), 2);
   EXPECT_TRUE(sons.isEmpty());
-  EXPECT_TRUE(abertas.isEmpty());
+  EXPECT_TRUE(Abertas().isEmpty());
   EXPECT_EQ(Tela(w), QStringList(6, QString()));
 }
 
@@ -366,7 +380,7 @@ TEST_F(Desk, ChargingSwitchLivesInTheSettingsFileAndIsOnByDefault) {
   frmSaida* w = Abre();
   Digita(w, "AAB");
   QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
-  EXPECT_EQ(abertas, QStringList{"frmPagto"});
+  EXPECT_EQ(Abertas(), QStringList{"frmPagto"});
   EXPECT_TRUE(caixas->Mostradas().empty());
 }
 
@@ -389,7 +403,7 @@ TEST_P(ConvenioRecusado, ShowsItsMessagesAndSendsTheOperatorToAvulso) {
   QTest::mouseClick(w->cmdConv, Qt::LeftButton);
   EXPECT_EQ(Desde(msgs.textos, r.mensagens[0]).mid(0, r.mensagens.size()), r.mensagens);
   EXPECT_TRUE(w->cmdConfirma->hasFocus());
-  EXPECT_TRUE(abertas.isEmpty());
+  EXPECT_TRUE(Abertas().isEmpty());
   EXPECT_FALSE(ModGloboVar::SaidaConvenio);
   EXPECT_EQ(Tudo(), antes);
 }
@@ -407,7 +421,7 @@ TEST_F(Desk, ConvenioOpensTheAgreementChoiceWithTheFlagRaised) {
   frmSaida* w = Abre();
   Digita(w, "AAA");
   QTest::mouseClick(w->cmdConv, Qt::LeftButton);
-  EXPECT_EQ(abertas, QStringList{"frmSelConvenio"});
+  EXPECT_EQ(Abertas(), QStringList{"frmSelConvenio"});
   EXPECT_TRUE(ModGloboVar::SaidaConvenio);
   EXPECT_EQ(SaidaAtual::Le().codMovto, aaa);
 }

@@ -1,0 +1,167 @@
+#include "ModMensalidade.h"
+
+#include "ConectaADO.h"
+#include "ModImp.h"
+#include "ModVencimento.h"
+#include "PortaImpressora.h"
+
+namespace ModMensalidade {
+namespace {
+QStringList Placas(const QString& placa, const QString& placa2) {
+  QStringList l;
+  if (!placa.isEmpty()) l << placa;
+  if (!placa2.isEmpty() && placa2 != placa) l << placa2;
+  return l;
+}
+
+// The customer's stored due date moved one month on or back; an empty due
+// date stays empty.
+void MoveVencimento(qint64 codMens, ModVencimento::Sentido sentido) {
+  const QVariant v = Conexao.Valor(QStringLiteral("Select DataVencto From Mensalidades Where CodMens = ?"),
+                                   {static_cast<long long>(codMens)});
+  if (v.isNull() || v.toString().isEmpty()) return;
+  const QDate atual = QDate::fromString(v.toString().left(10), Qt::ISODate);
+  if (!atual.isValid()) throw ErroBanco(13, QStringLiteral("Tipo incompatível"), QStringLiteral("Mensalidades"));
+  Conexao.Execute(QStringLiteral("Update Mensalidades Set DataVencto = ? Where CodMens = ?"),
+                  {ModVencimento::PassoMes(atual, sentido), static_cast<long long>(codMens)});
+}
+
+// The amount into (or out of) the first cash-totals row and the open period.
+void LancaCaixa(const Lancamento& l, Moeda v) {
+  const QVariant caixa = Conexao.Valor(QStringLiteral("Select CodCaixa From Caixa Order By CodCaixa Limit 1"));
+  if (caixa.isNull()) throw ErroBanco(3021, QStringLiteral("Registro de caixa não encontrado"), QStringLiteral("Caixa"));
+  Conexao.Execute(QStringLiteral("Update Caixa Set DataCaixa = ?, Operador = ?, ValorDinheiro = Coalesce(ValorDinheiro, 0) + ?, "
+                                 "ValorRecebido = Coalesce(ValorRecebido, 0) + ?, Movimento = Coalesce(Movimento, 0) + ? "
+                                 "Where CodCaixa = ?"),
+                  {l.agora, l.operador, v, v, v, caixa.toLongLong()});
+  const QVariant periodo =
+      Conexao.Valor(QStringLiteral("Select CodMovCaixa From MovCaixa Where Status = 0 Order By CodMovCaixa Limit 1"));
+  if (periodo.isNull())
+    Conexao.Execute(QStringLiteral("Insert Into MovCaixa (Operador, Abertura, Movto, Status) Values (?, ?, ?, 0)"),
+                    {l.operador, l.agora, v});
+  else
+    Conexao.Execute(QStringLiteral("Update MovCaixa Set Operador = ?, Abertura = ?, Movto = Coalesce(Movto, 0) + ? "
+                                   "Where CodMovCaixa = ?"),
+                    {l.operador, l.agora, v, periodo.toLongLong()});
+}
+
+void Historico(const Lancamento& l, Moeda valor) {
+  Conexao.Execute(QStringLiteral("Insert Into HistMensalistas (DataMov, CodMens, Mensalista, Placa, Mensalidade, Servicos, "
+                                 "Valor) Values (?, ?, ?, ?, ?, ?, ?)"),
+                  {l.agora.date(), static_cast<long long>(l.codMens), l.nome, l.placa, l.valor, l.servicos, valor});
+}
+}  // namespace
+
+Moeda ServicosPendentes(const QString& placa, const QString& placa2) {
+  Moeda soma;
+  for (const QString& p : Placas(placa, placa2)) {
+    const QVariant v = Conexao.Valor(QStringLiteral("Select Sum(Total) From SaldoServico Where Placa = ?"), {p});
+    if (!v.isNull()) soma += Moeda::DeRaw(v.toLongLong());
+  }
+  return soma;
+}
+
+std::optional<QString> Confere(const Lancamento& l) {
+  Recordset rs;
+  rs.Open(QStringLiteral("Select ValorMens, Placa, Placa2 From Mensalidades Where CodMens = ?"), Conexao,
+          {static_cast<long long>(l.codMens)});
+  if (rs.Eof()) return QStringLiteral("Mensalista não encontrado, escolha o cliente novamente");
+  if (rs.Fields("ValorMens").Nulo()) return QStringLiteral("Mensalista sem valor de mensalidade cadastrado");
+  if (Conexao.Valor(QStringLiteral("Select Count(*) From Caixa")).toLongLong() == 0)
+    return QStringLiteral("Não existe registro de caixa, faça a abertura do caixa");
+  const Moeda total = rs.Fields("ValorMens").Dinheiro() + ServicosPendentes(l.placa, l.placa2);
+  if (total != l.total || rs.Fields("Placa").Texto() != l.placa || rs.Fields("Placa2").Texto() != l.placa2)
+    return QStringLiteral("Os valores do mensalista mudaram, escolha o cliente novamente");
+  return std::nullopt;
+}
+
+void GravaPagamento(const Lancamento& l) {
+  Transacao t(Conexao);
+  MoveVencimento(l.codMens, ModVencimento::Sentido::Adiante);
+  LancaCaixa(l, l.total);
+  Historico(l, l.total);
+  for (const QString& p : Placas(l.placa, l.placa2)) {
+    Conexao.Execute(QStringLiteral("Delete From ItensServicos Where Placa = ?"), {p});
+    Conexao.Execute(QStringLiteral("Delete From SaldoServico Where Placa = ?"), {p});
+  }
+  ModVencimento::AtualizaPago(Conexao, l.agora);
+  t.Confirma();
+}
+
+void GravaCancelamento(const Lancamento& l) {
+  Transacao t(Conexao);
+  MoveVencimento(l.codMens, ModVencimento::Sentido::Atras);
+  LancaCaixa(l, -l.total);
+  Historico(l, -l.total);
+  t.Confirma();
+}
+
+QString LinhaServicos(const Recibo& r) { return QStringLiteral("Servicos    : ") + r.servicos; }
+QString LinhaTotal(const Recibo& r) { return QStringLiteral("Total       : ") + r.total; }
+
+QStringList TextoRecibo(const Recibo& r) {
+  const QString separador = LinhaImpressa::Tracos(40);
+  const QStringList textos = {QStringLiteral("RECIBO MENSALIDADE"),
+                              separador,
+                              QStringLiteral("Cod: ") + r.codigo,
+                              QStringLiteral("Nome : ") + r.nome,
+                              QStringLiteral("Placa Veiculo : ") + r.placa,
+                              separador,
+                              QStringLiteral("Vencto      : ") + r.vencto,
+                              QStringLiteral("Mensalidade : ") + r.valor,
+                              LinhaServicos(r),
+                              LinhaTotal(r),
+                              separador,
+                              r.mensagem,
+                              separador,
+                              r.mensagem2,
+                              separador};
+  QStringList linhas;
+  for (const QString& t : textos) linhas << LinhaImpressa::Centrado(t);
+  for (int i = 0; i < ModImp::kLinhasFinais; ++i) linhas << QString();
+  return linhas;
+}
+}  // namespace ModMensalidade
+
+namespace ModConvenio {
+std::optional<QString> ConfereBaixa() {
+  if (Conexao.Valor(QStringLiteral("Select Count(*) From Caixa")).toLongLong() == 0 ||
+      Conexao.Valor(QStringLiteral("Select Count(*) From MovCaixa Where Status = 0")).toLongLong() == 0)
+    return QStringLiteral("Não existe caixa aberto, faça a abertura do caixa antes de baixar a fatura");
+  return std::nullopt;
+}
+
+Moeda Baixa(qint64 codConv, const std::vector<qint64>& codMovs) {
+  Transacao t(Conexao);
+  Moeda v;
+  for (qint64 cod : codMovs) {
+    const QVariant valor = Conexao.Valor(QStringLiteral("Select Valor From MovConvenios Where CodMov = ? And CodConvenio = ?"),
+                                         {static_cast<long long>(cod), static_cast<long long>(codConv)});
+    if (!valor.isNull()) v += Moeda::DeRaw(valor.toLongLong());
+  }
+  const QVariant caixa = Conexao.Valor(QStringLiteral("Select CodCaixa From Caixa Order By CodCaixa Limit 1"));
+  const QVariant periodo =
+      Conexao.Valor(QStringLiteral("Select CodMovCaixa From MovCaixa Where Status = 0 Order By CodMovCaixa Limit 1"));
+  if (caixa.isNull() || periodo.isNull())
+    throw ErroBanco(3021, QStringLiteral("BOF ou EOF é verdadeiro, ou o registro atual foi excluído. A operação requer um registro atual."),
+                    QStringLiteral("ADODB.Recordset"));
+  Conexao.Execute(QStringLiteral("Update Caixa Set ValorDinheiro = Coalesce(ValorDinheiro, 0) + ?, "
+                                 "Movimento = Coalesce(Movimento, 0) + ? Where CodCaixa = ?"),
+                  {v, v, caixa.toLongLong()});
+  Conexao.Execute(QStringLiteral("Update MovCaixa Set Movto = Coalesce(Movto, 0) + ? Where CodMovCaixa = ?"),
+                  {v, periodo.toLongLong()});
+  const QVariant vencto =
+      Conexao.Valor(QStringLiteral("Select DataVencto From Convenios Where CodConv = ?"), {static_cast<long long>(codConv)});
+  if (!vencto.isNull() && !vencto.toString().isEmpty()) {
+    const QDate atual = QDate::fromString(vencto.toString().left(10), Qt::ISODate);
+    if (!atual.isValid()) throw ErroBanco(13, QStringLiteral("Tipo incompatível"), QStringLiteral("Convenios"));
+    Conexao.Execute(QStringLiteral("Update Convenios Set DataVencto = ? Where CodConv = ?"),
+                    {ModVencimento::PassoMes(atual, ModVencimento::Sentido::Adiante), static_cast<long long>(codConv)});
+  }
+  for (qint64 cod : codMovs)
+    Conexao.Execute(QStringLiteral("Delete From MovConvenios Where CodMov = ? And CodConvenio = ?"),
+                    {static_cast<long long>(cod), static_cast<long long>(codConv)});
+  t.Confirma();
+  return v;
+}
+}  // namespace ModConvenio
