@@ -266,8 +266,8 @@ Lista FaturamentoServicos(int mes) {
   // The service history is large: its date index finds the month of each year.
   l.sql = CondicaoMes::Faixas() +
           QStringLiteral("Select h.DataMov, h.NTicket, h.Pedido, h.Placa, h.IdServ, h.Servico, h.Valor From faixas "
-                         "Join HistServicos h On h.DataMov >= faixas.inicio And h.DataMov < faixas.fim "
-                         "Order By h.DataMov, h.rowid");
+                         "Join HistServicos h On ") +
+          CondicaoMes::Juncao(QStringLiteral("h.DataMov")) + QStringLiteral(" Order By h.DataMov, h.rowid");
   l.parametros = CondicaoMes::Valores(mes);
   l.colunaSomada = 6;
   l.rotulo = Rotulo::Total;

@@ -241,8 +241,8 @@ std::vector<ItemServico> LeServicos(int m) {
   return Le<ItemServico>(
       CondicaoMes::Faixas() +
           QStringLiteral("Select h.DataMov, h.NTicket, h.Pedido, h.Placa, h.IdServ, h.Servico, h.Valor From faixas "
-                         "Join HistServicos h On h.DataMov >= faixas.inicio And h.DataMov < faixas.fim "
-                         "Order By h.Placa, h.rowid"),
+                         "Join HistServicos h On ") +
+          CondicaoMes::Juncao(QStringLiteral("h.DataMov")) + QStringLiteral(" Order By h.Placa, h.rowid"),
       CondicaoMes::Valores(m), [](Recordset& r) {
         return ItemServico{r[0].DataHora(), NumeroDe(r[1]), NumeroDe(r[2]), r[3].Texto(),
                            NumeroDe(r[4]),  r[5].Texto(),   DinheiroDe(r[6])};
