@@ -89,7 +89,7 @@ void BM_ListaConsulta(benchmark::State& st) {
   for (auto _ : st) {
     GradeConsulta g;
     g.Reinicia(l.colunas);
-    const L::Resultado r = L::Le(l);
+    L::Resultado r = L::Le(l);
     g.Acrescenta(r.linhas.begin(), r.linhas.end());
     linhas = g.Quantidade();
   }

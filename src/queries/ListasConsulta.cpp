@@ -59,8 +59,7 @@ Lista Movimento(const char* nome, const QString& condicao, Params p, const char*
   Lista l;
   l.nome = QString::fromLatin1(nome);
   l.colunas = ColunasMovimento();
-  // In the order the stays were written, whatever index finds them.
-  l.sql = kSelecaoMovimento + condicao + QStringLiteral(" Order By +CodMovto");
+  l.sql = kSelecaoMovimento + condicao;
   l.parametros = std::move(p);
   l.origem = QString::fromUtf8(origem);
   l.contexto = QString::fromUtf8(contexto);
@@ -168,7 +167,9 @@ Lista ListarPorPlaca(const QString& padrao) {
                      "Carga em grid listar por placa tela Consulta", "Erro consulta listar por placa");
   QString depois = inicio;
   depois.back() = QChar(static_cast<char16_t>(depois.back().unicode() + 1));
-  return Movimento("ListarPorPlaca", QStringLiteral("Placa >= ? And Placa < ? And Placa Like ?"),
+  // In the order the stays were written, not in the plate index's order (the
+  // plus keeps the planner on that index).
+  return Movimento("ListarPorPlaca", QStringLiteral("Placa >= ? And Placa < ? And Placa Like ? Order By +CodMovto"),
                    {inicio, depois, padrao}, "Carga em grid listar por placa tela Consulta",
                    "Erro consulta listar por placa");
 }

@@ -373,7 +373,7 @@ void frmConsulta::Preenche(const L::Lista& l, bool paravel) {
     Grade->Reinicia(l.colunas);
     for (size_t i = 0; i < l.colunas.size(); ++i)
       GridConsulta->setColumnWidth(static_cast<int>(i), Twips(l.colunas[i].largura));
-    const L::Resultado r = L::Le(l);
+    L::Resultado r = L::Le(l);
     const size_t n = r.linhas.size();
     const size_t porVez = static_cast<size_t>(g_linhasPorVez);
     // A list that fits in one go is written at once; a longer one lets the
