@@ -280,38 +280,52 @@ Lista FaturamentoServicos(int mes) {
 
 // ------------------------------------------------------------ reading
 
-Resultado Le(const Lista& l) {
-  Resultado r;
-  sqlite3_stmt* s = Conexao.Prepara(l.sql, l.parametros);
-  const int n = sqlite3_column_count(s);
-  int rc;
-  try {
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-      std::vector<QVariant> linha;
-      linha.reserve(n);
-      for (int i = 0; i < n; ++i) {
-        switch (sqlite3_column_type(s, i)) {
-          case SQLITE_INTEGER: linha.emplace_back(static_cast<qlonglong>(sqlite3_column_int64(s, i))); break;
-          case SQLITE_FLOAT: linha.emplace_back(sqlite3_column_double(s, i)); break;
-          case SQLITE_NULL: linha.emplace_back(); break;
-          default:
-            linha.emplace_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)),
-                                                 sqlite3_column_bytes(s, i)));
-        }
-      }
-      if (l.colunaSomada >= 0 && l.colunaSomada < n) r.total += Dinheiro(linha[l.colunaSomada]);
-      r.linhas.push_back(std::move(linha));
+Leitor::Leitor(ConexaoBD& c, const Lista& l) : c_(c), colunaSomada_(l.colunaSomada) {
+  s_ = c.Prepara(l.sql, l.parametros);
+}
+
+Leitor::~Leitor() {
+  if (s_) sqlite3_finalize(s_);
+}
+
+bool Leitor::Le(int n, std::vector<std::vector<QVariant>>& destino) {
+  if (fim_) return false;
+  const int colunas = sqlite3_column_count(s_);
+  for (int lidas = 0; lidas < n; ++lidas) {
+    const int rc = sqlite3_step(s_);
+    if (rc == SQLITE_DONE) {
+      fim_ = true;
+      return false;
     }
-  } catch (...) {
-    sqlite3_finalize(s);
-    throw;
+    if (rc != SQLITE_ROW) {
+      fim_ = true;
+      throw c_.Erro();
+    }
+    std::vector<QVariant> linha;
+    linha.reserve(colunas);
+    for (int i = 0; i < colunas; ++i) {
+      switch (sqlite3_column_type(s_, i)) {
+        case SQLITE_INTEGER: linha.emplace_back(static_cast<qlonglong>(sqlite3_column_int64(s_, i))); break;
+        case SQLITE_FLOAT: linha.emplace_back(sqlite3_column_double(s_, i)); break;
+        case SQLITE_NULL: linha.emplace_back(); break;
+        default:
+          linha.emplace_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s_, i)),
+                                               sqlite3_column_bytes(s_, i)));
+      }
+    }
+    if (colunaSomada_ >= 0 && colunaSomada_ < colunas) total_ += Dinheiro(linha[colunaSomada_]);
+    destino.push_back(std::move(linha));
+    ++quantidade_;
   }
-  if (rc != SQLITE_DONE) {
-    const ErroBanco e = Conexao.Erro();
-    sqlite3_finalize(s);
-    throw e;
+  return true;
+}
+
+Resultado Le(const Lista& l, ConexaoBD& c) {
+  Leitor leitor(c, l);
+  Resultado r;
+  while (leitor.Le(4096, r.linhas)) {
   }
-  sqlite3_finalize(s);
+  r.total = leitor.Total();
   return r;
 }
 }  // namespace ListasConsulta

@@ -14,6 +14,7 @@
 #include "AuxJanelas.h"
 #include "Caixas.h"
 #include "ConectaADO.h"
+#include "Config.h"
 #include "Datas.h"
 #include "EntradaTexto.h"
 #include "GradeConsulta.h"
@@ -366,6 +367,10 @@ void frmConsulta::Trap(const L::Lista& l) {
                         QStringLiteral("Atenção"));
 }
 
+// The rows are read through a connection of the list's own, one snapshot of
+// the database, so a window that reconnects meanwhile does not cut the list
+// short. A list longer than one batch lets the window answer (a stop, another
+// selection, closing) before each batch goes into the grid.
 void frmConsulta::Preenche(const L::Lista& l, bool paravel) {
   const int minha = ++geracao_;
   QPointer<frmConsulta> eu(this);
@@ -373,28 +378,31 @@ void frmConsulta::Preenche(const L::Lista& l, bool paravel) {
     Grade->Reinicia(l.colunas);
     for (size_t i = 0; i < l.colunas.size(); ++i)
       GridConsulta->setColumnWidth(static_cast<int>(i), Twips(l.colunas[i].largura));
-    L::Resultado r = L::Le(l);
-    const size_t n = r.linhas.size();
-    const size_t porVez = static_cast<size_t>(g_linhasPorVez);
-    // A list that fits in one go is written at once; a longer one lets the
-    // window answer (a stop, another selection, closing) between batches.
-    for (size_t i = 0; i < n;) {
-      if (n > porVez) {
+    ConexaoBD leitura;
+    leitura.Abre(Config::CaminhoBanco(), Config::SenhaBanco());
+    L::Leitor leitor(leitura, l);
+    std::vector<std::vector<QVariant>> lote;
+    bool longa = false;
+    for (;;) {
+      lote.clear();
+      leitor.Le(g_linhasPorVez, lote);
+      if (!leitor.Fim()) longa = true;
+      if (lote.empty()) break;
+      if (longa) {
         DoEvents();
         if (eu && AoCeder) AoCeder(this);
         if (!eu || fechando_ || geracao_ != minha) return;  // abandoned: the grid is someone else's now
         if (paravel && Parar) break;
       }
-      const size_t fim = std::min(n, i + porVez);
-      Grade->Acrescenta(r.linhas.begin() + static_cast<std::ptrdiff_t>(i),
-                        r.linhas.begin() + static_cast<std::ptrdiff_t>(fim));
-      i = fim;
+      Grade->Acrescenta(lote.begin(), lote.end());
+      if (leitor.Fim()) break;
     }
     GridConsulta->scrollToTop();
+    const int n = Grade->Quantidade();
     if (n == 0 && !l.avisoVazio.isEmpty()) MsgBox(l.avisoVazio, Icone::Informacao, QStringLiteral("Atenção"));
     if (!eu || geracao_ != minha) return;
     if (l.rotulo != L::Rotulo::Nenhum) {
-      LblTotal->setText(L::TextoRotulo(l, static_cast<int>(n), r.total));
+      LblTotal->setText(L::TextoRotulo(l, n, leitor.Total()));
       LblTotal->adjustSize();
     }
     if (l.imprime && n > 0) cmdImprime->show();

@@ -243,6 +243,28 @@ TEST_F(TelaConsulta, AnotherSelectionOrClosingAbandonsARunningList) {
   EXPECT_EQ(JanelaUnica<frmConsulta>::Atual(), nullptr);
 }
 
+// A window that reconnects, or writes a stay, while a list fills neither cuts
+// the list short nor slips into it: the list reads one snapshot.
+TEST_F(TelaConsulta, AReconnectDuringAListLeavesItWhole) {
+  CincoEstadias();
+  frmConsulta::DefineLinhasPorVez(1);
+  frmConsulta* c = Abre();
+  Escolhe(c, 7);
+  QTest::keyClicks(c->txtPesquisa, "01122026");
+  int vez = 0;
+  frmConsulta::AoCeder = [&](frmConsulta*) {
+    if (++vez != 2) return;
+    ConectaADO::ConectaBanco();
+    InsereEstadia({.entrada = Em(2026, 12, 14, 9, 59), .ticket = 99, .placa = "NOVA999"});
+  };
+  QTest::mouseClick(c->cmdBusca, Qt::LeftButton);
+  frmConsulta::AoCeder = nullptr;
+  EXPECT_EQ(c->Grade->Quantidade(), 5);
+  EXPECT_TRUE(caixas->Mostradas().empty());
+  QTest::mouseClick(c->cmdBusca, Qt::LeftButton);  // a new search sees it
+  EXPECT_EQ(c->Grade->Quantidade(), 6);
+}
+
 TEST_F(TelaConsulta, DoubleClickHandsTheYardPlateToTheExitDeskAndCloses) {
   InsereEstadia({.entrada = Em(2026, 12, 14, 8), .ticket = 10, .placa = "AAA1111", .modelo = "GOL"});
   InsereEstadia({.entrada = Em(2026, 12, 14, 9), .ticket = 11, .placa = "BBB2222", .modelo = "CIVIC"});
