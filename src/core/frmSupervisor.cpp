@@ -93,7 +93,9 @@ void frmSupervisor::cmdOK_Click() {
     serviu = true;
   }
   if (AbrirSangria) {
-    Janelas::MostraFilho(JanelaUnica<frmSangria>::Obtem());
+    frmSangria* sangria = JanelaUnica<frmSangria>::Obtem();
+    sangria->AutorizaSupervisor(OperadorAtual);
+    Janelas::MostraFilho(sangria);
     AbrirSangria = false;
     serviu = true;
   }

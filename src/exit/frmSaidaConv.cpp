@@ -21,6 +21,7 @@
 #include "Datas.h"
 #include "FechaEstadia.h"
 #include "GravaErros.h"
+#include "ModImp.h"
 #include "ModSaidaConvenio.h"
 #include "Relogio.h"
 
@@ -48,9 +49,19 @@ QLineEdit* Caixa(QWidget* pai, bool travada) {
 bool AceitaPagar(QChar c) { return (c >= u'0' && c <= u':') || c == u',' || c == u' '; }
 }  // namespace
 
-// Until the receipt printout is part of the program, nothing is printed.
+// The agreement exit receipt of the printing module.
 std::function<void(const frmSaidaConv::DadosRecibo&)> frmSaidaConv::ImprimeSaidaConvenio =
-    [](const frmSaidaConv::DadosRecibo&) {};
+    [](const frmSaidaConv::DadosRecibo& r) {
+      ModImp::ImpSaidaConvenio({.empresa = r.empresa,
+                                .ticket = r.ticket,
+                                .placa = r.placa,
+                                .modelo = r.modelo,
+                                .entrada = r.entrada,
+                                .periodo = r.periodo,
+                                .tempo = r.tempo,
+                                .excede = r.excede,
+                                .pagar = r.pagar});
+    };
 
 frmSaidaConv::frmSaidaConv() {
   setAttribute(Qt::WA_DeleteOnClose);
