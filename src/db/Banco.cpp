@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "Datas.h"
+#include "Privado.h"
 
 // ---------------------------------------------------------------- errors
 
@@ -204,6 +205,13 @@ void ConexaoBD::AbreArquivo(const QString& caminho, const QString& senha, bool c
   if (!criar && !QFileInfo(caminho).isFile())
     throw ErroBanco(SQLITE_CANTOPEN, QStringLiteral("Arquivo de banco de dados não encontrado: %1").arg(caminho));
   const QByteArray chave = ChaveDerivada(senha);
+  // The file and the files beside it are the user's alone: a new one is made
+  // so before the engine writes to it, an existing one is tightened (the
+  // engine gives its -wal and -shm files the database file's mode).
+  if (criar && !QFileInfo::exists(caminho))
+    Privado::CriaArquivo(caminho);
+  else
+    Privado::Banco(caminho);
   sqlite3* db = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | (criar ? SQLITE_OPEN_CREATE : 0);
   int rc = sqlite3_open_v2(QFile::encodeName(caminho).constData(), &db, flags, nullptr);
