@@ -1,74 +1,20 @@
-// Benchmarks of the database layer on a database of two years of traffic:
-// about 300 stays a day (~220,000 Movto rows), two cash periods a day, the
-// services history and 200 monthly customers.
+// Benchmarks of the database layer on a database of two years of traffic
+// (GeraTrafego): 300 stays a day, two cash periods a day, the services
+// history, 200 monthly customers and today's yard.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "Banco.h"
 #include "ConectaADO.h"
 #include "Config.h"
-#include "CriaBancoDados.h"
-#include "CriptoSenha.h"
+#include "Balcao.h"
+#include "GeraTrafego.h"
 
 namespace {
-const QDate kInicio(2024, 12, 15);
-constexpr int kDias = 730;
-constexpr int kPorDia = 300;
+const QDate kInicio = GeraTrafego::Agora().date().addDays(-730);
 
-void Gera(ConexaoBD& c) {
-  Transacao t(c);
-  int ticket = 0;
-  for (int d = 0; d < kDias; ++d) {
-    const QDate dia = kInicio.addDays(d);
-    for (int i = 0; i < kPorDia; ++i) {
-      const QDateTime entrada(dia, QTime(6, 0).addSecs(i * 180));
-      const QDateTime saida = entrada.addSecs(3600 + (i % 7) * 900);
-      ++ticket;
-      c.Execute(
-          "INSERT INTO Movto (DataMov, NTicket, Operador, Placa, Entrada, Saida, Modalidade, VeiculosPatio, "
-          "ValorCobrado, Permanencia, ControleSaida, Modelo, Cor, Vaga, ModoCobranca) "
-          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, 'AVULSO')",
-          {entrada, ticket % 10000 + 1, "OPERADOR", QStringLiteral("AB%1").arg(ticket % 100000, 5, 10, QChar('0')),
-           entrada, saida, i % 10 == 0 ? "MENSALISTA" : "AVULSO", i % 40, Moeda::DeReais(5 + i % 7),
-           "1 Horas :0 Minutos", "GOL", "BRANCO", i % 40 + 1});
-      if (i % 10 == 0)
-        c.Execute(
-            "INSERT INTO HistServicos (DataMov, NTicket, Pedido, Placa, IdServ, Servico, Valor, Cliente, Fone) "
-            "VALUES (?, ?, ?, ?, 1, 'LAVAGEM', ?, 'CLIENTE', '3333-4444')",
-            {QDateTime(dia, QTime(0, 0)), ticket, ticket, "ABC1234", Moeda::DeReais(20)});
-    }
-    for (int p = 0; p < 2; ++p)
-      c.Execute("INSERT INTO MovCaixa (Operador, Abertura, Fechamento, Movto, Status) VALUES (?, ?, ?, ?, 1)",
-                {"OPERADOR", QDateTime(dia, QTime(6 + p * 8, 0)), QDateTime(dia, QTime(14 + p * 8, 0)), Moeda::DeReais(900)});
-  }
-  for (int m = 0; m < 200; ++m)
-    c.Execute(
-        "INSERT INTO Mensalidades (Nome, DataCadastro, Placa, Placa2, DataVencto, Pago, ValorMens, Modalidade, Status) "
-        "VALUES (?, ?, ?, '', ?, 'SIM', ?, 'MENSAL', 'ATIVO')",
-        {QStringLiteral("CLIENTE %1").arg(m), QDateTime(kInicio, QTime()), QStringLiteral("MEN%1").arg(m, 4, 10, QChar('0')),
-         QDateTime(kInicio.addMonths(25), QTime()), Moeda::DeReais(150)});
-  t.Confirma();
-}
-
-QTemporaryDir* Pasta() {
-  static QTemporaryDir* dir = [] {
-    auto* d = new QTemporaryDir;
-    Config::DefinePastaPrograma(d->path());
-    CriptoSenha::DefineCustoMinimo(true);
-    QString erro;
-    if (!CriaBancoDados::Cria(d->path(), "ADMIN", "SENHA1", &erro)) std::fprintf(stderr, "%s\n", qPrintable(erro));
-    ConexaoBD c;
-    c.Abre(Config::CaminhoBanco(), Config::SenhaBanco());
-    Gera(c);
-    std::fprintf(stderr, "database: %lld Movto rows\n", c.Valor("SELECT count(*) FROM Movto").toLongLong());
-    return d;
-  }();
-  return dir;
-}
+void Pasta() { Balcao::Prepara(730); }
 
 void BM_ConectaBanco(benchmark::State& st) {
   Pasta();
@@ -110,23 +56,19 @@ void BM_CursorDeUmDia(benchmark::State& st) {
 }
 BENCHMARK(BM_CursorDeUmDia)->Unit(benchmark::kMillisecond);
 
-// Finding a plate's open stay, what every entry does.
+// Finding a plate's open stay, what every entry does, on today's yard (the
+// plate is one of the vehicles in it).
 void BM_PlacaNoPatio(benchmark::State& st) {
   Pasta();
   ConectaADO::ConectaBanco();
+  st.counters["no_patio"] = Conexao.Valor("Select Count(*) From Movto Where ControleSaida = ?", {false}).toLongLong();
   for (auto _ : st) {
-    rsMovto.Open("Select * From Movto Where Placa = ? And ControleSaida = ?", Conexao, {"AB12345", false});
-    benchmark::DoNotOptimize(rsMovto.Eof());
+    rsMovto.Open("Select * From Movto Where Placa = ? And ControleSaida = ?", Conexao, {"PAT0005", false});
+    if (rsMovto.Eof()) st.SkipWithError("o veículo não está no pátio");
+    benchmark::DoNotOptimize(rsMovto.Fields("NTicket").Inteiro());
   }
   ConectaADO::FechaBanco();
 }
 BENCHMARK(BM_PlacaNoPatio)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -100,6 +100,26 @@ void Cadastro::Navega(int botao) {
       case 10: rs.MoveLast(); break;
       default: return;
     }
+  } else if (nav_ == Navegacao::Ajustada) {
+    switch (botao) {
+      case 7:
+        if (rs.Eof()) break;
+        rs.MoveNext();
+        if (rs.Eof()) rs.MoveLast();
+        break;
+      case 8:
+        if (rs.Bof()) break;
+        rs.MovePrevious();
+        if (rs.Bof()) rs.MoveFirst();
+        break;
+      case 9:
+        if (!rs.Bof()) rs.MoveFirst();
+        break;
+      case 10:
+        if (!rs.Eof()) rs.MoveLast();
+        break;
+      default: return;
+    }
   } else {
     switch (botao) {
       case 7:

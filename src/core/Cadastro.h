@@ -36,7 +36,10 @@ class Cadastro {
   // Limitada: ">" on the last row and "<" on the first stay there;
   // Protegida: ">" on the last row passes after it (the boxes keep the last
   // row), "<" on the first passes before it; a second press does nothing.
-  enum class Navegacao { Limitada, Protegida };
+  // Ajustada: ">" on the last row and "<" on the first stay there, but while
+  // the register stands after the last row (a find that missed) ">" and ">|"
+  // do nothing, "<" goes to the last row and "|<" to the first.
+  enum class Navegacao { Limitada, Protegida, Ajustada };
 
   Cadastro(QString tabela, QString colunaChave, QString colunaNome, Navegacao nav);
   Cadastro(const Cadastro&) = delete;

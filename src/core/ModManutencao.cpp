@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "ConectaADO.h"
+#include "ModVencimento.h"
 
 namespace ModManutencao {
 QString QuebraContadores() {
@@ -21,8 +22,9 @@ QString QuebraContadores() {
 }
 
 bool QuebraDespesas() {
-  if (rsDespesa.RecordCount() == 0) return false;
+  // The last row found by its row id: no count of the whole table.
   rsDespesa.MoveLast();
+  if (rsDespesa.Eof()) return false;
   if (rsDespesa.Fields("Codigo").Inteiro() < 5000) return false;
   rsDespesa.Define("Codigo", 0);
   rsDespesa.Update();
@@ -39,17 +41,18 @@ std::vector<Comando> Limpeza(const QDateTime& agora) {
   auto doAno = [&](const char* tabela, const char* coluna) {
     return Comando{QStringLiteral("Delete From %1 Where %2 >= ? And %2 < ?").arg(tabela, coluna), {inicio, fim}};
   };
-  return {
+  std::vector<Comando> comandos = {
       doAno("Movto", "DataMov"),
       doAno("MovCaixa", "Fechamento"),
       doAno("Despesa", "DataMov"),
       doAno("HistServicos", "DataMov"),
       doAno("HistMensalistas", "DataMov"),
       doAno("HistConvenio", "DataMov"),
-      {QStringLiteral("Update Mensalidades Set Pago = 'NÃO' Where DataVencto < ?"), {agora}},
-      {QStringLiteral("Update Mensalidades Set Pago = 'SIM' Where DataVencto > ?"), {agora}},
-      {QStringLiteral("Delete From Movto Where DataMov < ? And Cancelados = 1"), {agora.addDays(-3)}},
-      {QStringLiteral("Delete From Movto Where NTicket = 0"), {}},
   };
+  // The paid flags, by the monthly customers' own rule.
+  for (const ModVencimento::Comando& c : ModVencimento::ComandosPago(agora)) comandos.push_back({c.sql, c.parametros});
+  comandos.push_back({QStringLiteral("Delete From Movto Where DataMov < ? And Cancelados = 1"), {agora.addDays(-3)}});
+  comandos.push_back({QStringLiteral("Delete From Movto Where NTicket = 0"), {}});
+  return comandos;
 }
 }  // namespace ModManutencao

@@ -7,6 +7,16 @@
 #include "ModArquivoBanco.h"
 #include "ModGloboVar.h"
 #include "Relogio.h"
+#include "Janelas.h"
+#include "frmNotePad.h"
+
+namespace {
+// The report-folder viewer closes before the program ends, taking its tray
+// icon with it.
+void FechaVisualizador() {
+  if (frmNotePad* v = JanelaUnica<frmNotePad>::Atual()) v->close();
+}
+}  // namespace
 
 namespace ModSaida {
 bool DeveFazerBackup(Via via, int diaSemana, const QString& hora) {
@@ -81,12 +91,14 @@ void Sair(Via via) {
   if (DeveFazerBackup(via, Relogio::DiaDaSemana(), Relogio::Hora().toString(QStringLiteral("HH:mm:ss"))))
     ModArquivoBanco::FazBackupDiario();
   if (DeveCompactar(Relogio::Hoje())) ModArquivoBanco::CompactaBanco();
+  FechaVisualizador();
   EncerraPrograma(0);
 }
 
 bool FechaPrincipal() {
   if (!ConfirmaSaida()) return false;
   FechaCaixaEBanco();
+  FechaVisualizador();
   EncerraPrograma(0);
 }
 }  // namespace ModSaida

@@ -48,6 +48,23 @@
 #include "ModArquivoBanco.h"
 #include "ModSaida.h"
 #include "frmCopiaArquivo.h"
+#include "frmSaida.h"
+#include "frmSistema.h"
+#include "frmCaixa.h"
+#include "frmDespesas.h"
+#include "frmImprimeCaixa.h"
+#include "frmSangria.h"
+#include "frmSuprimento.h"
+#include "frmClientes.h"
+#include "frmConvenios.h"
+#include "frmBaixaMens.h"
+#include "frmBaixaConv.h"
+#include "ModRelTexto.h"
+#include "frmNotePad.h"
+#include "ModRelatorios.h"
+#include "frmSelRelat.h"
+#include "frmSelServicos.h"
+#include "frmConsulta.h"
 
 namespace {
 const QString kNomeLogo = QStringLiteral("Logo.jpg");
@@ -146,6 +163,10 @@ frmPrincipal::frmPrincipal() {
   Timer1->setInterval(1000);
   connect(Timer1, &QTimer::timeout, this, &frmPrincipal::Timer1_Timer);
   Timer1->start();
+
+  // The six text reports the clock writes (a procedure already registered
+  // under a name is kept).
+  ModRelTexto::RegistraNaAgenda();
 
   Form_Load();
 }
@@ -460,15 +481,15 @@ void frmPrincipal::Toolbar1_ButtonClick(const QString& key) {
   if (key == "Entrada") {
     ComandoEntrada();
   } else if (key == "Saida") {
-    // The exit desk belongs to the exit subsystem, not yet part of the program.
+    Janelas::MostraFilho(JanelaUnica<frmSaida>::Obtem());
   } else if (key == "Caixa") {
     if (!mnuCaixa->isEnabled()) return;
-    // The cash view belongs to the cash subsystem, not yet part of the program.
+    Janelas::MostraFilho(JanelaUnica<frmCaixa>::Obtem());
   } else if (key == "Clientes") {
-    // The monthly-customer register belongs to the customers subsystem.
+    Janelas::MostraFilho(JanelaUnica<frmClientes>::Obtem());
   } else if (key == "Consulta") {
     if (!mnuConsulta->isEnabled()) return;
-    // The query screen belongs to the queries subsystem.
+    Janelas::MostraFilho(JanelaUnica<frmConsulta>::Obtem());
   } else if (key == "Servicos") {
     // At once: none of the checks of the menu item.
     Janelas::MostraFilho(JanelaUnica<frmAdServ>::Obtem());
@@ -476,7 +497,7 @@ void frmPrincipal::Toolbar1_ButtonClick(const QString& key) {
     ComandoRestrito(Restrito::CancelaTicket);
   } else if (key == "Configura") {
     if (NivelAcesso() == QLatin1String("PARCIAL")) return;
-    // The settings editor belongs to the exit subsystem, not yet part of the program.
+    Janelas::MostraFilho(JanelaUnica<frmSistema>::Obtem());
   } else if (key == "Sair") {
     ModSaida::Sair(ModSaida::Via::BotaoSair);
   }
@@ -504,23 +525,23 @@ void frmPrincipal::ComandoRestrito(Restrito qual) {
   } else if (nivel == QLatin1String("TOTAL")) {
     switch (qual) {
       case Restrito::BaixaMens:
-        // The monthly payment window belongs to the customers subsystem.
+        Janelas::MostraFilho(JanelaUnica<frmBaixaMens>::Obtem());
         break;
       case Restrito::CancelaTicket:
         Janelas::MostraFilho(JanelaUnica<frmCancelaTicket>::Obtem());
         break;
       case Restrito::Sangria:
-        // The withdrawal window belongs to the cash subsystem.
+        Janelas::MostraFilho(JanelaUnica<frmSangria>::Obtem());
         break;
     }
   }
 }
 
 void frmPrincipal::mnuMensalistas_Click() {
-  // The monthly-customer register belongs to the customers subsystem.
+  Janelas::MostraFilho(JanelaUnica<frmClientes>::Obtem());
 }
 void frmPrincipal::mnuConvenios_Click() {
-  // The partner-company register belongs to the customers subsystem.
+  Janelas::MostraFilho(JanelaUnica<frmConvenios>::Obtem());
 }
 void frmPrincipal::mnuCores_Click() {
   Janelas::MostraFilho(JanelaUnica<frmCores>::Obtem());
@@ -535,15 +556,9 @@ void frmPrincipal::mnuSair_Click() { ModSaida::Sair(ModSaida::Via::mnuSair); }
 void frmPrincipal::mnuSair1_Click() { ModSaida::Sair(ModSaida::Via::mnuSair1); }
 
 void frmPrincipal::mnuEntrada_Click() { ComandoEntrada(); }
-void frmPrincipal::mnuSaida_Click() {
-  // The exit desk belongs to the exit subsystem.
-}
-void frmPrincipal::mnuCaixa_Click() {
-  // The cash view belongs to the cash subsystem.
-}
-void frmPrincipal::mnuConsulta_Click() {
-  // The query screen belongs to the queries subsystem.
-}
+void frmPrincipal::mnuSaida_Click() { Janelas::MostraFilho(JanelaUnica<frmSaida>::Obtem()); }
+void frmPrincipal::mnuCaixa_Click() { Janelas::MostraFilho(JanelaUnica<frmCaixa>::Obtem()); }
+void frmPrincipal::mnuConsulta_Click() { Janelas::MostraFilho(JanelaUnica<frmConsulta>::Obtem()); }
 
 void frmPrincipal::mnuAdServ_Click() {
   ConectaADO::ConectaBanco();
@@ -570,18 +585,14 @@ void frmPrincipal::mnuBaixaConv_Click() {
     Janelas::MostraModal(JanelaUnica<frmMensagem>::Obtem());
     return;
   }
-  // The agreement settlement belongs to the customers subsystem.
+  Janelas::MostraFilho(JanelaUnica<frmBaixaConv>::Obtem());
 }
 
 void frmPrincipal::mnuBaixarMens_Click() { ComandoRestrito(Restrito::BaixaMens); }
 void frmPrincipal::mnuCancelaTicket_Click() { ComandoRestrito(Restrito::CancelaTicket); }
 void frmPrincipal::mnuSangria_Click() { ComandoRestrito(Restrito::Sangria); }
-void frmPrincipal::mnuSuprimento_Click() {
-  // The supply window belongs to the cash subsystem.
-}
-void frmPrincipal::mnuDespesas_Click() {
-  // The expense window belongs to the cash subsystem.
-}
+void frmPrincipal::mnuSuprimento_Click() { Janelas::MostraFilho(JanelaUnica<frmSuprimento>::Obtem()); }
+void frmPrincipal::mnuDespesas_Click() { Janelas::MostraFilho(JanelaUnica<frmDespesas>::Obtem()); }
 
 void frmPrincipal::mnuFazerBackup_Click() {
   Janelas::MostraFilho(JanelaUnica<frmCopiaArquivo>::Obtem());
@@ -601,37 +612,42 @@ void frmPrincipal::mnuEditaPatio_Click() {
 }
 
 void frmPrincipal::mnuConfigura_Click() {
-  // The settings editor belongs to the exit subsystem; the menu rights keep
-  // this item from "PARCIAL" operators, so there is no level test here.
+  // The menu rights keep this item from "PARCIAL" operators, so there is no
+  // level test here.
+  Janelas::MostraFilho(JanelaUnica<frmSistema>::Obtem());
 }
 void frmPrincipal::mnuFormataData_Click() { Janelas::MostraSemModal(JanelaUnica<frmFormataData>::Obtem()); }
 
-void frmPrincipal::mnuMovExtrato_Click() {
-  // The cash statements window belongs to the cash subsystem.
-}
-void frmPrincipal::mnuAbrePasta_Click() {
-  // The report-folder viewer belongs to the reports subsystem.
-}
+void frmPrincipal::mnuMovExtrato_Click() { Janelas::MostraFilho(JanelaUnica<frmImprimeCaixa>::Obtem()); }
+void frmPrincipal::mnuAbrePasta_Click() { Janelas::MostraSemModal(JanelaUnica<frmNotePad>::Obtem()); }
 
-// The data reports and their prompts belong to the reports subsystem; the
-// commands set the variables those prompts read.
-void frmPrincipal::mnuMensAtivos_Click() {}
-void frmPrincipal::mnuMensInativos_Click() {}
-void frmPrincipal::mnuMensAtraso_Click() {}
-void frmPrincipal::mnuFaturaMensPorMes_Click() { ModGloboVar::OpcaoRelatorio = 1; }
-void frmPrincipal::mnuCaixaMesAnterior_Click() {}
-void frmPrincipal::mnuDespesasMesAnterior_Click() {}
-void frmPrincipal::mnuPatioMesAnterior_Click() {}
-void frmPrincipal::mnuPatioPorData_Click() { ModGloboVar::OpcaoRelatorio = 2; }
-void frmPrincipal::mnuPatioPorPlaca_Click() { ModGloboVar::OpcaoRelatorio = 3; }
-void frmPrincipal::mnuServicosMesAnterior_Click() {}
-void frmPrincipal::mnuServicosPorData_Click() {}
-void frmPrincipal::mnuConveniosMesAnterior_Click() {}
+// The data reports: eight run at once, three through the one-field prompt in
+// the mode they set, one through the services prompt, one after an input box.
+void frmPrincipal::mnuMensAtivos_Click() { ModRelatorios::RelMensAtivos(); }
+void frmPrincipal::mnuMensInativos_Click() { ModRelatorios::RelMensInativos(); }
+void frmPrincipal::mnuMensAtraso_Click() { ModRelatorios::RelMensAtraso(); }
+void frmPrincipal::mnuFaturaMensPorMes_Click() {
+  ModGloboVar::OpcaoRelatorio = 1;
+  Janelas::MostraSemModal(JanelaUnica<frmSelRelat>::Obtem());
+}
+void frmPrincipal::mnuCaixaMesAnterior_Click() { ModRelatorios::RelCaixaMesAnterior(); }
+void frmPrincipal::mnuDespesasMesAnterior_Click() { ModRelatorios::RelDespesasMesAnterior(); }
+void frmPrincipal::mnuPatioMesAnterior_Click() { ModRelatorios::RelPatioMesAnterior(); }
+void frmPrincipal::mnuPatioPorData_Click() {
+  ModGloboVar::OpcaoRelatorio = 2;
+  Janelas::MostraSemModal(JanelaUnica<frmSelRelat>::Obtem());
+}
+void frmPrincipal::mnuPatioPorPlaca_Click() {
+  ModGloboVar::OpcaoRelatorio = 3;
+  Janelas::MostraSemModal(JanelaUnica<frmSelRelat>::Obtem());
+}
+void frmPrincipal::mnuServicosMesAnterior_Click() { ModRelatorios::RelServicosMesAnterior(); }
+void frmPrincipal::mnuServicosPorData_Click() { Janelas::MostraSemModal(JanelaUnica<frmSelServicos>::Obtem()); }
+void frmPrincipal::mnuConveniosMesAnterior_Click() { ModRelatorios::RelConveniosMesAnterior(); }
 void frmPrincipal::mnuConvenioPorEmpresa_Click() {
   ModGloboVar::PesquisaRelatorio = InputBox(QStringLiteral("DIGITE O NOME DO CONVENIO"),
                                             QStringLiteral("PESQUISA POR CONVENIO"), QString());
-  // The agreement report by company (nothing for an empty text) belongs to
-  // the reports subsystem.
+  ModRelatorios::RelConvenioPorEmpresa();  // nothing for an empty text
 }
 
 void frmPrincipal::mnuSobre_Click() { Janelas::MostraFilho(JanelaUnica<frmSobre>::Obtem()); }

@@ -12,6 +12,8 @@
 #include "ModGloboVar.h"
 #include "Relogio.h"
 #include "frmCancelaTicket.h"
+#include "frmBaixaMens.h"
+#include "frmSangria.h"
 
 frmSupervisor::frmSupervisor() {
   const DialogoSenha::Partes p = DialogoSenha::Monta(this, {.titulo = "Controle de Acesso",
@@ -90,14 +92,14 @@ void frmSupervisor::cmdOK_Click() {
     serviu = true;
   }
   if (AbrirBaixaMens) {
-    // The monthly-payment window belongs to the customers subsystem, not yet
-    // part of the program: the request is consumed all the same.
+    Janelas::MostraFilho(JanelaUnica<frmBaixaMens>::Obtem());
     AbrirBaixaMens = false;
     serviu = true;
   }
   if (AbrirSangria) {
-    // The withdrawal window belongs to the cash subsystem, not yet part of
-    // the program: the request is consumed all the same.
+    frmSangria* sangria = JanelaUnica<frmSangria>::Obtem();
+    sangria->AutorizaSupervisor(OperadorAtual);
+    Janelas::MostraFilho(sangria);
     AbrirSangria = false;
     serviu = true;
   }

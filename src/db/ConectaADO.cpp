@@ -7,6 +7,7 @@
 
 #include "Caixas.h"
 #include "Config.h"
+#include "Esquema.h"
 #include "Janelas.h"
 #include "Privado.h"
 
@@ -65,6 +66,8 @@ void ConectaBanco() {
     if (QFileInfo(caminho).absoluteDir().exists()) Privado::Pasta(QFileInfo(caminho).absolutePath());
     FechaBanco();
     Conexao.Abre(caminho, Config::SenhaBanco());
+    // Indexes a file made by an earlier build lacks.
+    Esquema::GaranteIndices(Conexao);
     for (int i = 0; i < kNumCursores; ++i) kCursores[i]->Open(QString::fromLatin1(kConsultas[i]), Conexao);
   } catch (const ErroBanco& e) {
     MsgBox(QStringLiteral("Erro ao Conectar com o Banco de Dados:\r\n\r\nErro: %1\r\nDescrição: %2")

@@ -221,6 +221,19 @@ const char* const kIndices[] = {
     "CREATE INDEX IF NOT EXISTS ixHistServData ON HistServicos (DataMov)",
     "CREATE INDEX IF NOT EXISTS ixMovCaixaStatus ON MovCaixa (Status)",
     "CREATE INDEX IF NOT EXISTS ixVagas ON Vagas (Vaga)",
+    // The yard (open stays), the purge of old cancelled stays, the purges of
+    // a year's rows, the services of a plate.
+    "CREATE INDEX IF NOT EXISTS ixMovtoControleSaida ON Movto (ControleSaida)",
+    "CREATE INDEX IF NOT EXISTS ixMovtoCancelados ON Movto (Cancelados, DataMov)",
+    "CREATE INDEX IF NOT EXISTS ixMovCaixaFechamento ON MovCaixa (Fechamento)",
+    "CREATE INDEX IF NOT EXISTS ixMovCaixaOperador ON MovCaixa (Operador, Status)",
+    "CREATE INDEX IF NOT EXISTS ixDespesaData ON Despesa (DataMov)",
+    "CREATE INDEX IF NOT EXISTS ixHistServPlaca ON HistServicos (Placa, Pedido)",
+    "CREATE INDEX IF NOT EXISTS ixHistMensData ON HistMensalistas (DataMov)",
+    "CREATE INDEX IF NOT EXISTS ixHistConvData ON HistConvenio (DataMov)",
+    "CREATE INDEX IF NOT EXISTS ixMovConvData ON MovConvenios (DataMov)",
+    // The data report of the stays of one entry day.
+    "CREATE INDEX IF NOT EXISTS ixMovtoEntrada ON Movto (Entrada)",
 };
 }  // namespace
 
@@ -252,5 +265,30 @@ void Cria(ConexaoBD& c) {
   }
   for (const char* ix : kIndices) c.Execute(ix);
   tr.Confirma();
+}
+
+void GaranteIndices(ConexaoBD& c) {
+  // A file made by an earlier build lacks the indexes added since; making a
+  // missing one costs one pass over its table, once. Checking costs one
+  // look-up in the schema.
+  QStringList marcas;
+  Params nomes;
+  for (const char* ix : kIndices) {
+    marcas << QStringLiteral("?");
+    nomes.emplace_back(QString::fromLatin1(ix).section(QLatin1Char(' '), 5, 5));
+  }
+  const bool falta =
+      c.Valor(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN (%1)")
+                  .arg(marcas.join(QStringLiteral(", "))),
+              nomes)
+          .toLongLong() != static_cast<qlonglong>(nomes.size());
+  if (!falta) return;
+  // Each on its own: a file missing a table still gets the others.
+  for (const char* ix : kIndices) {
+    try {
+      c.Execute(ix);
+    } catch (const ErroBanco&) {
+    }
+  }
 }
 }  // namespace Esquema

@@ -13,4 +13,6 @@ const QStringList& Tabelas();
 QStringList Colunas(const QString& tabela);
 // Creates every table and index in an empty database.
 void Cria(ConexaoBD& c);
+// Makes the indexes a file made by an earlier build lacks.
+void GaranteIndices(ConexaoBD& c);
 }  // namespace Esquema

@@ -18,7 +18,8 @@ bool ArquivoTexto::Abre(const QString& caminho, Modo modo)
     const QIODevice::OpenMode abertura = modo == Modo::Novo
         ? QIODevice::WriteOnly | QIODevice::Truncate
         : QIODevice::WriteOnly | QIODevice::Append;
-    m_ok = m_arquivo.open(abertura);
+    // A file made here holds data: readable and writable by the owner only.
+    m_ok = m_arquivo.open(abertura, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return m_ok;
 }
 

@@ -42,6 +42,10 @@ QString ParaBanco(const QDate& data);
 std::optional<QDateTime> DoBanco(const QString& texto);
 
 // The zero date of the old date values: a stored time of day alone.
+// The previous month of a date: its month number less one, 12 in January
+// (reports and statements select it by the month alone, in any year).
+inline int MesAnterior(const QDate& hoje) { return hoje.month() == 1 ? 12 : hoje.month() - 1; }
+
 inline QDate DataZero() { return QDate(1899, 12, 30); }
 
 } // namespace Datas

@@ -5,9 +5,12 @@
 // The text of each printout is built by a plain function that takes values
 // and returns the lines; the routines that read windows and tables and send
 // the lines to the printer (PortaImpressora) are separate.
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 namespace ModImp {
 // ---------------------------------------------------------------- variables
@@ -93,4 +96,84 @@ void ImpCabecalho();
 // they show "Não existe impressora instalada" and change nothing.
 void Impticket(qint64 codMovto);
 void ImpTicketVaga(qint64 codMovto);
+
+// ---------------------------------------------------------------- agreement, cash and yard lists
+// These printouts take what they print as values: the calling window passes
+// the texts of its boxes as it shows them. Each sends its lines, closes the
+// port and prints the company block. A failure while printing writes the
+// error log (origin "Erro de impressão no modulo " + the routine's name) and
+// shows "Erro de impressão, verifique a impressora..." (title "Atenção!");
+// the rest of the printout and the company block are then not printed.
+// While another printout holds the port a new one is not started.
+
+// Agreement exit receipt. Fields are the texts of the boxes as shown:
+// empresa, periodo, tempo, excede and pagar from the agreement exit window
+// (txtEmpresa, txtPeriodo, txtTempo, txtExcede, txtPagar); ticket, placa,
+// modelo and entrada from the exit desk (txtTick, txtPlaca, txtModelo,
+// txtHoraEntrada).
+struct DadosSaidaConvenio {
+  QString empresa;  // printed cut to its first 25 characters
+  QString ticket;
+  QString placa;
+  QString modelo;
+  QString entrada;
+  QString periodo;  // the allowance, "HH:MM"
+  QString tempo;    // the length of the stay
+  QString excede;   // the time beyond the allowance
+  QString pagar;    // the amount to pay
+};
+// The lines of the receipt: "SAIDA CONVENIO", the ten lines at column 2
+// (the exit is the moment of printing, general date form), the message, the
+// closing empty lines.
+QStringList TextoSaidaConvenio(const DadosSaidaConvenio& d, const QDateTime& saida, const QString& mensagem);
+// Printer check ("Não existe impressora instalada"), then the receipt with
+// the settings' ticket message and the company block. Changes no window.
+void ImpSaidaConvenio(const DadosSaidaConvenio& d);
+
+// Withdrawal and supply receipts: title, date and time of printing, the
+// amount exactly as the window's amount box shows it (txtValor), signature
+// line ("SUPERVISOR" on the withdrawal, "OPERADOR" on the supply). No
+// printer check: a missing printer shows as a printing failure.
+QStringList TextoRetirada(const QDateTime& momento, const QString& valor);
+QStringList TextoSuprimento(const QDateTime& momento, const QString& valor);
+void ImpRetirada(const QString& valor);
+void ImpSuprimento(const QString& valor);
+
+// Partner statement of the settlement window frmBaixaConv.
+struct LinhaConvenio {
+  QString ticket;  // GridConv column 0
+  QString placa;   // column 1
+  QString modelo;  // column 2, printed cut to its first 10 characters
+};
+struct DadosConvenio {
+  QString empresa;  // txtEmpresa, printed cut to its first 35 characters
+  QString vencto;   // txtVencto as shown
+  QString total;    // txtTotal as shown (the statement adds nothing up)
+  // Every grid row after the headings, in grid order, the grid's closing
+  // empty row included (it prints as a line of blanks).
+  std::vector<LinhaConvenio> linhas;
+};
+QStringList TextoConvenio(const DadosConvenio& d, const QDate& hoje, const QString& mensagem);
+// Printer check, then the statement and the company block. Changes no window.
+void ImpConvenio(const DadosConvenio& d);
+
+// Lists of the vehicles in the yard, oldest entry first: casual customers
+// (Modalidade "AVULSO") and monthly customers ("MENSALISTA"). Each sets
+// Separador to 38 dashes. After the rows it calls the hook below, which the
+// query screen sets to hide its print button (cmdImprime); the hook is not
+// called when the list fails on the way.
+struct VeiculoPatio {
+  QDateTime entrada;
+  QString placa;
+  QString modelo;
+  QString cor;
+};
+QStringList TextoAvulsosPatio(const std::vector<VeiculoPatio>& veiculos);
+QStringList TextoMensalistasPatio(const std::vector<VeiculoPatio>& veiculos);
+void ImpAvulsosPatio();
+void ImpMensalistasPatio();
+// Hides the query screen's print button; does nothing until set. The query
+// screen sets it while it is open (capture the window through a QPointer)
+// and may set it back to nothing when it closes.
+void DefineEscondeImprimePatio(std::function<void()> gancho);
 }  // namespace ModImp

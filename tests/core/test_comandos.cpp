@@ -388,12 +388,17 @@ TEST_F(Comandos, EachCommandOpensItsWindow) {
       {"frmAdServ", true, nada, [&] { Botao("Servicos"); }},
       {"frmCancelaTicket", true, nada, [&] { Tecla(Qt::Key_F8); }},
       {"frmCancelaTicket", true, nada, [&] { Botao("Cancela"); }},
+      {"frmSaida", true, nada, [&] { Tecla(Qt::Key_F4); }},
+      {"frmSaida", true, nada, [&] { Botao("Saida"); }},
+      {"frmSaida", true, nada, [&] { p->mnuSaida->trigger(); }},
       {"frmSupervisor", true, [&] { Nivel("PARCIAL"); }, [&] { Tecla(Qt::Key_F8); }},
       {"frmPatio", true, nada, [&] { p->mnuEditaPatio->trigger(); }},
       {"frmUsuario", true, nada, [&] { p->mnuAdicionaUsuario->trigger(); }},
       {"frmAltSenha", true, nada, [&] { p->mnuAlteraSenha->trigger(); }},
       {"frmTrocaUsuario", true, nada, [&] { p->mnuTrocaUsuario->trigger(); }},
       {"frmCopiaArquivo", true, nada, [&] { p->mnuFazerBackup->trigger(); }},
+      {"frmSistema", true, nada, [&] { p->mnuConfigura->trigger(); }},
+      {"frmSistema", true, nada, [&] { Botao("Configura"); }},
   };
   for (const Caso& c : casos) {
     if (!c.existe) continue;

@@ -22,12 +22,14 @@
 #include "frmCopiaArquivo.h"
 #include "frmCores.h"
 #include "frmEntrada.h"
+#include "frmSaida.h"
 #include "frmModelos.h"
 #include "frmPatio.h"
 #include "frmPrincipal.h"
 #include "frmServicos.h"
 #include "frmSobre.h"
 #include "frmUsuario.h"
+#include "frmConsulta.h"
 
 namespace {
 struct Moldura {
@@ -81,6 +83,9 @@ TEST_F(Molduras, EachChildGetsTheFrameItAsksFor) {
       {"frmCopiaArquivo", Abre<frmCopiaArquivo>(), "Backup da Base de Dados", true, true, 100, 3000, 3600, 4920},
       {"frmSobre", Abre<frmSobre>(), "Sobre o autor", false, false, 100, 3000, 4350, 5370},
       {"frmAjuda", Abre<frmAjuda>(), "Ajuda", true, false, 50, 1300, 6300, 9180},
+      {"frmSaida", Abre<frmSaida>(), ".", false, false, 100, 1000, 4600, 9330},
+      {"frmConsulta", Abre<frmConsulta>(), "Consulta Geral  -> Listar por carros no pátio", false, false, 50, 50,
+       6330, 11800},
   };
   // A vehicle in the yard with a model name as long as it can be, so the
   // windows that show a stay show it.
@@ -118,6 +123,11 @@ TEST_F(Molduras, EachChildGetsTheFrameItAsksFor) {
     EXPECT_GE(w->width(), w->minimumSizeHint().width());
     EXPECT_GE(w->height(), w->minimumSizeHint().height());
     EXPECT_EQ(TextosCortados(w).join(" | ").toStdString(), "");
+    if (auto* saida = qobject_cast<frmSaida*>(w)) {
+      saida->DigitaPlaca("ABC1234");  // the desk showing the stay
+      ASSERT_EQ(saida->txtModelo->text(), "MERCEDES BENZ SPRINT");
+      EXPECT_EQ(TextosCortados(w).join(" | ").toStdString(), "");
+    }
     w->close();
     QApplication::processEvents();
   }

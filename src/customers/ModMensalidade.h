@@ -1,0 +1,74 @@
+#pragma once
+// The monthly payment of a monthly customer and its cancellation, and the
+// lines of the monthly-fee receipt: plain functions over values, used by the
+// monthly-payment window.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "Moeda.h"
+
+namespace ModMensalidade {
+// What the window shows of the customer and books: the boxes' values.
+struct Lancamento {
+  qint64 codMens = 0;
+  QString nome;
+  QString placa;
+  QString placa2;
+  Moeda valor;     // monthly fee
+  Moeda servicos;  // pending services
+  Moeda total;     // fee plus services, as shown
+  QString operador;
+  QDateTime agora;
+};
+
+// Pending services of a customer: the sum of the open orders of either
+// plate (an empty plate counts for nothing).
+Moeda ServicosPendentes(const QString& placa, const QString& placa2);
+
+// Checks made before a payment or a cancellation writes anything: the
+// customer is still stored under its code, with a fee; a cash-totals row
+// exists; the fee and the pending orders read again add up to the total
+// shown. Gives the message that refuses the booking, or nothing.
+std::optional<QString> Confere(const Lancamento& l);
+
+// Books a payment in one transaction: due date one month on (from the
+// stored date), the amount into the first Caixa row and the open cash period
+// (a period opened when none is), one history row, the orders and items of
+// both plates deleted, the paid flags refreshed. Nothing is written when a
+// step fails (the error goes on to the caller).
+void GravaPagamento(const Lancamento& l);
+// Books a cancellation in one transaction: due date one month back, the
+// amount taken out of Caixa and the open period (a period opened with minus
+// the amount when none is), one history row with minus the amount.
+void GravaCancelamento(const Lancamento& l);
+
+// The receipt's values, as the window's boxes show them.
+struct Recibo {
+  QString codigo, nome, placa, vencto, valor, servicos, total;
+  QString mensagem, mensagem2;  // the two ticket messages of the settings
+};
+// The named lines of the receipt.
+QString LinhaServicos(const Recibo& r);  // "Servicos    : ..."
+QString LinhaTotal(const Recibo& r);     // "Total       : ..."
+// The whole receipt as printed: fifteen centred lines (title, 40-dash
+// separators, code, name, plate, due date, fee, services, total and the two
+// messages) and the seven closing empty lines.
+QStringList TextoRecibo(const Recibo& r);
+}  // namespace ModMensalidade
+
+// The settlement of a partner company's agreement stays.
+namespace ModConvenio {
+// Refusal of a settlement before any change: a cash-totals row and an open
+// cash period are needed (the settlement never opens one). Nothing when it
+// may go on.
+std::optional<QString> ConfereBaixa();
+// Settles exactly the stays with these keys (MovConvenios.CodMov) of the
+// company, in one transaction: their amounts summed and added to the first
+// Caixa row's cash and balance and to the open period, the company's payment
+// date moved one month on from the stored date, the rows deleted. Returns
+// the amount settled. Nothing is written when a step fails.
+Moeda Baixa(qint64 codConv, const std::vector<qint64>& codMovs);
+}  // namespace ModConvenio

@@ -1,0 +1,55 @@
+#pragma once
+// Settlement of a partner company's agreement stays: the open stays of the
+// company chosen, their total and how far the payment date is past; prints
+// the company's statement and settles the stays into the cash.
+#include <QDate>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+#include "Dialogos.h"
+
+class frmBaixaConv : public QWidget {
+  Q_OBJECT
+
+ public:
+  frmBaixaConv();
+
+  QListWidget* lstConv = nullptr;  // codes of the active companies
+  QLineEdit* txtEmpresa = nullptr;
+  QLineEdit* txtVencto = nullptr;
+  QLineEdit* txtPeriodo = nullptr;
+  QLineEdit* txtFone = nullptr;
+  QLineEdit* txtValor = nullptr;
+  QLineEdit* txtTotal = nullptr;
+  // The open stays: the header holds the headings; one row per stay and a
+  // closing empty row.
+  QTableWidget* GridConv = nullptr;
+  RotuloMensagem* LblMens = nullptr;
+  QTimer* Timer1 = nullptr;
+  QPushButton* cmdBaixar = nullptr;
+  QPushButton* cmdImpMov = nullptr;
+  QPushButton* cmdFechar = nullptr;
+
+  void Form_Load();
+  void Timer1_Timer();
+  void lstConv_Click();
+  void MostraConvenio(qint64 codConv);
+  void IniciaGridConv();
+  void MontaGridConv();
+  void cmdBaixar_Click();
+  void cmdImpMov_Click();
+  void cmdFechar_Click() { close(); }
+
+ protected:
+  bool eventFilter(QObject* alvo, QEvent* e) override;
+
+ private:
+  bool HaEstadiaNaGrade() const;
+  qint64 codigo_ = 0;             // the company shown
+  std::vector<qint64> listadas_;  // keys of the stays the grid lists
+};

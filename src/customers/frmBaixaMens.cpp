@@ -1,0 +1,373 @@
+#include "frmBaixaMens.h"
+
+#include <QApplication>
+#include <functional>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QValidator>
+#include <QVBoxLayout>
+
+#include "Banco.h"
+#include "Caixas.h"
+#include "ConectaADO.h"
+#include "Datas.h"
+#include "GravaErros.h"
+#include "ModGloboVar.h"
+#include "ModImp.h"
+#include "PortaImpressora.h"
+#include "Relogio.h"
+
+namespace {
+class ValidaMaiusculas : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& texto, int&) const override {
+    texto = texto.toUpper();
+    return Acceptable;
+  }
+};
+
+QLineEdit* Caixa(QWidget* pai, const char* nome) {
+  auto* c = new QLineEdit(pai);
+  c->setObjectName(QString::fromLatin1(nome));
+  c->setReadOnly(true);
+  c->setAlignment(Qt::AlignCenter);
+  Dialogos::PintaVerde(c);
+  return c;
+}
+}  // namespace
+
+frmBaixaMens::frmBaixaMens() {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowTitle(QStringLiteral("Baixar Mensalidade"));
+  QFont fonte(QStringLiteral("Tahoma"));
+  fonte.setPointSizeF(9.75);
+  fonte.setBold(true);
+  setFont(fonte);
+
+  auto* quadroCliente = new QGroupBox(QStringLiteral("Cliente"), this);
+  txtCliente = new QLineEdit(quadroCliente);
+  txtCliente->setObjectName(QStringLiteral("txtCliente"));
+  txtCliente->setValidator(new ValidaMaiusculas(txtCliente));
+  Dialogos::PintaVerde(txtCliente);
+  List1 = new QListWidget(quadroCliente);
+  List1->setObjectName(QStringLiteral("List1"));
+  List1->setSortingEnabled(true);
+  Dialogos::PintaVerde(List1);
+  auto* lc = new QVBoxLayout(quadroCliente);
+  lc->addWidget(txtCliente);
+  lc->addWidget(List1);
+
+  txtCod = Caixa(this, "txtCod");
+  txtNome = Caixa(this, "txtNome");
+  txtFone = Caixa(this, "txtFone");
+  txtPlaca = Caixa(this, "txtPlaca");
+  txtPlaca2 = Caixa(this, "txtPlaca2");
+  txtPlaca2->hide();
+  txtDataVencto = Caixa(this, "txtDataVencto");
+  txtValor = Caixa(this, "txtValor");
+  txtServicos = Caixa(this, "txtServicos");
+  txtTotalPagar = Caixa(this, "txtTotalPagar");
+  ChkRecibo = new QCheckBox(QStringLiteral("Imprimir Recibo"), this);
+  ChkRecibo->setObjectName(QStringLiteral("ChkRecibo"));
+  LblMens = new RotuloMensagem(QStringLiteral("Mensagem"), this);
+  LblMens->setObjectName(QStringLiteral("LblMens"));
+  LblMens->setAlignment(Qt::AlignCenter);
+  LblMens->setFrameShape(QFrame::Box);
+  LblMens->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  cmdConfirma = new QPushButton(QStringLiteral("&Confirma"), this);
+  cmdConfirma->setObjectName(QStringLiteral("cmdConfirma"));
+  cmdCancelaLancto = new QPushButton(QStringLiteral("C&ancelar Lançamento"), this);
+  cmdCancelaLancto->setObjectName(QStringLiteral("cmdCancelaLancto"));
+  cmdFecha = new QPushButton(QStringLiteral("&Fechar"), this);
+  cmdFecha->setObjectName(QStringLiteral("cmdFecha"));
+
+  auto* dados = new QGridLayout;
+  int linha = 0;
+  auto coloca = [&](const char* rotulo, QWidget* w, int coluna, int largura = 1) {
+    dados->addWidget(new QLabel(QString::fromUtf8(rotulo), this), linha, coluna, 1, largura);
+    dados->addWidget(w, linha + 1, coluna, 1, largura);
+  };
+  coloca("Codigo", txtCod, 0);
+  coloca("Nome", txtNome, 1, 2);
+  linha = 2;
+  coloca("Fone", txtFone, 0);
+  coloca("Placa", txtPlaca, 1);
+  coloca("DataVencto", txtDataVencto, 2);
+  linha = 4;
+  coloca("Mensalidade", txtValor, 0);
+  coloca("Serviços", txtServicos, 1);
+  coloca("Total a Pagar", txtTotalPagar, 2);
+  dados->addWidget(ChkRecibo, 6, 0, 1, 3);
+  auto* botoes = new QHBoxLayout;
+  botoes->addWidget(cmdConfirma);
+  botoes->addWidget(cmdCancelaLancto);
+  botoes->addWidget(cmdFecha);
+  auto* direita = new QVBoxLayout;
+  direita->addLayout(dados);
+  direita->addWidget(LblMens);
+  direita->addLayout(botoes);
+  auto* l = new QHBoxLayout(this);
+  l->addWidget(quadroCliente);
+  l->addLayout(direita, 1);
+
+  connect(txtCliente, &QLineEdit::textChanged, this, [this] { txtCliente_Change(); });
+  connect(List1, &QListWidget::currentRowChanged, this, [this](int linha) {
+    if (linha >= 0) List1_Click();
+  });
+  connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+  connect(cmdConfirma, &QPushButton::clicked, this, [this] { cmdConfirma_Click(); });
+  connect(cmdCancelaLancto, &QPushButton::clicked, this, [this] { cmdCancelaLancto_Click(); });
+  connect(cmdFecha, &QPushButton::clicked, this, [this] { cmdFecha_Click(); });
+  Dialogos::EnterComoTab(this);  // Esc does nothing here
+  Form_Load();
+}
+
+void frmBaixaMens::Form_Load() {
+  Dialogos::Posiciona(this, 50, 1800, 4800, 8655);
+  setFixedSize(size().expandedTo(minimumSizeHint()));
+  ConectaADO::ConectaBanco();
+  try {
+    Recordset rs;
+    rs.Open(QStringLiteral("Select CodMens, Nome From Mensalidades Order By CodMens"), Conexao);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      auto* item = new QListWidgetItem(rs.Fields("Nome").Texto());
+      item->setData(Qt::UserRole, rs.Fields("CodMens").Inteiro());
+      List1->addItem(item);
+    }
+  } catch (...) {
+    GravaErros::TrataErro(QStringLiteral("Carregar tela baixa mensalidade"), QStringLiteral("Verifique tela baixar mensalidade"));
+  }
+}
+
+void frmBaixaMens::txtCliente_Change() {
+  const QString procura = txtCliente->text().toUpper();
+  if (!procura.isEmpty()) {
+    for (int i = 0; i < List1->count(); ++i)
+      if (List1->item(i)->text().toUpper().startsWith(procura)) {
+        List1->setCurrentRow(i);
+        break;
+      }
+  }
+  cmdConfirma->setEnabled(true);
+}
+
+void frmBaixaMens::List1_Click() {
+  QListWidgetItem* item = List1->currentItem();
+  if (!item) return;
+  try {
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * From Mensalidades Where CodMens = ?"), Conexao,
+            {item->data(Qt::UserRole).toLongLong()});
+    if (rs.Eof())
+      throw ErroBanco(3021, QStringLiteral("BOF ou EOF é verdadeiro, ou o registro atual foi excluído. A operação requer um registro atual."),
+                      QStringLiteral("ADODB.Recordset"));
+    const Campo vencto = rs.Fields("DataVencto");
+    if (vencto.Nulo() || !vencto.DataHora().isValid()) throw ErroBanco(94, QStringLiteral("Uso inválido de Nulo"), TituloAplicacao());
+    const QDate data = vencto.Data();
+    MostraMensalista(rs);
+    MostraDespesa();
+    if (QDateTime(data, QTime(0, 0)) < Relogio::Agora())
+      LblMens->Mostra(QStringLiteral("MENSALIDADE EM ATRASO  ") + QString::number(data.daysTo(Relogio::Hoje())) +
+                      QStringLiteral("  DIAS"));
+    else
+      LblMens->Mostra(QStringLiteral("MENSALIDADE EM DIA"));
+  } catch (...) {
+    const GravaErros::Erro e = GravaErros::ErroAtual();
+    MsgBox(QString::number(e.numero) + QLatin1Char(' ') + e.descricao);
+  }
+}
+
+void frmBaixaMens::MostraMensalista(Recordset& rs) {
+  // A value that cannot be shown leaves its box as it was.
+  auto poe = [&](QLineEdit* caixa, const std::function<QString()>& valor) {
+    try {
+      caixa->setText(valor());
+    } catch (...) {
+    }
+  };
+  poe(txtCod, [&] { return rs.Fields("CodMens").Texto(); });
+  poe(txtNome, [&] { return rs.Fields("Nome").Texto(); });
+  poe(txtFone, [&] { return rs.Fields("Fone").Texto(); });
+  poe(txtPlaca, [&] { return rs.Fields("Placa").Texto(); });
+  poe(txtPlaca2, [&] { return rs.Fields("Placa2").Texto(); });
+  poe(txtDataVencto, [&] {
+    const Campo c = rs.Fields("DataVencto");
+    return c.Nulo() ? QString() : Datas::DataCurta(c.Data());
+  });
+  poe(txtValor, [&] {
+    const Campo c = rs.Fields("ValorMens");
+    return c.Nulo() ? QString() : c.Dinheiro().FormatoMoeda();
+  });
+}
+
+void frmBaixaMens::MostraDespesa() {
+  try {
+    const Moeda servicos = ModMensalidade::ServicosPendentes(txtPlaca->text(), txtPlaca2->text());
+    // Orders are counted, not summed: a zero-total order still counts as one.
+    const bool temPedido =
+        Conexao.Valor(QStringLiteral("Select Count(*) From SaldoServico Where (Placa = ? Or Placa = ?) And Placa <> ''"),
+                      {txtPlaca->text(), txtPlaca2->text()})
+            .toLongLong() > 0;
+    if (!temPedido) {
+      txtServicos->setText(Moeda().FormatoMoeda());
+      txtTotalPagar->setText(txtValor->text());
+      return;
+    }
+    const std::optional<Moeda> valor = Moeda::Converte(txtValor->text());
+    if (!valor) throw ErroBanco(13, QStringLiteral("Tipo incompatível"), TituloAplicacao());
+    txtServicos->setText(servicos.FormatoMoeda());
+    txtTotalPagar->setText((servicos + *valor).FormatoMoeda());
+  } catch (...) {
+    GravaErros::TrataErro(QStringLiteral("Erro na rotina mostra despesa"), QStringLiteral("Verifique rotina mostra despesa"));
+  }
+}
+
+void frmBaixaMens::Mostra(const QString& texto, int pausa) {
+  LblMens->Mostra(texto);
+  if (pausa > 0) Pausa(pausa);
+}
+
+std::optional<ModMensalidade::Lancamento> frmBaixaMens::LeLancamento() {
+  bool ok = false;
+  ModMensalidade::Lancamento l;
+  l.codMens = txtCod->text().toLongLong(&ok);
+  if (!ok) return std::nullopt;
+  const auto valor = Moeda::Converte(txtValor->text());
+  const auto servicos = Moeda::Converte(txtServicos->text());
+  const auto total = Moeda::Converte(txtTotalPagar->text());
+  if (!valor || !servicos || !total) return std::nullopt;
+  l.nome = txtNome->text();
+  l.placa = txtPlaca->text();
+  l.placa2 = txtPlaca2->text();
+  l.valor = *valor;
+  l.servicos = *servicos;
+  l.total = *total;
+  l.operador = ModGloboVar::OperadorAtual;
+  l.agora = Relogio::Agora();
+  return l;
+}
+
+void frmBaixaMens::MostraDeNovo(qint64 codMens) {
+  Recordset rs;
+  rs.Open(QStringLiteral("Select * From Mensalidades Where CodMens = ?"), Conexao, {static_cast<long long>(codMens)});
+  if (!rs.Eof()) MostraMensalista(rs);
+}
+
+void frmBaixaMens::cmdConfirma_Click() {
+  if (txtNome->text().isEmpty()) return;
+  if (MsgBox(QStringLiteral("Deseja baixar mensalidade de ") + txtNome->text() + QStringLiteral("?"), Icone::Nenhum,
+             QStringLiteral("Atenção"), Botoes::SimNao) != Resposta::Sim)
+    return;
+  try {
+    // Checked first: nothing is written for a customer that cannot be booked.
+    const auto l = LeLancamento();
+    if (!l) {
+      MsgBox(QStringLiteral("Mensalista sem valor de mensalidade cadastrado"), Icone::Informacao, QStringLiteral("Atenção"));
+      return;
+    }
+    if (auto recusa = ModMensalidade::Confere(*l)) {
+      MsgBox(*recusa, Icone::Informacao, QStringLiteral("Atenção"));
+      return;
+    }
+    Mostra(QStringLiteral("PROCESSANDO DADOS..."), 500);
+    Mostra(QStringLiteral("FINALIZANDO...."), 500);
+    // The receipt shows the due date this payment covers: its lines are taken
+    // before the booking and printed once the booking stands.
+    QStringList recibo;
+    if (ChkRecibo->isChecked()) recibo = LinhasRecibo();
+    ModMensalidade::GravaPagamento(*l);
+    MostraDeNovo(l->codMens);
+    Mostra(QStringLiteral("CONCLUIDO.."), 500);
+    LblMens->Mostra(QStringLiteral("DIGITE O CODIGO DO CLIENTE"));
+    if (ChkRecibo->isChecked()) {
+      ImpRecibo(recibo);
+      LblMens->Mostra(QStringLiteral("DIGITE O CODIGO DO CLIENTE"));
+    }
+    cmdConfirma->setEnabled(false);
+    txtServicos->setText(Moeda().FormatoMoeda());
+    txtTotalPagar->setText(txtValor->text());
+    txtCliente->setFocus();
+  } catch (...) {
+    GravaErros::TrataErro(QStringLiteral("Botão confirma na tela baixa mensalidade"),
+                          QStringLiteral("Verifique evento confirma na tela baixar mensalidade"));
+  }
+}
+
+void frmBaixaMens::cmdCancelaLancto_Click() {
+  if (txtNome->text().isEmpty()) return;
+  if (MsgBox(QStringLiteral("Deseja cancelar mensalidade de ") + txtNome->text() + QStringLiteral("?"), Icone::Nenhum,
+             QStringLiteral("Atenção"), Botoes::SimNao) != Resposta::Sim)
+    return;
+  try {
+    const auto l = LeLancamento();
+    if (!l) {
+      MsgBox(QStringLiteral("Mensalista sem valor de mensalidade cadastrado"), Icone::Informacao, QStringLiteral("Atenção"));
+      return;
+    }
+    if (auto recusa = ModMensalidade::Confere(*l)) {
+      MsgBox(*recusa, Icone::Informacao, QStringLiteral("Atenção"));
+      return;
+    }
+    Mostra(QStringLiteral("PROCESSANDO DADOS..."), 500);
+    Mostra(QStringLiteral("FINALIZANDO...."), 500);
+    ModMensalidade::GravaCancelamento(*l);
+    MostraDeNovo(l->codMens);
+    Mostra(QStringLiteral("CONCLUIDO.."), 500);
+    LblMens->Mostra(QStringLiteral("DIGITE O CODIGO DO CLIENTE"));
+    cmdCancelaLancto->setEnabled(false);
+    txtCliente->setFocus();
+  } catch (...) {
+    GravaErros::TrataErro(QStringLiteral("Erro em cancelar mensalidade"), QStringLiteral("Erro em cancelar mensalidade"));
+  }
+}
+
+QStringList frmBaixaMens::LinhasRecibo() {
+  ModMensalidade::Recibo r;
+  r.codigo = txtCod->text();
+  r.nome = txtNome->text();
+  r.placa = txtPlaca->text();
+  r.vencto = txtDataVencto->text();
+  r.valor = txtValor->text();
+  r.servicos = txtServicos->text();
+  r.total = txtTotalPagar->text();
+  // A message never set prints like an empty one.
+  Recordset rs;
+  rs.Open(QStringLiteral("Select Mensagem, Mensagem2 From Empresa"), Conexao);
+  if (!rs.Eof()) {
+    r.mensagem = rs.Fields("Mensagem").Texto();
+    r.mensagem2 = rs.Fields("Mensagem2").Texto();
+  }
+  ModImp::MensagemTicket = r.mensagem;
+  ModImp::MensagemTicket2 = r.mensagem2;
+  ModGloboVar::LinhaServicosRecibo = ModMensalidade::LinhaServicos(r);
+  ModGloboVar::LinhaTotalRecibo = ModMensalidade::LinhaTotal(r);
+  return ModMensalidade::TextoRecibo(r);
+}
+
+void frmBaixaMens::ImpRecibo(const QStringList& linhas) {
+  if (!ModImp::ImpressoraInstalada()) {
+    MsgBox(QStringLiteral("Não existe impressora instalada"), Icone::Informacao, QStringLiteral("Atenção"));
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  LblMens->Mostra(QStringLiteral("IMPRIMINDO...."));
+  PortaImpressora porta;
+  try {
+    ModImp::Separador = LinhaImpressa::Tracos(40);
+    if (!porta.Abre()) throw std::runtime_error(porta.Erro().toStdString());
+    porta.Escreve(linhas);
+    if (!porta.Fecha()) throw std::runtime_error(porta.Erro().toStdString());
+    ModImp::ImpCabecalho();
+    LblMens->Mostra(QStringLiteral("CONCLUIDO..."));
+  } catch (...) {
+    porta.Fecha();
+    QApplication::restoreOverrideCursor();
+    GravaErros::TrataErro(QStringLiteral("Erro de impressão recibo"), QStringLiteral("Erro de impressão, verifique a impressora..."));
+    return;
+  }
+  QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Monthly payment: choose a monthly customer, see the fee and the pending
+// services, record the payment (with an optional receipt) or cancel one.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStringList>
+#include <QWidget>
+
+#include "Banco.h"
+#include "Dialogos.h"
+#include "ModMensalidade.h"
+
+class frmBaixaMens : public QWidget {
+  Q_OBJECT
+
+ public:
+  frmBaixaMens();
+
+  QLineEdit* txtCliente = nullptr;
+  // The customers' names, sorted; each entry carries its customer's code
+  // (Qt::UserRole), so two customers of one name stay apart.
+  QListWidget* List1 = nullptr;
+  QLineEdit* txtCod = nullptr;
+  QLineEdit* txtNome = nullptr;
+  QLineEdit* txtFone = nullptr;
+  QLineEdit* txtPlaca = nullptr;
+  QLineEdit* txtPlaca2 = nullptr;  // not shown
+  QLineEdit* txtDataVencto = nullptr;
+  QLineEdit* txtValor = nullptr;
+  QLineEdit* txtServicos = nullptr;
+  QLineEdit* txtTotalPagar = nullptr;
+  QCheckBox* ChkRecibo = nullptr;
+  RotuloMensagem* LblMens = nullptr;
+  QPushButton* cmdConfirma = nullptr;
+  QPushButton* cmdCancelaLancto = nullptr;
+  QPushButton* cmdFecha = nullptr;
+
+  void Form_Load();
+  void txtCliente_Change();
+  void List1_Click();
+  void MostraMensalista(Recordset& rs);
+  void MostraDespesa();
+  void cmdConfirma_Click();
+  void cmdCancelaLancto_Click();
+  void cmdFecha_Click() { close(); }
+  // The receipt's lines from the boxes as they stand and the settings'
+  // ticket messages.
+  QStringList LinhasRecibo();
+  // Prints the receipt lines on the receipt printer, then the company block.
+  void ImpRecibo(const QStringList& linhas);
+
+ private:
+  // The boxes' values for a booking; nothing when a box does not read.
+  std::optional<ModMensalidade::Lancamento> LeLancamento();
+  void Mostra(const QString& texto, int pausa);
+  // Shows the customer with that code again (after a booking).
+  void MostraDeNovo(qint64 codMens);
+};

@@ -1,0 +1,404 @@
+#include "frmClientes.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QValidator>
+#include <QVBoxLayout>
+
+#include "Caixas.h"
+#include "ConectaADO.h"
+#include "GravaErros.h"
+#include "ModFormata.h"
+#include "ModVencimento.h"
+#include "Moeda.h"
+#include "Relogio.h"
+
+namespace {
+const QString kAtivo = QStringLiteral("ATIVO");
+const QString kInativo = QStringLiteral("INATIVO");
+
+// Plates: letters in upper case; "-" and blanks never enter the box, typed or
+// pasted.
+class ValidaPlaca : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& texto, int& pos) const override {
+    QString limpo;
+    int novaPos = pos;
+    for (int i = 0; i < texto.size(); ++i) {
+      const QChar c = texto.at(i);
+      if (c == QLatin1Char('-') || c.isSpace()) {
+        if (i < pos) --novaPos;
+        continue;
+      }
+      limpo += c.toUpper();
+    }
+    texto = limpo;
+    pos = novaPos;
+    return Acceptable;
+  }
+};
+
+class ValidaMaiusculas : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& texto, int&) const override {
+    texto = texto.toUpper();
+    return Acceptable;
+  }
+};
+
+// Reading what the boxes hold into the column types; a text that does not
+// read fails like a column refusing it.
+[[noreturn]] void TipoIncompativel() { throw ErroBanco(13, QStringLiteral("Tipo incompatível"), TituloAplicacao()); }
+
+QDate DataDigitada(const QString& texto) {
+  auto d = ModFormata::LeData(texto);
+  if (!d) TipoIncompativel();
+  return *d;
+}
+}  // namespace
+
+frmClientes::frmClientes()
+    : JanelaCadastro({.tabela = "Mensalidades", .colunaChave = "CodMens", .colunaNome = "Nome",
+                      .navegacao = Cadastro::Navegacao::Ajustada,
+                      .topo = 10, .esquerda = 800, .altura = 5880, .largura = 10300,
+                      .botaoFechar = 6, .escFecha = true, .gravarAoAbrir = false,
+                      .perguntaLocalizar = "Digite o nome para pesquisa", .exigeLinha = true,
+                      .textosErro = [](int i) {
+                        return Cadastros::TextosErro(i, i == 3 ? QStringLiteral("Mensalidades") : QStringLiteral("clientes"),
+                                                     i == 3 ? QStringLiteral("Mensalidades") : QStringLiteral("clientes"));
+                      }}) {
+  setWindowTitle(QStringLiteral("Cadastro de Mensalistas"));
+  QFont fonte(QStringLiteral("Tahoma"));
+  fonte.setPointSizeF(9.75);
+  fonte.setBold(true);
+  setFont(fonte);
+
+  auto* quadro = new QFrame(this);
+  quadro->setFrameShape(QFrame::Box);
+  struct Definicao {
+    const char* rotulo;
+    int tamanho;
+    bool centrado;
+  };
+  static const Definicao defs[16] = {
+      {"Codigo", 8, true},           {"Nome", 35, false},         {"Data Cadastro", 20, true},
+      {"Endereço", 40, false},       {"Bairro", 30, false},       {"Referencia", 30, false},
+      {"Cidade", 20, false},         {"Fone", 15, true},          {"Placa do Veiculo", 7, true},
+      {"Marca do Veiculo", 35, false}, {"2º Placa", 7, true},     {"Data Vencto", 35, true},
+      {"Pago", 35, true},            {"Valor Mensalidade", 35, true}, {"Modalidade", 35, true},
+      {"Observação", 45, false},
+  };
+  for (int i = 0; i < 16; ++i) {
+    TX[i] = Cadastros::CriaCampo(quadro, QStringLiteral("TX%1").arg(i), i == 0 ? Cadastros::kAzulClaro : Cadastros::kVerdeClaro,
+                                 defs[i].tamanho, defs[i].centrado ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  TX[0]->setReadOnly(true);
+  TX[0]->setFocusPolicy(Qt::NoFocus);
+  TX[12]->setReadOnly(true);
+  TX[14]->setReadOnly(true);
+  DefineCampoNome(TX[1]);
+
+  for (int i : {1, 3, 4, 5, 6, 9, 15}) TX[i]->setValidator(new ValidaMaiusculas(TX[i]));
+  for (int i : {8, 10}) TX[i]->setValidator(new ValidaPlaca(TX[i]));
+  for (int i : {2, 7, 11}) ModFormata::FiltraTeclas(TX[i], QStringLiteral("-"));
+  ModFormata::InsereBarraData(TX[2]);
+  ModFormata::InsereBarraData(TX[11]);
+  ModFormata::InsereHifenFone(TX[7]);
+  Cadastros::CampoDinheiro(TX[13]);
+
+  cboStatus = new QComboBox(quadro);
+  cboStatus->setObjectName(QStringLiteral("cboStatus"));
+  cboStatus->setEditable(true);
+  cboStatus->setInsertPolicy(QComboBox::NoInsert);
+  cboStatus->setCompleter(nullptr);  // what is typed stays as typed
+  cboStatus->lineEdit()->setValidator(new ValidaMaiusculas(cboStatus));
+  Cadastros::DefineCor(cboStatus, Cadastros::kVerdeClaro);
+  Cadastros::DefineCor(cboStatus->lineEdit(), Cadastros::kVerdeClaro);
+
+  lstPago = new QListWidget(quadro);
+  lstPago->setObjectName(QStringLiteral("lstPago"));
+  Cadastros::DefineCor(lstPago, Cadastros::kVerdeClaro);
+  lstPago->hide();
+
+  // Rows of the layout, as the register shows them.
+  auto* grade = new QGridLayout(quadro);
+  auto coloca = [&](int i, int linha, int coluna, int largura) {
+    grade->addWidget(new QLabel(QString::fromUtf8(defs[i].rotulo), quadro), linha * 2, coluna, 1, largura);
+    grade->addWidget(TX[i], linha * 2 + 1, coluna, 1, largura);
+  };
+  coloca(0, 0, 0, 1);
+  coloca(1, 0, 1, 4);
+  coloca(2, 0, 5, 1);
+  coloca(3, 1, 0, 4);
+  coloca(4, 1, 4, 2);
+  coloca(5, 2, 0, 3);
+  coloca(6, 2, 3, 2);
+  coloca(7, 2, 5, 1);
+  coloca(8, 3, 0, 1);
+  coloca(9, 3, 1, 4);
+  coloca(10, 3, 5, 1);
+  coloca(11, 4, 0, 1);
+  coloca(12, 4, 1, 1);
+  coloca(13, 4, 2, 2);
+  coloca(14, 4, 4, 2);
+  coloca(15, 5, 0, 4);
+  grade->addWidget(new QLabel(QStringLiteral("Status"), quadro), 10, 4, 1, 2);
+  grade->addWidget(cboStatus, 11, 4, 1, 2);
+
+  auto* botoes = new QVBoxLayout;
+  botoes->addWidget(CriaBotao(0, QStringLiteral("&Adicionar"), [this] { Adicionar(); }));
+  botoes->addWidget(CriaBotao(1, QStringLiteral("A&lterar"), [this] { Alterar(); }));
+  botoes->addWidget(CriaBotao(2, QStringLiteral("&Excluir"), [this] { Excluir(); }));
+  botoes->addWidget(CriaBotao(3, QStringLiteral("&Gravar"), [this] { Gravar(); }));
+  botoes->addWidget(CriaBotao(4, QStringLiteral("Local&izar"), [this] { Localizar(); }));
+  botoes->addWidget(CriaBotao(5, QStringLiteral("&Cancelar"), [this] { Cancelar(); }));
+  botoes->addWidget(CriaBotao(6, QStringLiteral("&Fechar")));
+  botoes->addLayout(CriaNavegacao());
+  botoes->addStretch();
+
+  auto* l = new QHBoxLayout(this);
+  l->addWidget(quadro, 1);
+  l->addLayout(botoes);
+
+  // Only Gravar and Adicionar among the buttons are tab stops.
+  for (int i = 0; i <= 10; ++i)
+    if (i != 0 && i != 3) BT[i]->setFocusPolicy(Qt::ClickFocus);
+  QWidget* ordem[] = {TX[1],  TX[2],  TX[3],  TX[4],  TX[5],  TX[6],  TX[7],  TX[8],     TX[9], TX[10],
+                      TX[11], TX[12], lstPago, TX[13], TX[14], TX[15], cboStatus, BT[3], BT[0]};
+  for (size_t i = 0; i + 1 < std::size(ordem); ++i) setTabOrder(ordem[i], ordem[i + 1]);
+
+  for (int i = 1; i <= 15; ++i) TX[i]->installEventFilter(this);
+  cboStatus->installEventFilter(this);
+  cboStatus->lineEdit()->installEventFilter(this);
+  lstPago->installEventFilter(this);
+  connect(lstPago, &QListWidget::itemDoubleClicked, this, [this] { lstPago_Escolhe(); });
+
+  InstalaTeclado();
+
+  cboStatus->addItems({kAtivo, kInativo});
+  cboStatus->setCurrentIndex(0);
+  lstPago->addItems({QStringLiteral("NÃO"), QStringLiteral("SIM")});
+  // The load: a database failure after the connection is logged and told,
+  // and the window stays open on what it could show.
+  try {
+    Form_Load();
+    BT[5]->setEnabled(false);
+    ModVencimento::AtualizaPago(Conexao);
+  } catch (...) {
+    GravaErros::TrataErro(QStringLiteral("Evento Load em clientes"), QStringLiteral("Verifique evento Load em clientes"));
+  }
+}
+
+void frmClientes::LimpaCampos() {
+  for (QLineEdit* c : TX) c->clear();
+}
+
+bool frmClientes::EmEdicao() const { return BT[3]->isEnabled(); }
+
+void frmClientes::MostraLinha(Recordset& rs) {
+  try {
+    // Every value is read before any box changes.
+    QStringList t;
+    for (int i = 0; i < 16; ++i) {
+      const Campo c = rs.Fields(i);
+      QString s;
+      if (c.Nulo()) {
+        s.clear();
+      } else if (i == 2 || i == 11) {
+        s = ModFormata::FormataData(c.Data());
+      } else if (i == 7) {
+        s = ModFormata::FormataFone(c.Texto());
+      } else if (i == 13) {
+        s = c.Dinheiro().FormatoMoeda();
+      } else {
+        s = c.Texto();
+      }
+      t << s;
+    }
+    const QString status = rs.Fields(16).Texto();
+    for (int i = 0; i < 16; ++i) TX[i]->setText(t[i]);
+    cboStatus->setEditText(status);
+  } catch (...) {
+    GravaErros::TrataErro(QStringLiteral("Evento MostraDados em Mensalidades"),
+                          QStringLiteral("Verifique evento MostraDados em Mensalidades"));
+    throw;
+  }
+}
+
+void frmClientes::DefineBotoes(Estado e) {
+  const bool edicao = e == Estado::Edicao;
+  for (int i : {0, 1, 2, 4}) BT[i]->setEnabled(!edicao);
+  BT[3]->setEnabled(edicao);
+  BT[5]->setEnabled(edicao || e == Estado::Gravado);
+  BT[6]->setEnabled(true);
+  HabilitaNavegacao(!edicao);
+}
+
+void frmClientes::Adicionar() {
+  LimpaCampos();
+  IniciaInclusao();
+  // The box already had the focus: no focus change paints it.
+  if (TX[1]->hasFocus()) Cadastros::DefineCor(TX[1], Cadastros::kAmareloClaro);
+  MostraProximoCodigo(TX[0]);
+  DefineBotoes(Estado::Edicao);
+}
+
+void frmClientes::Alterar() {
+  // Only while the register stands on a row, and on the row the boxes show.
+  if (!cad_.NaLinha() || !cad_.VaiParaMostrado()) return;
+  DefineBotoes(Estado::Edicao);
+}
+
+bool frmClientes::Exige(int indice, const QString& mensagem, bool foco) {
+  if (!TX[indice]->text().isEmpty()) return true;
+  MsgBox(mensagem, Icone::Informacao, QStringLiteral("Atenção"));
+  if (foco) TX[indice]->setFocus();
+  return false;
+}
+
+void frmClientes::Gravar() {
+  if (!Exige(1, QStringLiteral("Campo Nome é obrigatório"), false)) return;
+  if (!Exige(2, QStringLiteral("Campo Data Cadastro é obrigatório"), false)) return;
+  if (!Exige(3, QStringLiteral("Campo Endereço é obrigatório"), false)) return;
+  if (!Exige(4, QStringLiteral("Campo Bairro é obrigatório"), true)) return;
+  if (!Exige(7, QStringLiteral("Campo Fone é obrigatório"), true)) return;
+  if (!Exige(8, QStringLiteral("Campo Placa do Veiculo é obrigatório."), true)) return;
+  if (!Exige(11, QStringLiteral("Campo Data vencimento é obrigatório."), true)) return;
+  if (!Exige(13, QStringLiteral("Campo Valor Mensalidade é obrigatório."), true)) return;
+  // A customer with any other status would silently leave the lists of the
+  // active and the overdue customers.
+  const QString status = cboStatus->currentText();
+  if (status != kAtivo && status != kInativo) {
+    MsgBox(QStringLiteral("Campo Status deve ser ATIVO ou INATIVO"), Icone::Informacao, QStringLiteral("Atenção"));
+    cboStatus->setFocus();
+    return;
+  }
+  if (NovoRegistro) {
+    if (Conexao.Valor(QStringLiteral("Select Count(*) From Mensalidades Where Placa = ?"), {TX[8]->text()}).toLongLong() > 0) {
+      MsgBox(QStringLiteral("Placa já foi cadastrada"), Icone::Informacao, QStringLiteral("Atenção"));
+      TX[8]->setFocus();
+      return;
+    }
+    if (Conexao.Valor(QStringLiteral("Select Count(*) From Mensalidades Where Nome = ?"), {TX[1]->text()}).toLongLong() > 0) {
+      MsgBox(QStringLiteral("Nome de mensalista ja existe, se for nome igual, tente abreviar o sobrenome."),
+             Icone::Informacao, QStringLiteral("Atenção"));
+      TX[1]->setFocus();
+      return;
+    }
+  }
+  // Everything is read before anything is written: a box that does not read
+  // stores nothing.
+  const QDate cadastro = DataDigitada(TX[2]->text());
+  const QDate vencto = DataDigitada(TX[11]->text());
+  const std::optional<Moeda> valor = Moeda::Converte(TX[13]->text());
+  if (!valor) TipoIncompativel();
+  QStringList textos;
+  for (int i = 0; i < 16; ++i) textos << TX[i]->text();
+  auto campos = [&](Recordset& rs) {
+    for (int i = 1; i <= 15; ++i) {
+      switch (i) {
+        case 2: rs.Define(i, cadastro); break;
+        case 7: rs.Define(i, ModFormata::FormataFone(textos[i])); break;
+        case 11: rs.Define(i, vencto); break;
+        case 13: rs.Define(i, *valor); break;
+        default: rs.Define(i, textos[i]); break;
+      }
+    }
+    rs.Define(16, status);
+  };
+  if (NovoRegistro)
+    cad_.Adiciona(campos);
+  else
+    cad_.AlteraMostrado(campos);
+  DefineBotoes(Estado::Gravado);
+  MsgBox(QStringLiteral("Os dados foram gravados com sucesso ! "), Icone::Informacao, QStringLiteral("Gravando.."));
+  NovoRegistro = false;
+  ConectaADO::ConectaBanco();
+  // The register stays on the saved row and shows it as stored.
+  MostraDados();
+}
+
+void frmClientes::Cancelar() {
+  if (!cad_.NaLinha()) return;
+  NovoRegistro = false;
+  MostraDados();
+  DefineBotoes(Estado::Cancelado);
+}
+
+void frmClientes::lstPago_Escolhe() {
+  if (QListWidgetItem* item = lstPago->currentItem()) TX[12]->setText(item->text());
+  lstPago->hide();
+}
+
+void frmClientes::TX_GotFocus(int i) {
+  if (NovoRegistro) Cadastros::DefineCor(TX[i], Cadastros::kAmareloClaro);
+  switch (i) {
+    case 2:
+      if (NovoRegistro) {
+        TX[2]->setText(ModFormata::FormataData(Relogio::Hoje()));
+        GravaErros::SelecionaTexto(TX[2]);
+      }
+      break;
+    case 11:
+      if (EmEdicao()) {
+        TX[11]->setText(ModFormata::FormataData(ModVencimento::PassoMes(Relogio::Hoje(), ModVencimento::Sentido::Adiante)));
+        GravaErros::SelecionaTexto(TX[11]);
+      }
+      break;
+    case 12: {
+      const QRect r = TX[12]->geometry();
+      lstPago->setGeometry(r.x(), r.y(), r.width(), r.height() * 3);
+      lstPago->setCurrentRow(0);
+      lstPago->show();
+      lstPago->raise();
+      break;
+    }
+    case 14:
+      if (EmEdicao()) TX[14]->setText(QStringLiteral("MENSAL"));
+      break;
+    default: break;
+  }
+}
+
+void frmClientes::TX_LostFocus(int i) {
+  if (NovoRegistro) Cadastros::DefineCor(TX[i], Cadastros::kVerdeClaro);
+  switch (i) {
+    case 2:
+      if (TX[2]->text().isEmpty()) TX[2]->setText(ModFormata::FormataData(Relogio::Hoje()));
+      TX[2]->setText(ModFormata::RefazData(TX[2]->text()));
+      break;
+    case 11: TX[11]->setText(ModFormata::RefazData(TX[11]->text())); break;
+    case 14:
+      if (EmEdicao()) TX[14]->setText(QStringLiteral("MENSAL"));
+      break;
+    default: break;  // the fee is shown as money by its own box
+  }
+}
+
+bool frmClientes::eventFilter(QObject* alvo, QEvent* e) {
+  const auto tipo = e->type();
+  if (tipo == QEvent::FocusIn || tipo == QEvent::FocusOut) {
+    const bool entra = tipo == QEvent::FocusIn;
+    for (int i = 1; i <= 15; ++i)
+      if (alvo == TX[i]) {
+        entra ? TX_GotFocus(i) : TX_LostFocus(i);
+        return JanelaCadastro::eventFilter(alvo, e);
+      }
+    if (alvo == cboStatus->lineEdit() || alvo == cboStatus) {
+      if (NovoRegistro) {
+        const QColor cor = entra ? Cadastros::kAmareloClaro : Cadastros::kVerdeClaro;
+        Cadastros::DefineCor(cboStatus, cor);
+        Cadastros::DefineCor(cboStatus->lineEdit(), cor);
+      }
+    } else if (alvo == lstPago && !entra && lstPago->isVisible()) {
+      lstPago_Escolhe();
+    }
+  }
+  return JanelaCadastro::eventFilter(alvo, e);
+}

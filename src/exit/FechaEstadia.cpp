@@ -1,0 +1,68 @@
+#include "FechaEstadia.h"
+
+#include "Banco.h"
+#include "Relogio.h"
+
+namespace FechaEstadia {
+
+Medida Mede(const QDateTime& entrada, const QDateTime& saida) {
+  Medida m;
+  if (!entrada.isValid() || !saida.isValid()) return m;
+  const qint64 segundos = entrada.secsTo(saida);
+  if (segundos <= 0) return m;
+  const qint64 horas = segundos / 3600;
+  const qint64 minutos = segundos / 60;
+  m.totalHoras = static_cast<qint32>(horas);
+  m.horas = static_cast<qint32>(horas % 24);
+  m.minutos = static_cast<qint32>(minutos % 60);
+  return m;
+}
+
+QString TextoPermanencia(qint32 horas, qint32 minutos) {
+  return QString::number(horas) + QStringLiteral(" Horas ") + QLatin1Char(':') + QString::number(minutos) +
+         QStringLiteral(" Minutos");
+}
+
+bool Fecha(ConexaoBD& conexao, const Pedido& pedido, Fechada* fechada) {
+  Recordset rs;
+  rs.Open(QStringLiteral("Select Vaga, NTicket From Movto Where CodMovto = ? And ControleSaida = ?"), conexao,
+          {pedido.codMovto, false});
+  if (rs.Eof()) return false;
+  Fechada f;
+  f.vaga = rs.Fields(0).Inteiro();
+  f.ticket = rs.Fields(1).Inteiro();
+  rs.Close();
+
+  QString sql = QStringLiteral("Update Movto Set Saida = ?");
+  Params p{Relogio::Agora()};
+  if (pedido.convenio) {
+    sql += QStringLiteral(", Modalidade = ?");
+    p.emplace_back(QStringLiteral("CONVENIO"));
+  }
+  sql += QStringLiteral(", VeiculosPatio = VeiculosPatio - 1");
+  if (pedido.valorCobrado) {
+    sql += QStringLiteral(", ValorCobrado = ?");
+    p.emplace_back(*pedido.valorCobrado);
+  }
+  sql += QStringLiteral(", Permanencia = ?, ControleSaida = ? Where CodMovto = ? And ControleSaida = ?");
+  p.emplace_back(pedido.permanencia);
+  p.emplace_back(true);
+  p.emplace_back(pedido.codMovto);
+  p.emplace_back(false);
+  if (conexao.Execute(sql, p) != 1) return false;
+
+  conexao.Execute(QStringLiteral("Update Vagas Set Status = ? Where rowid = "
+                                 "(Select rowid From Vagas Where Vaga = ? Order By rowid Limit 1)"),
+                  {false, f.vaga});
+  conexao.Execute(QStringLiteral("Update Contador Set VeiculosPatio = VeiculosPatio - 1 Where rowid = "
+                                 "(Select rowid From Contador Order By rowid Limit 1)"));
+  if (fechada) *fechada = f;
+  return true;
+}
+
+QString MensagemNaoAberta() {
+  return QStringLiteral("Este veiculo não está mais no pátio: a estadia foi encerrada ou cancelada em outra tela. "
+                        "Faça nova pesquisa.");
+}
+
+}  // namespace FechaEstadia

@@ -1,0 +1,55 @@
+#pragma once
+// The database side of the payment dialog, apart from the window: what its
+// load reads to price the stay, and the booking of a payment. Both take and
+// return plain values.
+#include <QDateTime>
+#include <QString>
+
+#include "ModTarifa.h"
+#include "Moeda.h"
+#include "SaidaAtual.h"
+
+class Recordset;
+
+namespace ModPagto {
+
+// The tariff columns of the settings row, read by position (#6 to #34).
+ModTarifa::Tarifas LeTarifas(Recordset& empresa);
+
+// What the payment dialog's load works out for the stay on display.
+struct Carga {
+  bool estadiaAberta = false;  // the stay (by its key) is still open
+  ModTarifa::Resultado calculo;
+};
+
+// Reads the settings row, the stay by its key (open stays only), and the
+// plate's pending services, and prices the stay as at the moment agora. When
+// the stay is not open nothing is priced. Throws ErroBanco on a database
+// error.
+Carga Carrega(const SaidaAtual::Dados& saida, bool cobrarServicosMensalista, bool saidaConvenio,
+              const QDateTime& agora);
+
+// A payment as the dialog confirms it.
+struct Pagamento {
+  qint64 codMovto = 0;
+  QString placa;
+  qint32 horas = 0;    // hours part of the stay (modulo 24)
+  qint32 minutos = 0;  // minutes part (modulo 60)
+  Moeda dinheiro;  // D: cash handed over
+  Moeda cheque;    // C
+  Moeda recebido;  // R = D + C
+  Moeda troco;     // T = R - V
+  Moeda total;     // V: amount charged
+};
+
+// Books a payment in one transaction: closes the stay (still open, found by
+// its key) with the amount charged, freeing its space and lowering the yard
+// count (FechaEstadia, at the clock's moment),
+// adds the amounts to the first cash-totals row and the total to the first
+// open cash period, and deletes the plate's pending services. Everything is
+// checked before the first write: the stay still open, a cash-totals row, an
+// open cash period. Any failure throws and leaves every table as it was.
+// Returns the yard count after the exit.
+qint64 Baixa(const Pagamento& p);
+
+}  // namespace ModPagto

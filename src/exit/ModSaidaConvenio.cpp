@@ -1,0 +1,62 @@
+#include "ModSaidaConvenio.h"
+
+#include <QStringList>
+
+namespace ModSaidaConvenio {
+
+Excedente Excesso(qint64 periodoMinutos, qint64 permanenciaMinutos, qint64 totalHoras, const Tarifas& t) {
+  Excedente e;
+  const qint64 x = permanenciaMinutos - periodoMinutos;
+  if (x <= 0) return e;
+  e.excede = true;
+  e.minutos = x;
+  e.texto = HHMM(x);
+  auto liga = [](const std::optional<bool>& s, bool valor) { return s.has_value() && *s == valor; };
+  const bool ate15 = x <= 15, ate30 = x > 15 && x <= 30, ate60 = x > 30 && x <= 60, acima60 = x > 60;
+  const Moeda porHora = t.meiaHora * totalHoras;
+  struct Linha {
+    bool vale;
+    Moeda base, pagar;
+  };
+  const Linha linhas[] = {
+      {liga(t.fracaoQuinzeMinutos, true) && ate15, t.quinzeMinutos, t.quinzeMinutos},
+      {liga(t.fracaoMeiaHora, true) && ate30, t.quinzeMinutos, t.quinzeMinutos},
+      {liga(t.fracaoMeiaHora, true) && ate60, t.meiaHora, porHora},
+      {liga(t.fracaoMeiaHora, true) && acima60, t.meiaHora, porHora},
+      {liga(t.fracaoQuinzeMinutos, false) && ate15, t.quinzeMinutos, t.quinzeMinutos},
+      {liga(t.fracaoMeiaHora, false) && ate30, t.meiaHora, porHora},
+      {liga(t.fracaoMeiaHora, false) && ate60, t.meiaHora, porHora},
+      {liga(t.fracaoMeiaHora, false) && acima60, t.meiaHora, porHora},
+  };
+  for (int i = 0; i < 8; ++i) {
+    if (!linhas[i].vale) continue;
+    e.linha = i + 1;
+    e.base = linhas[i].base;
+    e.pagar = linhas[i].pagar;
+    break;
+  }
+  return e;
+}
+
+Excedente Excesso(qint64 periodoMinutos, const QDateTime& entrada, const QDateTime& saida, const Tarifas& t) {
+  qint64 segundos = entrada.isValid() && saida.isValid() ? entrada.secsTo(saida) : 0;
+  if (segundos < 0) segundos = 0;
+  return Excesso(periodoMinutos, segundos / 60, segundos / 3600, t);
+}
+
+std::optional<qint64> LePeriodo(const QString& texto) {
+  const QStringList partes = texto.trimmed().split(QLatin1Char(':'));
+  if (partes.size() < 2 || partes.size() > 3) return std::nullopt;
+  bool okH = false, okM = false;
+  const qint64 h = partes[0].toLongLong(&okH);
+  const qint64 m = partes[1].toLongLong(&okM);
+  if (!okH || !okM || h < 0 || m < 0 || m > 59 || partes[1].size() != 2) return std::nullopt;
+  return h * 60 + m;
+}
+
+QString HHMM(qint64 minutos) {
+  if (minutos < 0) minutos = 0;
+  return QStringLiteral("%1:%2").arg(minutos / 60, 2, 10, QLatin1Char('0')).arg(minutos % 60, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace ModSaidaConvenio

@@ -1,0 +1,601 @@
+#include "frmSaida.h"
+#include "frmPagto.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "Banco.h"
+#include "Caixas.h"
+#include "ConectaADO.h"
+#include "Config.h"
+#include "Datas.h"
+#include "EntradaTexto.h"
+#include "FechaEstadia.h"
+#include "GravaErros.h"
+#include "Janelas.h"
+#include "ModGloboVar.h"
+#include "Relogio.h"
+#include "SaidaAtual.h"
+#include "Som.h"
+#include "frmOpcaoPagto.h"
+#include "frmSelConvenio.h"
+
+namespace {
+const char* const kChaveCobranca = "Saida/Cobranca";
+
+QString DicaPainel() {
+  return QStringLiteral("(Cadastra Clientes - F2) (Entrada - F3) (Saida - F4) (Caixa - F5) (Consulta - F6)");
+}
+
+// The plain error box of the agreement button: the record in the log, then
+// the error's description and source.
+void TrataErroConvenio() {
+  const GravaErros::Erro e = GravaErros::ErroAtual();
+  GravaErros::GravaLogErro(e.numero, e.descricao, e.fonte, Datas::DataGeral(Relogio::Agora()),
+                           QStringLiteral("Botão abrir tela saida de convenio"), Config::CaminhoLogErros());
+  MsgBox(QStringLiteral("Erro tipo  ") + e.descricao + QLatin1Char(' ') + e.fonte);
+}
+
+QLineEdit* CaixaTravada(QWidget* pai) {
+  auto* e = new QLineEdit(pai);
+  e->setReadOnly(true);
+  e->setFocusPolicy(Qt::NoFocus);
+  e->setAlignment(Qt::AlignCenter);
+  Dialogos::PintaVerde(e);
+  return e;
+}
+}  // namespace
+
+// The payment dialog: modal from the desk and the services choice, modeless
+// from the agreement choice. Tests replace these to see which road was taken.
+std::function<void()> frmSaida::AbrePagto = [] { frmPagto::Abre(true); };
+std::function<void()> frmSaida::AbrePagtoSemModal = [] { frmPagto::Abre(false); };
+
+bool frmSaida::CobrancaHabilitada() {
+  QSettings s(Config::CaminhoIni(), QSettings::IniFormat);
+  if (!s.contains(kChaveCobranca)) {
+    DefineCobrancaHabilitada(true);
+    return true;
+  }
+  const QString v = s.value(kChaveCobranca).toString().trimmed().toUpper();
+  return !(v == QLatin1String("FALSE") || v == QLatin1String("0") || v == QLatin1String("NAO") ||
+           v == QStringLiteral("NÃO") || v == QLatin1String("N") || v == QLatin1String("NO"));
+}
+
+void frmSaida::DefineCobrancaHabilitada(bool sim) {
+  {
+    QSettings s(Config::CaminhoIni(), QSettings::IniFormat);
+    s.setValue(kChaveCobranca, sim);
+    s.sync();
+  }
+  QFile::setPermissions(Config::CaminhoIni(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+frmSaida::frmSaida() {
+  AuxJanelas::Moldura(this, QStringLiteral("."), false);
+  MontaTela();
+  SaidaAtual::Esquece();
+  SaidaAtual::RegistraDesk([this] { LimpaCampos(); }, [this] { Timer1->start(); });
+  AuxJanelas::PreVisualizaTeclas(this, this);
+  RegrasPlaca();
+  Form_Load();
+}
+
+frmSaida::~frmSaida() {
+  fechando_ = true;
+  SaidaAtual::RemoveDesk();
+}
+
+void frmSaida::MontaTela() {
+  Label4 = AuxJanelas::Faixa(this, QStringLiteral("SAIDA"), QColor(192, 255, 192), 14);
+
+  auto* fraPesquisa = new QGroupBox(QStringLiteral("Pesquisar Por"), this);
+  optPlaca = new QRadioButton(QStringLiteral("Por Placa"), fraPesquisa);
+  optTicket = new QRadioButton(QStringLiteral("Por Ticket"), fraPesquisa);
+  optPlaca->setChecked(true);
+  txtPlaca = new QLineEdit(fraPesquisa);
+  txtPlaca->setAlignment(Qt::AlignCenter);
+  Dialogos::PintaVerde(txtPlaca);
+  List1 = new QListWidget(fraPesquisa);
+  List1->setSortingEnabled(true);
+  Dialogos::PintaVerde(List1);
+  auto* lp = new QGridLayout(fraPesquisa);
+  lp->addWidget(optPlaca, 0, 0);
+  lp->addWidget(optTicket, 0, 1);
+  lp->addWidget(txtPlaca, 1, 0, 1, 2);
+  lp->addWidget(List1, 2, 0, 1, 2);
+  fraPesquisa->setFixedWidth(fraPesquisa->minimumSizeHint().width() + 8);
+
+  txtTick = new QLineEdit(this);
+  txtTick->hide();
+  txtHoraEntrada = CaixaTravada(this);
+  txtHoraSaida = CaixaTravada(this);
+  txtTipo = CaixaTravada(this);
+  txtModelo = CaixaTravada(this);
+  txtCor = CaixaTravada(this);
+  // Wide enough for a whole date and time and a whole model name.
+  const int largura = std::max(fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")),
+                               fontMetrics().horizontalAdvance(QStringLiteral("MERCEDES BENZ SPRINT"))) +
+                      24;
+  for (QLineEdit* e : {txtHoraEntrada, txtHoraSaida, txtTipo, txtModelo, txtCor}) e->setMinimumWidth(largura);
+
+  auto* dados = new QGridLayout;
+  const std::pair<const char*, QLineEdit*> rotulos[] = {{"Data/Hora Entrada", txtHoraEntrada},
+                                                        {"Data/Hora Saida", txtHoraSaida},
+                                                        {"Tipo", txtTipo},
+                                                        {"Modelo", txtModelo},
+                                                        {"Cor", txtCor}};
+  for (int i = 0; i < 5; ++i) {
+    dados->addWidget(new QLabel(QString::fromUtf8(rotulos[i].first), this), i % 3 * 2, i / 3);
+    dados->addWidget(rotulos[i].second, i % 3 * 2 + 1, i / 3);
+  }
+
+  LblMens = new RotuloMensagem(QStringLiteral("Mensagem"), this);
+  cmdConfirma = new QPushButton(QStringLiteral("&Avulso"), this);
+  cmdConv = new QPushButton(QStringLiteral("C&onvenio"), this);
+  cmdPesquisa = new QPushButton(QStringLiteral("&Nova Pesquisa"), this);
+  cmdFecha = new QPushButton(QStringLiteral("&Fecha"), this);
+  cmdConv->setMouseTracking(true);
+  auto* botoes = new QHBoxLayout;
+  for (QPushButton* b : {cmdConfirma, cmdConv, cmdPesquisa, cmdFecha}) botoes->addWidget(b);
+
+  auto* direita = new QVBoxLayout;
+  direita->addLayout(dados);
+  direita->addStretch();
+  direita->addLayout(botoes);
+  auto* meio = new QHBoxLayout;
+  meio->addWidget(fraPesquisa);
+  meio->addLayout(direita, 1);
+  auto* tudo = new QVBoxLayout(this);
+  tudo->addWidget(Label4);
+  tudo->addLayout(meio, 1);
+  tudo->addWidget(LblMens);
+
+  setTabOrder(optPlaca, optTicket);
+  setTabOrder(optTicket, txtPlaca);
+  setTabOrder(txtPlaca, List1);
+  setTabOrder(List1, cmdConfirma);
+  setTabOrder(cmdConfirma, cmdConv);
+  setTabOrder(cmdConv, cmdPesquisa);
+  setTabOrder(cmdPesquisa, cmdFecha);
+
+  Timer1 = new QTimer(this);
+  Timer1->setSingleShot(true);
+  Timer1->setInterval(500);
+
+  connect(txtPlaca, &QLineEdit::textChanged, this, [this] { txtPlaca_Change(); });
+  connect(List1, &QListWidget::currentRowChanged, this, [this](int) { List1_Click(); });
+  connect(optPlaca, &QRadioButton::toggled, this, [this](bool sim) { if (sim) optPlaca_Click(); });
+  connect(optTicket, &QRadioButton::toggled, this, [this](bool sim) { if (sim) optTicket_Click(); });
+  connect(cmdConfirma, &QPushButton::clicked, this, [this] { cmdConfirma_Click(); });
+  connect(cmdConv, &QPushButton::clicked, this, [this] { cmdConv_Click(); });
+  connect(cmdPesquisa, &QPushButton::clicked, this, [this] { cmdPesquisa_Click(); });
+  connect(cmdFecha, &QPushButton::clicked, this, [this] { close(); });
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+// ---------------------------------------------------------------- load and close
+
+void frmSaida::Form_Load() {
+  Dialogos::Posiciona(this, 100, 1000, 4600, 9330);
+  setFixedSize(size().expandedTo(minimumSizeHint()));
+  ConectaADO::ConectaBanco();
+  {
+    const QSignalBlocker bloqueio(List1);
+    List1->clear();
+  }
+  CarregaLista();
+  cmdConfirma->setEnabled(false);
+  cmdConv->setEnabled(false);
+  LblMens->Mostra(QStringLiteral("DIGITE A PLACA DO VEICULO"));
+  const QVariant patio = Conexao.Valor(QStringLiteral("Select VeiculosPatio From Contador Order By rowid Limit 1"));
+  Janelas::DefinePainel(2, QStringLiteral("EXISTEM  ") + QString::number(patio.toLongLong()) +
+                               QStringLiteral(" VEICULOS NO PÁTIO"));
+}
+
+void frmSaida::Form_Unload() {
+  Janelas::DefinePainel(2, DicaPainel());
+  SaidaAtual::Esquece();
+  SaidaAtual::RemoveDesk();
+}
+
+void frmSaida::closeEvent(QCloseEvent* e) {
+  fechando_ = true;
+  Timer1->stop();
+  Form_Unload();
+  e->accept();
+}
+
+// ---------------------------------------------------------------- the list and the stay shown
+
+void frmSaida::LimpaCampos() {
+  for (QLineEdit* e : {txtHoraEntrada, txtHoraSaida, txtPlaca, txtTipo, txtModelo, txtCor}) e->clear();
+  {
+    const QSignalBlocker bloqueio(List1);
+    List1->clear();
+  }
+  codMovto_ = 0;
+  placa_.clear();
+  entrada_ = saida_ = QDateTime();
+  SaidaAtual::Esquece();
+}
+
+void frmSaida::CarregaLista() {
+  ConectaADO::ConectaBanco();
+  rsMovto.Close();
+  rsMovto.Open(QStringLiteral("Select * From Movto Where ControleSaida = ?"), Conexao, {false});
+  QStringList placas;
+  for (; !rsMovto.Eof(); rsMovto.MoveNext()) placas << rsMovto.Fields(QStringLiteral("Placa")).Texto();
+  const QSignalBlocker bloqueio(List1);
+  List1->addItems(placas);
+}
+
+void frmSaida::Timer1_Timer() {
+  CarregaLista();
+  Timer1->stop();
+}
+
+void frmSaida::MostraVeiculo() {
+  if (rsMovto.Bof() || rsMovto.Eof()) return;
+  auto campo = [](const char* nome, QLineEdit* caixa) {
+    const Campo c = rsMovto.Fields(QString::fromLatin1(nome));
+    if (!c.Nulo()) caixa->setText(c.Texto());
+  };
+  campo("NTicket", txtTick);
+  const Campo e = rsMovto.Fields(QStringLiteral("Entrada"));
+  if (!e.Nulo()) txtHoraEntrada->setText(Datas::DataGeral(e.DataHora()));
+  const QDateTime agora = Relogio::Agora();
+  txtHoraSaida->setText(Datas::DataGeral(agora));
+  campo("Modalidade", txtTipo);
+  campo("Modelo", txtModelo);
+  campo("Cor", txtCor);
+
+  codMovto_ = rsMovto.Fields(QStringLiteral("CodMovto")).Inteiro();
+  placa_ = rsMovto.Fields(QStringLiteral("Placa")).Texto();
+  entrada_ = e.DataHora();
+  saida_ = agora;
+  SaidaAtual::Define({.codMovto = codMovto_,
+                      .placa = placa_,
+                      .ticket = txtTick->text(),
+                      .modalidade = txtTipo->text(),
+                      .modelo = txtModelo->text(),
+                      .cor = txtCor->text(),
+                      .entrada = entrada_,
+                      .saida = saida_});
+}
+
+bool frmSaida::EstadiaNaTela() const { return codMovto_ != 0 && !txtHoraEntrada->text().isEmpty(); }
+
+void frmSaida::List1_Click() {
+  if (fechando_) return;
+  QListWidgetItem* item = List1->currentItem();
+  if (!item) return;
+  ConectaADO::ConectaBanco();
+  rsMovto.Close();
+  rsMovto.Open(QStringLiteral("Select * From Movto Where Placa = ? And ControleSaida = ?"), Conexao,
+               {item->text(), false});
+  MostraVeiculo();
+  LblMens->Mostra(QStringLiteral("Listando as placas"));
+}
+
+void frmSaida::List1_LostFocus() {
+  QListWidgetItem* item = List1->currentItem();
+  txtPlaca->setText(item && item->isSelected() ? item->text() : QString());
+}
+
+// ---------------------------------------------------------------- the plate box
+
+QString frmSaida::Normaliza(const QString& texto) const {
+  QString t = texto.toUpper();
+  if (optTicket->isChecked()) {
+    QString s;
+    for (QChar c : t)
+      if ((c >= u'/' && c <= u'9') || c == u' ') s += c;
+    t = s;
+  }
+  return t;
+}
+
+void frmSaida::RegrasPlaca() {
+  // Pasted text follows the rules of typed keys: upper case, and in ticket
+  // mode only "/", the digits and the blank.
+  if (optTicket->isChecked())
+    EntradaTexto::Aplica(txtPlaca, {.maiusculas = true,
+                                    .aceita = [](QChar c) { return (c >= u'/' && c <= u'9') || c == u' '; }});
+  else
+    EntradaTexto::Aplica(txtPlaca, {.maiusculas = true});
+}
+
+void frmSaida::DigitaPlaca(const QString& texto) { txtPlaca->setText(Normaliza(texto)); }
+
+frmSaida* frmSaida::MostraComPlaca(const QString& placa) {
+  frmSaida* w = JanelaUnica<frmSaida>::Obtem();
+  w->DigitaPlaca(placa);
+  Janelas::MostraFilho(w);
+  w->txtPlaca->setFocus(Qt::OtherFocusReason);
+  return w;
+}
+
+void frmSaida::txtPlaca_Change() {
+  if (fechando_) return;
+  const QString texto = txtPlaca->text();
+  cmdConfirma->setEnabled(!texto.isEmpty());
+  cmdConv->setEnabled(!texto.isEmpty());
+  if (texto.isEmpty() || !optPlaca->isChecked()) return;
+  for (int i = 0; i < List1->count(); ++i) {
+    if (List1->item(i)->text().left(texto.size()).toUpper() == texto) {
+      List1->setCurrentRow(i);
+      return;
+    }
+  }
+}
+
+void frmSaida::txtPlaca_GotFocus() {
+  LblMens->Mostra(optPlaca->isChecked() ? QStringLiteral("Digite a placa") : QStringLiteral("Digite o Nr. do Ticket."));
+  GravaErros::SelecionaTexto(txtPlaca);
+}
+
+bool frmSaida::txtPlaca_KeyPress(QKeyEvent* k) {
+  if (k->matches(QKeySequence::Paste)) return false;  // the box's rules clean what is pasted
+  if (!AuxJanelas::EhCaractere(k)) return false;
+  if (optTicket->isChecked()) {
+    const QString t = k->text();
+    if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return false;
+    if (t == QLatin1String(" ")) {
+      txtPlaca->setText(QStringLiteral(" "));
+      return true;
+    }
+    const QChar c = t.isEmpty() ? QChar() : t.at(0);
+    return !(c >= u'/' && c <= u'9');
+  }
+  return AuxJanelas::MaiusculaAoDigitar(txtPlaca, k);
+}
+
+void frmSaida::txtPlaca_LostFocus() {
+  const QString texto = txtPlaca->text();
+  if (texto.isEmpty()) {
+    LblMens->Mostra(QStringLiteral("Digite a pesquisa"));
+    return;
+  }
+  try {
+    if (optTicket->isChecked()) {
+      // A text that is no whole number is no ticket.
+      bool numero = false;
+      const qint64 ticket = texto.trimmed().toLongLong(&numero);
+      rsMovto.Close();
+      rsMovto.Open(QStringLiteral("Select * From Movto Where NTicket = ? And ControleSaida = ?"), Conexao,
+                   {numero ? ticket : -1LL, false});
+      if (!numero || rsMovto.Eof()) {
+        LblMens->Mostra(QStringLiteral("Não foi encontrado"));
+        Pausa(1000);
+        LblMens->Mostra(QStringLiteral("Digite nova pesquisa"));
+        Pausa(800);
+        LimpaCampos();
+        optPlaca->setFocus(Qt::OtherFocusReason);
+        optPlaca->setChecked(true);
+        return;
+      }
+      MostraVeiculo();
+      const QString placa = rsMovto.Fields(QStringLiteral("Placa")).Texto();
+      for (int i = 0; i < List1->count(); ++i) {
+        if (List1->item(i)->text() == placa) {
+          if (List1->currentRow() == i) List1_Click();
+          else List1->setCurrentRow(i);
+          break;
+        }
+      }
+      return;
+    }
+    // Completes the box with the plate of the stay on display (not with
+    // whatever row the shared stay cursor stands on: other windows move it).
+    if (codMovto_ == 0) throw ErroBanco(3021, QStringLiteral("Nenhuma estadia em exibição"), QStringLiteral("Movto"));
+    txtPlaca->setText(placa_);
+  } catch (...) {
+    GravaErros::TrataErro(QStringLiteral("Pesquisa em tela saida"), QStringLiteral("Verifique pesquisa em tela saida"));
+  }
+}
+
+// ---------------------------------------------------------------- modes and new search
+
+void frmSaida::TrocaModo() {
+  RegrasPlaca();
+  LimpaCampos();
+  CarregaLista();
+}
+
+void frmSaida::optPlaca_Click() { TrocaModo(); }
+void frmSaida::optTicket_Click() { TrocaModo(); }
+
+void frmSaida::cmdPesquisa_Click() {
+  {
+    const QSignalBlocker b1(optPlaca);
+    const QSignalBlocker b2(optTicket);
+    optPlaca->setChecked(true);
+  }
+  RegrasPlaca();
+  optPlaca->setFocus(Qt::OtherFocusReason);
+  LimpaCampos();
+  ConectaADO::ConectaBanco();
+  CarregaLista();
+}
+
+// ---------------------------------------------------------------- the ways out
+
+bool frmSaida::ServicosPendentes(const QString& placa, Moeda* total) {
+  rsSaldoServico.Close();
+  rsSaldoServico.Open(QStringLiteral("Select * From SaldoServico Where Placa = ?"), Conexao, {placa});
+  if (rsSaldoServico.Eof()) return false;
+  if (total) *total = rsSaldoServico.Fields(QStringLiteral("Total")).Dinheiro();
+  return true;
+}
+
+bool frmSaida::FechaSemPagamento() {
+  const FechaEstadia::Medida m = FechaEstadia::Mede(entrada_, saida_);
+  Transacao t(Conexao);
+  if (!FechaEstadia::Fecha(Conexao, {.codMovto = codMovto_, .permanencia = FechaEstadia::TextoPermanencia(m)})) {
+    MsgBox(FechaEstadia::MensagemNaoAberta(), Icone::Exclamacao, QStringLiteral("Atenção!"));
+    LimpaCampos();
+    LblMens->Mostra(QStringLiteral("DIGITE A PLACA DO VEICULO"));
+    return false;
+  }
+  t.Confirma();
+  return true;
+}
+
+void frmSaida::TocaSomSaida() {
+  try {
+    const QString arquivo = QDir(Config::PastaPrograma()).filePath(QStringLiteral("Saida.wav"));
+    if (!QFileInfo(arquivo).isFile()) return;
+    if (Conexao.Valor(QStringLiteral("Select AtivarSom From Empresa Order By rowid Limit 1")).toLongLong() == 0) return;
+    Som::Toca(arquivo);
+  } catch (...) {
+  }
+}
+
+void frmSaida::cmdConfirma_Click() {
+  if (!EstadiaNaTela()) return;
+  try {
+    const FechaEstadia::Medida m = FechaEstadia::Mede(entrada_, saida_);
+    ModGloboVar::TotalHorasPermanencia = m.totalHoras;
+    ModGloboVar::HorasPermanencia = m.horas;
+    ModGloboVar::MinutosPermanencia = m.minutos;
+
+    if (txtTipo->text() == QLatin1String("MENSALISTA")) {
+      Moeda total;
+      if (ServicosPendentes(placa_, &total)) {
+        ModGloboVar::ValorServicos = Moeda::DeRaw(total.MultiplicaPor(1, 100).Raw() * 100);
+        Janelas::MostraModal(JanelaUnica<frmOpcaoPagto>::Obtem());
+        return;
+      }
+      if (!FechaSemPagamento()) return;
+      LimpaCampos();
+      LblMens->Mostra(QStringLiteral("USUARIO MENSALISTA"));
+      Pausa(500);
+      LblMens->Mostra(QStringLiteral("PROCESSANDO SAIDA..."));
+      Pausa(500);
+      LblMens->Mostra(QStringLiteral("CONCLUIDO"));
+      Pausa(500);
+      LblMens->Mostra(QStringLiteral("DIGITE A PLACA DO VEICULO"));
+      TocaSomSaida();
+      return;
+    }
+
+    if (!CobrancaHabilitada()) {
+      if (MsgBox(QStringLiteral("O sistema não está habilitado a fazer cobrança, continua S/N ?"), Icone::Pergunta,
+                 QStringLiteral("Atenção"), Botoes::SimNao, BotaoPadrao::Segundo) != Resposta::Sim)
+        return;
+      if (!FechaSemPagamento()) return;
+      LimpaCampos();
+      LblMens->Mostra(QStringLiteral("SEM CONFIGURAÇÃO PARA COBRANÇA"));
+      Pausa(800);
+      LblMens->Mostra(QStringLiteral("HABILITE A COBRANÇA NA CONFIGURAÇÃO."));
+      Pausa(500);
+      LblMens->Mostra(QStringLiteral("PROCESSANDO SAIDA...."));
+      Pausa(500);
+      LblMens->Mostra(QStringLiteral("CONCLUIDO.."));
+      Pausa(500);
+      LblMens->Mostra(QStringLiteral("DIGITE A PLACA DO VEICULO"));
+      return;
+    }
+
+    ModGloboVar::SaidaConvenio = false;
+    cmdConfirma->setEnabled(false);
+    if (AbrePagto) AbrePagto();
+  } catch (...) {
+    GravaErros::TrataErro(QStringLiteral("Botão Confirma em tela saida"),
+                          QStringLiteral("Verifique botão confirma em tela saida"));
+  }
+}
+
+void frmSaida::cmdConv_Click() {
+  if (!EstadiaNaTela()) return;
+  try {
+    if (ServicosPendentes(placa_, nullptr)) {
+      LblMens->Mostra(QStringLiteral("USUARIO COM SERVIÇOS PENDENTES"));
+      Pausa(1000);
+      LblMens->Mostra(QStringLiteral("USE SAIDA COMO AVULSO"));
+      Pausa(800);
+      LblMens->Mostra(QStringLiteral("USE O DESCONTO DO CONVENIO"));
+      cmdConfirma->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+    auto recusa = [this](const QString& primeira) {
+      LblMens->Mostra(primeira);
+      Pausa(500);
+      LblMens->Mostra(QStringLiteral("Use saida normal."));
+      Pausa(500);
+      LblMens->Mostra(QStringLiteral("Confirme a saida."));
+      cmdConfirma->setFocus(Qt::OtherFocusReason);
+    };
+    if (txtTipo->text() == QLatin1String("MENSALISTA")) {
+      recusa(QStringLiteral("Usuario Mensalista"));
+      return;
+    }
+    // The day-rate mark of a stay is its charging mode, not its kind.
+    const QVariant modo =
+        Conexao.Valor(QStringLiteral("Select ModoCobranca From Movto Where CodMovto = ?"), {codMovto_});
+    if (modo.toString() == QLatin1String("DIARISTA")) {
+      recusa(QStringLiteral("Usuario diarista"));
+      return;
+    }
+    ModGloboVar::SaidaConvenio = true;
+    Janelas::MostraSemModal(JanelaUnica<frmSelConvenio>::Obtem());
+  } catch (...) {
+    TrataErroConvenio();
+  }
+}
+
+// ---------------------------------------------------------------- keys and hints
+
+bool frmSaida::eventFilter(QObject* obj, QEvent* e) {
+  if (fechando_) return QWidget::eventFilter(obj, e);
+  switch (e->type()) {
+    case QEvent::KeyPress: {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (k->key() == Qt::Key_Escape && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        close();
+        return true;
+      }
+      if (obj == txtPlaca) return txtPlaca_KeyPress(k);
+      break;
+    }
+    case QEvent::FocusIn: {
+      const auto razao = static_cast<QFocusEvent*>(e)->reason();
+      if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) break;
+      if (obj == txtPlaca) txtPlaca_GotFocus();
+      else if (obj == List1) LblMens->Mostra(QStringLiteral("Busca placa de veiculos estacionados."));
+      else if (obj == cmdConfirma) LblMens->Mostra(QStringLiteral("Saida avulso,diarista,veic.pesados ou mensalista."));
+      else if (obj == cmdConv) LblMens->Mostra(QStringLiteral("Confirma saida de usuario conveniado."));
+      else if (obj == cmdPesquisa) LblMens->Mostra(QStringLiteral("Inicia nova busca"));
+      break;
+    }
+    case QEvent::FocusOut: {
+      const auto razao = static_cast<QFocusEvent*>(e)->reason();
+      if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) break;
+      if (obj == txtPlaca) txtPlaca_LostFocus();
+      else if (obj == List1) List1_LostFocus();
+      break;
+    }
+    case QEvent::MouseMove:
+      if (obj == cmdConv) LblMens->Mostra(QStringLiteral("Usuario conveniado"));
+      break;
+    default: break;
+  }
+  return QWidget::eventFilter(obj, e);
+}

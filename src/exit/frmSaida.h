@@ -1,0 +1,108 @@
+#pragma once
+// The exit desk: the operator finds the open stay of a parked vehicle by plate
+// or by ticket number and chooses its way out: "&Avulso" for every vehicle
+// that is not leaving on a partner company's agreement, "C&onvenio" for
+// agreement vehicles. While a stay is on display the desk keeps it in
+// SaidaAtual (its key and its entry and exit moments as values), which the
+// payment, agreement and printing windows read.
+#include <QDateTime>
+#include <QWidget>
+#include <functional>
+
+#include "AuxJanelas.h"
+#include "Moeda.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+class frmSaida : public QWidget {
+  Q_OBJECT
+ public:
+  frmSaida();
+  ~frmSaida() override;
+
+  // Controls
+  QLabel* Label4 = nullptr;  // banner "SAIDA"
+  QRadioButton* optPlaca = nullptr;
+  QRadioButton* optTicket = nullptr;
+  QLineEdit* txtPlaca = nullptr;
+  QListWidget* List1 = nullptr;  // plates in the yard, sorted
+  QLineEdit* txtTick = nullptr;  // hidden: ticket number of the stay shown
+  QLineEdit* txtHoraEntrada = nullptr;
+  QLineEdit* txtHoraSaida = nullptr;
+  QLineEdit* txtTipo = nullptr;
+  QLineEdit* txtModelo = nullptr;
+  QLineEdit* txtCor = nullptr;
+  RotuloMensagem* LblMens = nullptr;
+  QPushButton* cmdConfirma = nullptr;  // "&Avulso"
+  QPushButton* cmdConv = nullptr;      // "C&onvenio"
+  QPushButton* cmdPesquisa = nullptr;  // "&Nova Pesquisa"
+  QPushButton* cmdFecha = nullptr;
+  QTimer* Timer1 = nullptr;  // one reload of the plate list, 500 ms after a paid exit
+
+  // Empties the stay boxes, the plate box and the plate list; the desk then
+  // shows no stay. The hidden ticket box keeps its value.
+  void LimpaCampos();
+  // Reconnects and appends the plate of every open stay to the list (callers
+  // empty the list first).
+  void CarregaLista();
+
+  // Writes the plate box as if the operator had typed the text: the plate
+  // search selects the plate in the list and shows its stay.
+  void DigitaPlaca(const QString& texto);
+  // The hand-over from the query screen: opens the desk when needed, writes
+  // the plate as typed, shows the desk and puts the focus in the plate box.
+  static frmSaida* MostraComPlaca(const QString& placa);
+
+  // The payment dialog, shown modally by "&Avulso" and the services choice
+  // and modelessly by the agreement choice. It comes with another part of
+  // the program; until then these hooks stand for it (tests replace them).
+  static std::function<void()> AbrePagto;
+  static std::function<void()> AbrePagtoSemModal;
+
+  // The charging switch: a yes/no setting "Saida/Cobranca" of Cantiluz.ini,
+  // yes when missing.
+  static bool CobrancaHabilitada();
+  static void DefineCobrancaHabilitada(bool sim);
+
+  // Events
+  void Form_Load();
+  void Form_Unload();
+  void txtPlaca_Change();
+  void txtPlaca_GotFocus();
+  void txtPlaca_LostFocus();
+  void List1_Click();
+  void List1_LostFocus();
+  void optPlaca_Click();
+  void optTicket_Click();
+  void cmdConfirma_Click();
+  void cmdConv_Click();
+  void cmdPesquisa_Click();
+  void Timer1_Timer();
+
+ protected:
+  bool eventFilter(QObject* obj, QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void MontaTela();
+  void MostraVeiculo();
+  void TrocaModo();
+  void RegrasPlaca();
+  bool EstadiaNaTela() const;
+  bool txtPlaca_KeyPress(QKeyEvent* k);
+  QString Normaliza(const QString& texto) const;
+  bool ServicosPendentes(const QString& placa, Moeda* total);
+  // The two free exits: close the stay on display without payment.
+  bool FechaSemPagamento();
+  void TocaSomSaida();
+
+  qint64 codMovto_ = 0;  // key of the stay on display; 0 for none
+  QString placa_;        // plate of the stay on display
+  QDateTime entrada_, saida_;
+  bool fechando_ = false;
+};

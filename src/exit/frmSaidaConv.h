@@ -1,0 +1,80 @@
+#pragma once
+// The agreement exit: the stay shown on the exit desk when the window opened
+// is charged to a partner company. The operator picks the company by its
+// code; the window measures the stay against the company's allowance, prices
+// the time beyond it from the settings and lets the operator charge it to the
+// driver ("Cobrar Excedente") or waive it ("Não Cobrar"). "&Confirmar Saida"
+// closes the stay as an agreement stay and adds the company's rows.
+#include <QWidget>
+#include <functional>
+
+#include "AuxJanelas.h"
+#include "Moeda.h"
+#include "SaidaAtual.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+class frmSaidaConv : public QWidget {
+  Q_OBJECT
+ public:
+  frmSaidaConv();
+
+  QLabel* lblTitulo = nullptr;  // "SAIDA CONVENIO"
+  QGroupBox* fraCodigo = nullptr;
+  QListWidget* lstConv = nullptr;
+  QGroupBox* fraEmpresa = nullptr;
+  QLineEdit* txtEmpresa = nullptr;
+  QLineEdit* txtPeriodo = nullptr;
+  QLineEdit* txtValorCusto = nullptr;
+  QGroupBox* fraPlaca = nullptr;  // "Placa : " and the plate
+  QLineEdit* txtTempo = nullptr;
+  QLineEdit* txtExcede = nullptr;
+  QLineEdit* txtValor = nullptr;
+  QLineEdit* txtPagar = nullptr;
+  QRadioButton* optCobrar = nullptr;
+  QRadioButton* optNCobrar = nullptr;
+  QCheckBox* chkImpTick = nullptr;
+  QPushButton* cmdConfirma = nullptr;
+  QPushButton* cmdVolta = nullptr;
+  RotuloMensagem* LblMens = nullptr;
+
+  // The stay's hours part and minutes part, and the default message.
+  qint32 Horas = 0;
+  qint32 Minutos = 0;
+  QString MensagemPadrao;
+
+  void Form_Load();
+  void lstConv_Click();
+  void lstConv_GotFocus();
+  void txtPeriodo_Change();
+  void Excesso();
+  void txtPagar_GotFocus();
+  void txtPagar_LostFocus();
+  void cmdConfirma_Click();
+
+ protected:
+  bool eventFilter(QObject* obj, QEvent* e) override;
+
+ private:
+  void MontaTela();
+  void RegraPagar();
+  void MostraPadrao();
+  void Recusa(const QString& texto);
+  bool txtPagar_KeyPress(QKeyEvent* k);
+
+  // The stay the window was opened for.
+  SaidaAtual::Dados estadia_;
+  // The company chosen, as read from its row.
+  struct Empresa {
+    qint64 codigo = 0;
+    QString nome;
+    QString periodo;  // "HH:MM"
+    Moeda valor;
+  };
+  std::optional<Empresa> escolhida_;
+};

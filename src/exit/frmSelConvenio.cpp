@@ -1,0 +1,71 @@
+#include "frmSelConvenio.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "AuxJanelas.h"
+#include "Janelas.h"
+#include "ModGloboVar.h"
+#include "frmSaida.h"
+#include "frmSaidaConv.h"
+
+frmSelConvenio::frmSelConvenio() {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("."));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+  fraOpcao = new QGroupBox(QStringLiteral("Escolha a opção"), this);
+  optEmpresa = new QRadioButton(QStringLiteral("Creditar para convenio empresa"), fraOpcao);
+  optUsuario = new QRadioButton(QStringLiteral("Cobrar do usuario valor de convenio"), fraOpcao);
+  optEmpresa->setChecked(true);
+  auto* lf = new QVBoxLayout(fraOpcao);
+  lf->addWidget(optEmpresa);
+  lf->addWidget(optUsuario);
+  cmdConfirma = new QPushButton(QStringLiteral("&Confirma"), this);
+  cmdVolta = new QPushButton(QStringLiteral("&Voltar"), this);
+  auto* botoes = new QHBoxLayout;
+  botoes->addWidget(cmdConfirma);
+  botoes->addWidget(cmdVolta);
+  auto* tudo = new QVBoxLayout(this);
+  tudo->addWidget(fraOpcao, 1);
+  tudo->addLayout(botoes);
+
+  connect(cmdConfirma, &QPushButton::clicked, this, [this] { cmdConfirma_Click(); });
+  connect(cmdVolta, &QPushButton::clicked, this, [this] { close(); });
+  AuxJanelas::PreVisualizaTeclas(this, this);
+  Form_Load();
+}
+
+void frmSelConvenio::Form_Load() {
+  Dialogos::Centraliza(this, 2940, 4650);
+  setFixedSize(size().expandedTo(minimumSizeHint()));
+}
+
+void frmSelConvenio::cmdConfirma_Click() {
+  const bool empresa = optEmpresa->isChecked();
+  close();
+  if (empresa) {
+    Janelas::MostraSemModal(JanelaUnica<frmSaidaConv>::Obtem());
+    ModGloboVar::SaidaConvenio = true;
+    return;
+  }
+  // The payment dialog prices the stay while it opens, with the agreement
+  // flag still raised; later payment dialogs see it lowered.
+  if (frmSaida::AbrePagtoSemModal) frmSaida::AbrePagtoSemModal();
+  ModGloboVar::SaidaConvenio = false;
+}
+
+bool frmSelConvenio::eventFilter(QObject* obj, QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
+      close();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(obj, e);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The model behind the query screen's grid: a heading row, the rows of the
+// list (kept as stored, written as text only when shown, so tens of
+// thousands of rows cost little) and one empty row at the end.
+//
+// Column alignments belong to the grid, not to a list: a list that does not
+// set a column's alignment leaves the one the column had.
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <vector>
+
+#include "ListasConsulta.h"
+
+class GradeConsulta : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  explicit GradeConsulta(QObject* pai = nullptr);
+
+  // Clears the grid and sets the columns (headings, formats, the alignments
+  // they give); no rows but the empty one.
+  void Reinicia(const std::vector<ListasConsulta::Coluna>& colunas);
+  // Appends rows of stored values above the empty last row, taking them over.
+  void Acrescenta(std::vector<std::vector<QVariant>>::iterator de, std::vector<std::vector<QVariant>>::iterator ate);
+
+  // As the old grid counted: row 0 the headings, rows 1 to n the records, row
+  // n + 1 the empty one.
+  int Rows() const { return static_cast<int>(linhas_.size()) + 2; }
+  int Cols() const { return static_cast<int>(colunas_.size()); }
+  QString TextMatrix(int linha, int coluna) const;
+  int Quantidade() const { return static_cast<int>(linhas_.size()); }
+  // 1, 2 or 3 as the old grid's alignments; 0 where none was ever set.
+  int ColAlignment(int coluna) const;
+
+  int rowCount(const QModelIndex& pai = {}) const override;
+  int columnCount(const QModelIndex& pai = {}) const override;
+  QVariant data(const QModelIndex& i, int papel) const override;
+  QVariant headerData(int secao, Qt::Orientation o, int papel) const override;
+
+ private:
+  std::vector<ListasConsulta::Coluna> colunas_;
+  std::vector<int> alinhamentos_;  // kept from list to list
+  std::vector<std::vector<QVariant>> linhas_;
+};

@@ -1,0 +1,112 @@
+#pragma once
+// The fourteen lists of the query screen, each a plain description: the
+// selection with its bound values, the grid's columns (heading, width in
+// twips, alignment, how a cell is written), the label under the grid and the
+// texts of its error trap. One grid filler (frmConsulta) runs any of them.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+#include "Banco.h"
+#include "ConectaADO.h"
+#include "Moeda.h"
+
+namespace ListasConsulta {
+// How a stored value is written into a cell; an empty value always gives an
+// empty cell.
+enum class Formato {
+  Texto,          // as stored: texts as they are, numbers as plain digits
+  DataHora,       // short date, a blank and hh:mm:ss; the date alone at midnight
+  Data,           // "dd/mm/yyyy"
+  MoedaRegional,  // "R$ 1.234,56", "-R$ 12,50"
+  MoedaPadrao,    // "R$ 1.234,56", "- R$ 12,50", "R$ ,50"
+  Codigo5,        // at least five digits, zeros on the left
+};
+QString Texto(const QVariant& bruto, Formato f);
+
+// Grid alignments: 1 left, centred vertically; 2 left, at the bottom; 3
+// centred, at the top. 0: the list does not set it (the column keeps the one
+// it had).
+struct Coluna {
+  QString titulo;
+  int largura = 0;  // twips
+  int alinhamento = 0;
+  Formato formato = Formato::Texto;
+};
+
+enum class Rotulo { Nenhum, Total, Contagem };
+
+struct Lista {
+  QString nome;  // the list procedure, for the log
+  std::vector<Coluna> colunas;
+  QString sql;  // selects the columns' values, in the columns' order
+  Params parametros;
+  int colunaSomada = -1;  // the column whose values make the total
+  Rotulo rotulo = Rotulo::Nenhum;
+  QString textoRotulo;   // before the total, or after the count
+  QString origem;        // origin of the error record
+  QString contexto;      // message text before the error's description
+  QString avisoVazio;    // box shown when the list finds nothing (empty: none)
+  bool imprime = false;  // the print button is shown when something is listed
+};
+
+// The label under the grid once the list is complete.
+QString TextoRotulo(const Lista& l, int quantidade, Moeda total);
+
+// Yard lists: open stays in order of entry.
+Lista ListaCarro();
+Lista AvulsosPatio();
+Lista MensalistasPatio();
+
+// Movement lists, ten columns (PERMANENCIA 1500 twips; 1400 in the empty
+// grid shown when a search selection is chosen).
+std::vector<Coluna> ColunasMovimento(int larguraPermanencia = 1500);
+Lista MovtoGeral(const QDateTime& agora);      // entered in the last 30 times 24 hours
+Lista ListarPorPlaca(const QString& padrao);   // plate matching the typed pattern
+Lista ListarPorData(const QDate& dia);         // entered from 00:00 of the day on
+Lista ListarPorCor(const QString& inicio);     // colour beginning with the text
+
+// Cash-period lists.
+Lista HistoricoCaixa(const QDateTime& agora);     // closed in the last 30 times 24 hours
+Lista CaixaUltimos5Dias(const QDateTime& agora);  // opened in the last 5 times 24 hours
+Lista CaixaHoje(const QDate& hoje);               // opened today
+Lista FaturamentoAvulsos(int mes);                // opened in the month, any year
+
+// Overdue fees and monthly revenue.
+Lista MensalidadesAtraso(const QDateTime& agora);
+Lista FaturamentoMensalistas(int mes);
+Lista FaturamentoServicos(int mes);
+
+// Reads the rows of a list a batch at a time through a statement of its own,
+// summing the total as it goes. The statement reads one snapshot of the
+// database from the first batch to the last.
+class Leitor {
+ public:
+  Leitor(ConexaoBD& c, const Lista& l);
+  ~Leitor();
+  Leitor(const Leitor&) = delete;
+  Leitor& operator=(const Leitor&) = delete;
+  // Appends up to n rows to destino; false once the last row has been read.
+  bool Le(int n, std::vector<std::vector<QVariant>>& destino);
+  bool Fim() const { return fim_; }
+  Moeda Total() const { return total_; }
+  int Quantidade() const { return quantidade_; }
+
+ private:
+  ConexaoBD& c_;
+  sqlite3_stmt* s_ = nullptr;
+  int colunaSomada_;
+  Moeda total_;
+  int quantidade_ = 0;
+  bool fim_ = false;
+};
+
+// Every row of a list at once, and their total.
+struct Resultado {
+  std::vector<std::vector<QVariant>> linhas;
+  Moeda total;
+};
+Resultado Le(const Lista& l, ConexaoBD& c = Conexao);
+}  // namespace ListasConsulta
