@@ -19,7 +19,7 @@
 #include "ConectaADO.h"
 #include "Datas.h"
 #include "GravaErros.h"
-#include "MascaraData.h"
+#include "ModFormata.h"
 #include "ModImpExtratos.h"
 #include "Relogio.h"
 #include "Twips.h"
@@ -54,7 +54,9 @@ frmDespesas::frmDespesas() {
   txtDataMov = Cadastros::CriaCampo(fraLancamento, QStringLiteral("txtDataMov"), Cadastros::kVerdeClaro, 0);
   txtDesc = Cadastros::CriaCampo(fraLancamento, QStringLiteral("txtDesc"), Cadastros::kVerdeClaro, 35, Qt::AlignLeft);
   txtValor = Cadastros::CriaCampo(fraLancamento, QStringLiteral("txtValor"), Cadastros::kVerdeClaro, 20);
-  MascaraData::Instala(txtDataMov, {.aceitaHifen = false, .tamanhoInicial = 12, .soAoCrescer = true});
+  txtDataMov->setMaxLength(12);  // 10 from the second slash on
+  ModFormata::FiltraTeclas(txtDataMov, QStringLiteral("/"));
+  ModFormata::InsereBarraData(txtDataMov);
   Cadastros::Maiusculas(txtDesc);
   Cadastros::CampoDinheiro(txtValor);
   txtValor->setAcceptDrops(false);

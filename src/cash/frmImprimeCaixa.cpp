@@ -18,7 +18,7 @@
 #include "Config.h"
 #include "ConectaADO.h"
 #include "Datas.h"
-#include "MascaraData.h"
+#include "ModFormata.h"
 #include "ModImpExtratos.h"
 #include "ModImpMovimento.h"
 
@@ -61,7 +61,8 @@ frmImprimeCaixa::frmImprimeCaixa() {
   for (QLineEdit* e : {txtDataInicial, txtDataFinal}) {
     e->setAlignment(Qt::AlignCenter);
     Dialogos::PintaVerde(e);
-    MascaraData::Instala(e, {.aceitaHifen = true, .tamanhoInicial = 0, .soAoCrescer = false});
+    ModFormata::FiltraTeclas(e, QStringLiteral("/-"));
+    ModFormata::InsereBarraData(e);
   }
   auto* ld = new QGridLayout(fraDatas);
   ld->addWidget(lblDataInicial, 0, 0);
@@ -110,9 +111,7 @@ void frmImprimeCaixa::Habilita() {
   txtDataInicial->setFocus();
 }
 
-void frmImprimeCaixa::FormataData(QLineEdit* caixa) {
-  if (const auto d = Datas::LeDataCurta(caixa->text())) caixa->setText(d->toString(QStringLiteral("dd/MM/yyyy")));
-}
+void frmImprimeCaixa::FormataData(QLineEdit* caixa) { caixa->setText(ModFormata::RefazData(caixa->text())); }
 
 bool frmImprimeCaixa::LeDatas(QDate& inicio, QDate& fim) {
   for (QLineEdit* caixa : {txtDataInicial, txtDataFinal}) {

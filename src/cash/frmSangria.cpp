@@ -5,6 +5,8 @@
 #include <QPushButton>
 
 #include "Caixas.h"
+#include "ConectaADO.h"
+#include "ModAcesso.h"
 #include "ModCaixa.h"
 #include "ModGloboVar.h"
 #include "ModImp.h"
@@ -12,8 +14,26 @@
 
 frmSangria::frmSangria() : JanelaValorCaixa(QStringLiteral("Retirada"), true, 2715) {}
 
+void frmSangria::AutorizaSupervisor(const QString& operador) { autorizadoPara_ = operador; }
+
+bool frmSangria::Autorizado() const {
+  const QString nivel = Conexao.Valor(QStringLiteral("Select TipoAcesso From Operador")).toString();
+  if (nivel == ModAcesso::kTotal) return true;
+  return !autorizadoPara_.isEmpty() && autorizadoPara_ == ModGloboVar::OperadorAtual;
+}
+
 void frmSangria::cmdConfirma_Click() {
   FormataValor();
+  try {
+    if (!Autorizado()) {
+      MsgBox(QStringLiteral("Retirada não autorizada: peça a autorização do supervisor."), Icone::Informacao,
+             QStringLiteral("Atenção"));
+      return;
+    }
+  } catch (...) {
+    MostraFalha();
+    return;
+  }
   bool confirmada = false;
   try {
     const Moeda v = ModCaixa::LeValor(txtValor->text());

@@ -138,12 +138,27 @@ class InstaladorGeral : public QObject {
 ValidadorEntrada::ValidadorEntrada(EntradaTexto::Regras regras, const QValidator* anterior, QObject* pai)
     : QValidator(pai), regras_(std::move(regras)), anterior_(anterior) {}
 
+// Whether a change of the box's text is the box's own paste of the pending
+// text: the text around the selection kept, and in its place the whole
+// pasted text or the part of it the length took. A window's key filter that
+// drops the paste key and inserts characters of its own makes other changes,
+// which are validated as typed.
+bool ValidadorEntrada::EColagem(const Colagem& c, const QString& texto) {
+  const QString prefixo = c.antes.left(c.inicio);
+  const QString sufixo = c.antes.mid(c.fim);
+  if (texto.size() < prefixo.size() + sufixo.size() || !texto.startsWith(prefixo) || !texto.endsWith(sufixo))
+    return false;
+  const QString meio = texto.mid(prefixo.size(), texto.size() - prefixo.size() - sufixo.size());
+  if (meio == c.texto) return true;
+  return c.texto.startsWith(meio) && meio.size() == c.limite - (prefixo.size() + sufixo.size());
+}
+
 void ValidadorEntrada::ColagemPendente(const QString& texto, const QString& antes, int inicio, int fim, int limite) {
   pendente_ = Colagem{texto, antes, inicio, fim, limite};
 }
 
 QValidator::State ValidadorEntrada::validate(QString& texto, int& pos) const {
-  if (pendente_) {
+  if (pendente_ && EColagem(*pendente_, texto)) {
     // The box has just pasted: the paste is made again from the clipboard's
     // text, cleaned first and only then cut to the length.
     const Colagem c = *pendente_;
@@ -210,8 +225,10 @@ void Aplica(QLineEdit* caixa, const Regras& regras) {
     caixa->setProperty(kMarca, true);
     caixa->installEventFilter(new FiltroEntrada(caixa));
   }
-  // What the box held before goes through the rules too.
-  if (!caixa->text().isEmpty()) caixa->setText(caixa->text());
+  // What the box held before goes through the rules too; a text the rules
+  // keep as it is stays untouched, with its selection.
+  const QString limpo = EntradaTexto::Limpa(caixa->text(), regras, false);
+  if (limpo != caixa->text()) caixa->setText(limpo);
 }
 
 bool Protegida(const QLineEdit* caixa) {

@@ -84,5 +84,6 @@ class ValidadorEntrada : public QValidator {
   };
   EntradaTexto::Regras regras_;
   QPointer<const QValidator> anterior_;
+  static bool EColagem(const Colagem& c, const QString& texto);
   mutable std::optional<Colagem> pendente_;
 };

@@ -7,7 +7,10 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <QFile>
+
 #include "Banco.h"
+#include "Config.h"
 #include "ConectaADO.h"
 #include "Dados.h"
 #include "Fixture.h"
@@ -133,4 +136,25 @@ TEST_F(Caixa, OpensFromTheMenuF5AndTheToolbarAndEscClosesIt) {
   EXPECT_NE(JanelaUnica<frmCaixa>::Atual(), nullptr);
 }
 
+// Each loader has its own trap: the failure is logged and shown, and the
+// other grid still loads.
+TEST_F(Caixa, AFailingLoaderIsLoggedAndTheOtherStillRuns) {
+  const qint64 a = Dados::InsereEstadia("ABC1234", "GOL", "BRANCO", false, 15);
+  Cancela(a, QDateTime(QDate(2026, 12, 14), QTime(9, 30, 15)));
+  // A totals table that lost its columns.
+  Conexao.Execute("Drop Table Caixa");
+  Conexao.Execute("Create Table Caixa (CodCaixa INTEGER PRIMARY KEY AUTOINCREMENT, DataCaixa DATETIME)");
+  frmCaixa* w = Abre();
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_TRUE(caixas->Mostradas()[0].texto.startsWith("Verifique evento MontaFlex em Caixa "))
+      << caixas->Mostradas()[0].texto.toStdString();
+  EXPECT_TRUE(caixas->Mostradas()[0].texto.contains("  em "));
+  EXPECT_EQ(caixas->Mostradas()[0].titulo, QStringLiteral("Atenção"));
+  EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Informacao);
+  QFile log(Config::CaminhoLogErros());
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(log.readAll().contains("Origem         : Carga em grid na tela Caixa\r\n"));
+  EXPECT_EQ(w->GridCaixa->rowCount(), 2);
+  EXPECT_EQ(w->GridCancelados->rowCount(), 3);
+}
 }  // namespace

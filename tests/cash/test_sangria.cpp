@@ -138,6 +138,21 @@ TEST_F(Sangria, WithNoBalanceEveryWithdrawalIsRefused) {
   EXPECT_EQ(caixas->Textos(), QStringList{"Valor indisponivel"});
 }
 
+// An amount above the balance is refused as unavailable even when no cash
+// period is open: the refusal comes before the period is looked for.
+TEST_F(Sangria, UnavailableAmountIsRefusedAsSuchWithoutAnOpenPeriod) {
+  Conexao.Execute("Update MovCaixa Set Status = 1");
+  const QStringList antesCaixa = Linhas("Caixa"), antesPeriodo = Linhas("MovCaixa");
+  frmSangria* w = Abre<frmSangria>();
+  Digita(w->txtValor, "150");
+  Confirma(w->cmdConfirma);
+  EXPECT_EQ(caixas->Textos(), QStringList{"Valor indisponivel"});
+  EXPECT_EQ(w->txtValor->text(), "");
+  EXPECT_FALSE(w->cmdConfirma->isEnabled());
+  EXPECT_EQ(Linhas("Caixa"), antesCaixa);
+  EXPECT_EQ(Linhas("MovCaixa"), antesPeriodo);
+}
+
 TEST_F(Sangria, AmountBoxDropsMinusAndLettersAndBackspaceEmptiesIt) {
   frmSangria* w = Abre<frmSangria>();
   Digita(w->txtValor, "-1a2,5x");
@@ -205,6 +220,14 @@ TEST_F(Sangria, PartialOperatorGoesThroughTheSupervisor) {
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_FALSE(ModGloboVar::AbrirSangria);
+  // The authorised operator withdraws.
+  ModGloboVar::OperadorAtual = "JOAO";
+  w->activateWindow();
+  Digita(w->txtValor, "10");
+  caixas->Limpa();
+  Confirma(w->cmdConfirma);
+  EXPECT_EQ(caixas->Textos(), QStringList{"Retirada confirmada"});
+  EXPECT_EQ(Periodo("Operador").toString(), "JOAO");
 
   // A "TOTAL" operator gets the window at once; the supply opens for anyone.
   w->close();
@@ -218,6 +241,30 @@ TEST_F(Sangria, PartialOperatorGoesThroughTheSupervisor) {
   ConectaADO::ConectaBanco();
   p->mnuSuprimento->trigger();
   EXPECT_NE(JanelaUnica<frmSuprimento>::Atual(), nullptr);
+}
+
+// The rights are checked when the withdrawal runs: after an operator change
+// to a "PARCIAL" operator, the window opened earlier books nothing.
+TEST_F(Sangria, RightsAreCheckedAtConfirmation) {
+  frmSangria* w = Abre<frmSangria>();
+  Conexao.Execute("Update Operador Set Operador = 'JOAO', TipoAcesso = 'PARCIAL'");
+  ModGloboVar::OperadorAtual = "JOAO";
+  const QStringList antesCaixa = Linhas("Caixa"), antesPeriodo = Linhas("MovCaixa");
+  Digita(w->txtValor, "10");
+  Confirma(w->cmdConfirma);
+  EXPECT_EQ(caixas->Textos(), QStringList{QStringLiteral("Retirada não autorizada: peça a autorização do supervisor.")});
+  EXPECT_EQ(Linhas("Caixa"), antesCaixa);
+  EXPECT_EQ(Linhas("MovCaixa"), antesPeriodo);
+  EXPECT_EQ(w->txtValor->text(), "R$ 10,00");
+  // A supervisor's authorisation for another operator does not count.
+  w->AutorizaSupervisor("MARIA");
+  caixas->Limpa();
+  Confirma(w->cmdConfirma);
+  EXPECT_EQ(caixas->Textos(), QStringList{QStringLiteral("Retirada não autorizada: peça a autorização do supervisor.")});
+  w->AutorizaSupervisor("JOAO");
+  caixas->Limpa();
+  Confirma(w->cmdConfirma);
+  EXPECT_EQ(caixas->Textos(), QStringList{"Retirada confirmada"});
 }
 
 // ---------------------------------------------------------------- supply

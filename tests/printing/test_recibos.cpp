@@ -1,6 +1,9 @@
 // The agreement exit receipt, the cash receipts, the partner statement, the
 // yard lists and the cash statements, as they reach the printer file,
 // compared byte for byte with golden files written by hand-made rules.
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 
@@ -14,6 +17,7 @@
 #include "ModImpExtratos.h"
 #include "PortaImpressora.h"
 #include "Relogio.h"
+#include "frmSaidaConv.h"
 
 namespace {
 QByteArray Golden(const char* nome) {
@@ -83,6 +87,16 @@ TEST_F(Recibos, AgreementExitReceipt) {
   EXPECT_EQ(Dados::Impresso(), Golden("saida_convenio.txt"));
   EXPECT_TRUE(caixas->Mostradas().empty());
   EXPECT_FALSE(PortaImpressora::Ocupada());
+}
+
+// The agreement exit window prints through this receipt unless a test
+// replaces its printout.
+TEST_F(Recibos, AgreementExitWindowPrintsThroughTheReceipt) {
+  Dados::InstalaImpressora();
+  Relogio::Fixa(M(2026, 12, 14, 10, 30, 15));
+  frmSaidaConv::ImprimeSaidaConvenio({"TRANSPORTADORA RAPIDO SUL LTDA ME EPP 01", "152", "ABC1234", "GOL",
+                                      "14/12/2026 08:00:00", "02:00", "2 Horas 30 Minutos", "00:30", "R$ 5,00"});
+  EXPECT_EQ(Dados::Impresso(), Golden("saida_convenio.txt"));
 }
 
 TEST_F(Recibos, WithdrawalAndSupplyReceipts) {
@@ -329,6 +343,31 @@ TEST_P(FalhaDeExtrato, IsLoggedAndShownWithNoCompanyBlock) {
   EXPECT_EQ(caixas->Mostradas()[0].titulo, "Atenção!");
   EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Informacao);
   EXPECT_TRUE(LogErros().contains(QByteArray("Origem         : ") + QString::fromUtf8(f.origem).toLatin1() + "\r\n"));
+  EXPECT_FALSE(PortaImpressora::Ocupada());
+}
+
+// A write that fails halfway: the lines already sent stay, and neither the
+// rest nor the company block follows. The printer file is held to a size
+// limit that the statement outgrows.
+TEST_F(Recibos, StatementFailingHalfwayKeepsWhatWasSentAndPrintsNoCompanyBlock) {
+  Periodos();
+  Dados::InstalaImpressora();
+  const qint64 limite = 420;
+  struct rlimit antes {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+  const auto sinal = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit novo = antes;
+  novo.rlim_cur = limite;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &novo), 0);
+  ModImp::ImpExtratoDia();
+  setrlimit(RLIMIT_FSIZE, &antes);
+  signal(SIGXFSZ, sinal);
+  const QByteArray p = Dados::Impresso();
+  EXPECT_TRUE(p.startsWith(Golden("extrato_dia.txt").left(200)));
+  EXPECT_LE(p.size(), limite);
+  EXPECT_FALSE(p.contains("Operador : "));
+  EXPECT_EQ(caixas->Textos(), QStringList{QStringLiteral("Erro de impressão extrato,verifique a impressora")});
+  EXPECT_TRUE(LogErros().contains("Origem         : Erro de impress\xE3o do extrato\r\n"));
   EXPECT_FALSE(PortaImpressora::Ocupada());
 }
 
