@@ -123,6 +123,14 @@ void Imprime(QPrinter& impressora, const Documento& doc, int de, int ate) {
     if (!arquivo.isEmpty()) QFile::remove(arquivo);
     throw ErroImpressao(motivo);
   };
+  if (!arquivo.isEmpty()) {
+    // The file is made owner-only before anything of the report is in it.
+    QFile f(arquivo);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+      f.close();
+    }
+  }
   QPainter p;
   if (!p.begin(&impressora)) descarta("a impressora não pôde começar o documento");
   const double escala = impressora.resolution() / 1440.0;
@@ -137,5 +145,7 @@ void Imprime(QPrinter& impressora, const Documento& doc, int de, int ate) {
     Desenha(p, doc.paginas[n - 1]);
   }
   if (!p.end()) descarta("a impressora não terminou o documento");
+  // A file printed to holds the report's data: readable by its owner only.
+  if (!arquivo.isEmpty()) QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
 }
 }  // namespace ModeloPagina
