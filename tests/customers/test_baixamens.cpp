@@ -349,6 +349,8 @@ TEST_F(BaixaMens, WithoutAPrinterThePaymentIsStillBooked) {
 TEST_F(BaixaMens, AFailingLastWriteLeavesEverythingAsItWasAndPrintsNothing) {
   Cliente("ANA", "AAA1111", "BBB2222", QDate(2026, 12, 10));
   Pedido("BBB2222", 3, Moeda::DeReais(20));
+  // Overdue, so the payment's paid-flag refresh really writes the row.
+  Conexao.Execute("Update Mensalidades Set Pago = 'NÃO'");
   Dados::InstalaImpressora();
   struct Caso {
     const char* gatilho;  // makes the last write of the booking fail

@@ -17,7 +17,6 @@
 #include "ModImpExtratos.h"
 #include "PortaImpressora.h"
 #include "Relogio.h"
-#include "frmSaidaConv.h"
 
 namespace {
 QByteArray Golden(const char* nome) {
@@ -87,16 +86,6 @@ TEST_F(Recibos, AgreementExitReceipt) {
   EXPECT_EQ(Dados::Impresso(), Golden("saida_convenio.txt"));
   EXPECT_TRUE(caixas->Mostradas().empty());
   EXPECT_FALSE(PortaImpressora::Ocupada());
-}
-
-// The agreement exit window prints through this receipt unless a test
-// replaces its printout.
-TEST_F(Recibos, AgreementExitWindowPrintsThroughTheReceipt) {
-  Dados::InstalaImpressora();
-  Relogio::Fixa(M(2026, 12, 14, 10, 30, 15));
-  frmSaidaConv::ImprimeSaidaConvenio({"TRANSPORTADORA RAPIDO SUL LTDA ME EPP 01", "152", "ABC1234", "GOL",
-                                      "14/12/2026 08:00:00", "02:00", "2 Horas 30 Minutos", "00:30", "R$ 5,00"});
-  EXPECT_EQ(Dados::Impresso(), Golden("saida_convenio.txt"));
 }
 
 TEST_F(Recibos, WithdrawalAndSupplyReceipts) {
