@@ -27,7 +27,7 @@
 
 namespace GeraTrafego {
 // Raise when a filler writes something else.
-inline constexpr int kVersao = 44;
+inline constexpr int kVersao = 45;
 
 // The first user of every generated database (level "TOTAL"); its password
 // hash is made with the real cost, so a timed login costs what it costs.
