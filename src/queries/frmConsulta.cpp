@@ -19,6 +19,7 @@
 #include "EntradaTexto.h"
 #include "GradeConsulta.h"
 #include "GravaErros.h"
+#include "Janelas.h"
 #include "ModFormata.h"
 #include "ModImp.h"
 #include "Relogio.h"
@@ -153,10 +154,11 @@ frmConsulta::frmConsulta() {
   });
   connect(txtPesquisa, &QLineEdit::textChanged, this, [this] { txtPesquisa_Change(); });
 
-  // The yard printouts hide the print button once they have printed.
-  QPointer<frmConsulta> eu(this);
-  ModImp::DefineEscondeImprimePatio([eu] {
-    if (eu) eu->cmdImprime->hide();
+  // The yard printouts hide the print button of the open query screen once
+  // they have printed (a screen closing and the next one opening never clear
+  // each other's).
+  ModImp::DefineEscondeImprimePatio([] {
+    if (frmConsulta* c = JanelaUnica<frmConsulta>::Atual()) c->cmdImprime->hide();
   });
 
   // Key preview: the window sees every key first; Enter acts as Tab.
@@ -165,7 +167,7 @@ frmConsulta::frmConsulta() {
   Form_Load();
 }
 
-frmConsulta::~frmConsulta() { ModImp::DefineEscondeImprimePatio(nullptr); }
+frmConsulta::~frmConsulta() = default;
 
 int frmConsulta::Selecao() const { return cboSelecao->currentIndex(); }
 

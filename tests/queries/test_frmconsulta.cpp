@@ -326,6 +326,17 @@ TEST_F(TelaConsulta, PrintButtonPrintsTheYardListOfItsSelectionAndHides) {
   EXPECT_TRUE(impresso.contains("LISTA MENSALISTAS PATIO"));
   EXPECT_TRUE(impresso.contains("MMM1111"));
   EXPECT_EQ(caixas->Mostradas().size(), 1u);
+
+  // A screen closed while the next one opens does not take the next one's
+  // button hiding with it.
+  c->close();
+  frmConsulta* d = JanelaUnica<frmConsulta>::Obtem();
+  Janelas::MostraFilho(d);
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Escolhe(d, 12);
+  QTest::mouseClick(d->cmdImprime, Qt::LeftButton);
+  EXPECT_FALSE(d->cmdImprime->isVisible());
 }
 
 TEST_F(TelaConsulta, EscClosesFromAnyControlAndEnterMovesOn) {
