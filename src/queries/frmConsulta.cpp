@@ -188,6 +188,8 @@ void frmConsulta::cboSelecao_Click() {
   // Any list still filling the grid is abandoned, and a stoppable search
   // with it.
   ++geracao_;
+  const int minha = ++selecoes_;
+  QPointer<frmConsulta> eu(this);
   if (cmdBusca->text() == kParar) {
     cmdBusca->setText(kBuscar);
     Parar = true;
@@ -212,7 +214,8 @@ void frmConsulta::cboSelecao_Click() {
       MontaGradeMovimento();
       // Pasted or dropped text follows the same rules as typed keys.
       if (sel == 7)
-        EntradaTexto::Aplica(txtPesquisa, {.aceita = [](QChar c) { return ModFormata::TeclaAceita(c, QStringLiteral("/")); }});
+        EntradaTexto::Aplica(txtPesquisa,
+                             {.aceita = [](QChar c) { return ModFormata::TeclaAceita(c, QStringLiteral("/")); }});
       else
         EntradaTexto::Aplica(txtPesquisa, {.maiusculas = true, .descartados = QStringLiteral("-")});
       txtPesquisa->setMaxLength(10);
@@ -232,7 +235,9 @@ void frmConsulta::cboSelecao_Click() {
     case 13: MensalistasPatio(); total = true; break;
     default: break;
   }
-  // The list may have closed the window or started another selection.
+  // The list may have closed the window or another selection may have been
+  // applied meanwhile: that one has set the window up.
+  if (!eu || fechando_ || selecoes_ != minha) return;
   LblTotal->setVisible(total);
   setWindowTitle(QStringLiteral("Consulta Geral ") + QStringLiteral(" -> ") + cboSelecao->currentText());
 }

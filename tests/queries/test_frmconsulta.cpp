@@ -235,6 +235,18 @@ TEST_F(TelaConsulta, AnotherSelectionOrClosingAbandonsARunningList) {
   EXPECT_EQ(c->cmdBusca->text(), "&Buscar");
   EXPECT_FALSE(c->cmdBusca->isVisible());
 
+  // A selection applied while the list of another selection fills sets the
+  // window up for itself.
+  vez = 0;
+  frmConsulta::AoCeder = [&](frmConsulta* t) {
+    if (++vez == 2) Escolhe(t, 4);
+  };
+  Escolhe(c, 3);
+  frmConsulta::AoCeder = nullptr;
+  EXPECT_TRUE(c->LblTotal->isVisible());
+  EXPECT_EQ(c->windowTitle(), "Consulta Geral  -> Listar ultimos 5 dias caixa");
+  EXPECT_EQ(Titulos(c).value(0), "OPERADOR");
+
   Escolhe(c, 7);
   QTest::keyClicks(c->txtPesquisa, "01122026");
   frmConsulta::AoCeder = [](frmConsulta* t) { t->close(); };
