@@ -30,8 +30,10 @@ Moeda LeValor(const QString& texto) {
 
 bool Retirada(Moeda v, const QString& operador, const QDateTime& agora) {
   const LinhaCaixa caixa = PrimeiroCaixa();
-  const qint64 periodo = PeriodoAberto();
+  // An amount that is not available is refused as such, with or without an
+  // open period: nothing would be written either way.
   if (!(v < caixa.movimento)) return false;
+  const qint64 periodo = PeriodoAberto();
   Transacao t(Conexao);
   Conexao.Execute(QStringLiteral("Update Caixa Set Movimento = ?, ValorRetirada = Coalesce(ValorRetirada, 0) + ? "
                                  "Where CodCaixa = ?"),

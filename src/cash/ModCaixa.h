@@ -27,8 +27,9 @@ qint64 PeriodoAberto();
 Moeda LeValor(const QString& texto);
 
 // A withdrawal of v: refused (false, nothing written) unless v is below the
-// balance; otherwise the balance falls by v, the withdrawals rise by v and the
-// open period takes the operator, the moment and minus v.
+// balance, before the open period is looked for; otherwise the balance falls
+// by v, the withdrawals rise by v and the open period takes the operator, the
+// moment and minus v.
 bool Retirada(Moeda v, const QString& operador, const QDateTime& agora);
 // A supply of v: the totals row gets today's date and the operator, and v is
 // added to cash, received and balance; the open period takes the operator,

@@ -138,6 +138,21 @@ TEST_F(Sangria, WithNoBalanceEveryWithdrawalIsRefused) {
   EXPECT_EQ(caixas->Textos(), QStringList{"Valor indisponivel"});
 }
 
+// An amount above the balance is refused as unavailable even when no cash
+// period is open: the refusal comes before the period is looked for.
+TEST_F(Sangria, UnavailableAmountIsRefusedAsSuchWithoutAnOpenPeriod) {
+  Conexao.Execute("Update MovCaixa Set Status = 1");
+  const QStringList antesCaixa = Linhas("Caixa"), antesPeriodo = Linhas("MovCaixa");
+  frmSangria* w = Abre<frmSangria>();
+  Digita(w->txtValor, "150");
+  Confirma(w->cmdConfirma);
+  EXPECT_EQ(caixas->Textos(), QStringList{"Valor indisponivel"});
+  EXPECT_EQ(w->txtValor->text(), "");
+  EXPECT_FALSE(w->cmdConfirma->isEnabled());
+  EXPECT_EQ(Linhas("Caixa"), antesCaixa);
+  EXPECT_EQ(Linhas("MovCaixa"), antesPeriodo);
+}
+
 TEST_F(Sangria, AmountBoxDropsMinusAndLettersAndBackspaceEmptiesIt) {
   frmSangria* w = Abre<frmSangria>();
   Digita(w->txtValor, "-1a2,5x");
