@@ -224,6 +224,31 @@ INSTANTIATE_TEST_SUITE_P(
                       Falha{"Avulsos", [] { ModImp::ImpAvulsosPatio(); }, "ImpAvulsosPatio"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// A receipt that follows a booking while another printout holds the port (a
+// yard list letting the window system work between its rows) is reported,
+// not dropped in silence.
+TEST_F(Recibos, ReceiptsAfterABookingReportAPortHeldByAnotherPrintout) {
+  const struct {
+    std::function<void()> imprime;
+    const char* rotina;
+  } casos[] = {{[] { ModImp::ImpRetirada("R$ 1,00"); }, "ImpRetirada"},
+               {[] { ModImp::ImpSuprimento("R$ 1,00"); }, "ImpSuprimento"},
+               {[] { ModImp::ImpSaidaConvenio({}); }, "ImpSaidaConvenio"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.rotina);
+    Dados::InstalaImpressora();
+    caixas->Limpa();
+    {
+      PortaImpressora outra;
+      ASSERT_TRUE(outra.Abre());
+      c.imprime();
+    }
+    EXPECT_TRUE(Dados::Impresso().isEmpty());
+    EXPECT_EQ(caixas->Textos(), QStringList{QStringLiteral("Erro de impressão, verifique a impressora...")});
+    EXPECT_TRUE(LogErros().contains(QByteArray("Origem         : Erro de impress\xE3o no modulo ") + c.rotina + "\r\n"));
+  }
+}
+
 // ---------------------------------------------------------------- statements
 
 TEST_F(Recibos, TodaysStatementTakesThePeriodsOpenedTodayWhateverTheShortDate) {
