@@ -156,12 +156,18 @@ TEST_F(Recibos, YardListsSelectTheirKindStillInTheYardAndHideThePrintButton) {
 TEST_F(Recibos, MonthlyYardListHasOnlyMonthlyCustomers) {
   Dados::InstalaImpressora();
   Dados::InsereEstadia("ABC1234", "GOL", "BRANCO", false, 1, M(2026, 12, 14, 8, 0));
+  const qint64 men2 = Dados::InsereEstadia("MEN2222", "CELTA", "CINZA", false, 5, M(2026, 12, 14, 7, 30));
   const qint64 men = Dados::InsereEstadia("MEN1111", "KA", "PRETO", false, 4, M(2026, 12, 14, 7, 0));
-  Conexao.Execute("Update Movto Set Modalidade = 'MENSALISTA' Where CodMovto = ?", {men});
+  Conexao.Execute("Update Movto Set Modalidade = 'MENSALISTA' Where CodMovto In (?, ?)", {men, men2});
   ModImp::ImpMensalistasPatio();
-  const QByteArray p = Dados::Impresso();
-  EXPECT_TRUE(p.contains("PLACA   : MEN1111\r\n"));
-  EXPECT_FALSE(p.contains("ABC1234"));
+  EXPECT_EQ(Dados::Impresso(), Golden("patio_mensalistas.txt"));
+
+  // Without casual customers in the yard: title, empty lines, company block.
+  Conexao.Execute("Update Movto Set ControleSaida = 1 Where Placa = 'ABC1234'");
+  Dados::InstalaImpressora();
+  ModImp::ImpAvulsosPatio();
+  EXPECT_EQ(Dados::Impresso(), Golden("patio_avulsos_vazio.txt"));
+  EXPECT_TRUE(caixas->Mostradas().empty());
 }
 
 // The routines that check for a printer show the notice and print nothing;
