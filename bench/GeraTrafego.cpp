@@ -310,6 +310,50 @@ void PreencheDespesas(Contexto& x) {
 
 // ---------------------------------------------------------------- files
 
+void PreencheHistMensalistas(Contexto& x) {
+  Insercao ins(x.c,
+               "INSERT INTO HistMensalistas (DataMov, CodMens, Mensalista, Placa, Mensalidade, Servicos, Valor) "
+               "VALUES (?, ?, ?, ?, ?, ?, ?)");
+  for (QDate mes(x.primeiroDia.year(), x.primeiroDia.month(), 1); mes <= x.hoje; mes = mes.addMonths(1))
+    for (int n = 0; n < x.o.mensalistas; ++n) {
+      const QDate dia = mes.addDays(n % 28);
+      if (dia < x.primeiroDia || dia > x.hoje) continue;
+      const Moeda servicos = n % 7 == 0 ? Moeda::DeReais(35) : Moeda();
+      ins.Executa({Dia(dia), n + 1, QStringLiteral("CLIENTE MENSAL %1").arg(n), Contexto::PlacaMensalista(n),
+                   Moeda::DeReais(150), servicos, Moeda::DeReais(150) + servicos});
+    }
+}
+
+void PreencheConvenios(Contexto& x) {
+  Insercao conv(x.c,
+                "INSERT INTO Convenios (Empresa, DataCadastro, Endereco, Bairro, Fone, Celular, DataVencto, Periodo, "
+                "ValorPeriodo, Observacao, Status) VALUES (?, ?, 'AV CENTRAL 500', 'CENTRO', '3333-5555', '', ?, "
+                "'02:00', ?, '', 'ATIVO')");
+  for (int k = 0; k < kConvenios; ++k)
+    conv.Executa({QStringLiteral("EMPRESA CONVENIADA %1").arg(k + 1), Dia(x.primeiroDia), Dia(x.hoje.addDays(k - 10)),
+                  Moeda::DeReais(8 + k % 5)});
+  // Ten agreement exits a day in the history; those of the last 30 days are
+  // still open, spread over every company but the last.
+  Insercao hist(x.c,
+                "INSERT INTO HistConvenio (DataMov, Empresa, Periodo, Placa, Entrada, Saida, Valor) "
+                "VALUES (?, ?, '02:00', ?, ?, ?, ?)");
+  Insercao mov(x.c,
+               "INSERT INTO MovConvenios (DataMov, Empresa, Periodo, Valor, NTicket, Placa, Modelo, Entrada, Saida, "
+               "Permanencia, Excedente, CodConvenio, Status) VALUES (?, ?, '02:00', ?, ?, ?, ?, ?, ?, ?, '00:00', ?, 0)");
+  for (int d = 0; d < x.o.dias; ++d)
+    for (int i = 0; i < 10; ++i) {
+      const Estadia e = x.EstadiaDe(d, i);
+      const int k = (d * 10 + i) % (kConvenios - 1);
+      const QString empresa = QStringLiteral("EMPRESA CONVENIADA %1").arg(k + 1);
+      const Moeda valor = Moeda::DeReais(8 + k % 5);
+      const QString saida = Momento(e.entrada.addSecs(5400));
+      hist.Executa({Dia(e.entrada.date()), empresa, e.placa, Momento(e.entrada), saida, valor});
+      if (d >= x.o.dias - 30)
+        mov.Executa({Dia(e.entrada.date()), empresa, valor, e.ticket, e.placa, e.modelo, Momento(e.entrada), saida,
+                     "01:30", k + 1});
+    }
+}
+
 void Gera(const QString& pastaPrograma, const Opcoes& o) {
   QDir().mkpath(pastaPrograma);
   Config::DefinePastaPrograma(pastaPrograma);
@@ -328,6 +372,8 @@ void Gera(const QString& pastaPrograma, const Opcoes& o) {
     PreencheMovCaixa(x);
     PreenchePatio(x);
     PreencheDespesas(x);
+    PreencheHistMensalistas(x);
+    PreencheConvenios(x);
     t.Confirma();
   }
   if (o.limpeza) {

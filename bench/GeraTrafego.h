@@ -27,7 +27,7 @@
 
 namespace GeraTrafego {
 // Raise when a filler writes something else.
-inline constexpr int kVersao = 2;
+inline constexpr int kVersao = 45;
 
 // The first user of every generated database (level "TOTAL"); its password
 // hash is made with the real cost, so a timed login costs what it costs.
@@ -107,6 +107,13 @@ void PreencheHistServicos(Contexto& x);   // services of those stays, paid
 void PreencheMovCaixa(Contexto& x);       // two cash periods a day; today's open
 void PreenchePatio(Contexto& x);          // today's yard: open stays, spaces, counters, pending orders
 void PreencheDespesas(Contexto& x);       // expenses: two a day, numbered as the expenses window does
+void PreencheHistMensalistas(Contexto& x);  // one payment a month of every monthly customer
+void PreencheConvenios(Contexto& x);      // partner companies, their agreement history, a month of open stays
+
+// Partner companies of every generated database, and the company the
+// settlement benchmark settles (it has no open stays of its own).
+inline constexpr int kConvenios = 20;
+inline constexpr qint64 kConvenioSemEstadias = kConvenios;
 
 // Creates the database in pastaPrograma (which must hold no BD/Estacao.db)
 // and fills it. Leaves Config pointing at pastaPrograma.

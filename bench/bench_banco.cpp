@@ -3,31 +3,18 @@
 // history, 200 monthly customers and today's yard.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "Banco.h"
 #include "ConectaADO.h"
 #include "Config.h"
-#include "CriaBancoDados.h"
-#include "CriptoSenha.h"
+#include "Balcao.h"
 #include "GeraTrafego.h"
 
 namespace {
 const QDate kInicio = GeraTrafego::Agora().date().addDays(-730);
 
-void Pasta() {
-  static const QString pasta = [] {
-    const QString p = GeraTrafego::CopiaDeTrabalho(730);
-    ConexaoBD c;
-    c.Abre(Config::CaminhoBanco(), Config::SenhaBanco());
-    std::fprintf(stderr, "database: %lld Movto rows\n", c.Valor("SELECT count(*) FROM Movto").toLongLong());
-    return p;
-  }();
-}
+void Pasta() { Balcao::Prepara(730); }
 
 void BM_ConectaBanco(benchmark::State& st) {
   Pasta();
@@ -69,26 +56,19 @@ void BM_CursorDeUmDia(benchmark::State& st) {
 }
 BENCHMARK(BM_CursorDeUmDia)->Unit(benchmark::kMillisecond);
 
-// Finding a plate's open stay, what every entry does.
+// Finding a plate's open stay, what every entry does, on today's yard (the
+// plate is one of the vehicles in it).
 void BM_PlacaNoPatio(benchmark::State& st) {
   Pasta();
   ConectaADO::ConectaBanco();
+  st.counters["no_patio"] = Conexao.Valor("Select Count(*) From Movto Where ControleSaida = ?", {false}).toLongLong();
   for (auto _ : st) {
-    rsMovto.Open("Select * From Movto Where Placa = ? And ControleSaida = ?", Conexao, {"AB12345", false});
-    benchmark::DoNotOptimize(rsMovto.Eof());
+    rsMovto.Open("Select * From Movto Where Placa = ? And ControleSaida = ?", Conexao, {"PAT0005", false});
+    if (rsMovto.Eof()) st.SkipWithError("o veículo não está no pátio");
+    benchmark::DoNotOptimize(rsMovto.Fields("NTicket").Inteiro());
   }
   ConectaADO::FechaBanco();
 }
 BENCHMARK(BM_PlacaNoPatio)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Windows are measured too (the cash view): a widget application on the
-  // offscreen platform unless another one is asked for.
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

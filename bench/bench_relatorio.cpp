@@ -44,11 +44,11 @@ constexpr int kAlturaA4 = 16838;
 // What the report window does before it can show page 1: plan every page,
 // lay out page 1, paint it at 100% on screen.
 void BM_PrimeiraPaginaDeVinteMilLinhas(benchmark::State& st) {
-  const Relatorio r = Patio(20000);
+  Relatorio r = Patio(20000);
   const int util = kAlturaA4 - r.l.margens.topo - r.l.margens.base;
   QImage tela(794, 1123, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : st) {
-    const auto plano = Planeja(r.l, static_cast<int>(r.t.linhas.size()), util);
+    const auto plano = Planeja(r.l, r.t.NumLinhas(), util);
     const ModeloPagina::Pagina p = MontaPagina(r.l, r.t, plano, 1, util, QDate(2026, 12, 14));
     tela.fill(Qt::white);
     QPainter pintor(&tela);
@@ -62,7 +62,7 @@ BENCHMARK(BM_PrimeiraPaginaDeVinteMilLinhas)->Unit(benchmark::kMillisecond);
 
 // Every page of the same report laid out (what printing does first).
 void BM_DocumentoDeVinteMilLinhas(benchmark::State& st) {
-  const Relatorio r = Patio(20000);
+  Relatorio r = Patio(20000);
   const int util = kAlturaA4 - r.l.margens.topo - r.l.margens.base;
   for (auto _ : st) benchmark::DoNotOptimize(Documento(r.l, r.t, util, QDate(2026, 12, 14)));
 }

@@ -1,15 +1,14 @@
 // Entry point of the program: the settings' short-date format, then the
 // start-up procedure.
-#include <QApplication>
 #include <QLocale>
 
-#include "EntradaTexto.h"
-
+#include "Aplicacao.h"
 #include "ConectaADO.h"
 #include "Config.h"
+#include "EntradaTexto.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  Aplicacao app(argc, argv);  // every event under the last error trap
   QApplication::setApplicationName("Cantiluz");
   QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   EntradaTexto::InstalaEmTodas();  // the rules of every text box

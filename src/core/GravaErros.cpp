@@ -7,6 +7,7 @@
 #include "Banco.h"
 #include "Caixas.h"
 #include "Config.h"
+#include "ConectaADO.h"
 #include "Datas.h"
 #include "Relogio.h"
 
@@ -46,6 +47,18 @@ void TrataErro(const QString& origem, const QString& texto, const QString& titul
   const Erro e = ErroAtual();
   GravaLogErro(e.numero, e.descricao, e.fonte, Datas::DataGeral(Relogio::Agora()), origem, Config::CaminhoLogErros());
   if (!texto.isEmpty()) MsgBox(texto, Icone::Informacao, titulo);
+}
+
+bool Protege(const QString& origem, const QString& texto, const std::function<void()>& trabalho) {
+  try {
+    trabalho();
+    return true;
+  } catch (const ProgramaEncerrado&) {
+    throw;
+  } catch (...) {
+    TrataErro(origem, texto);
+    return false;
+  }
 }
 
 void SelecionaTexto(QLineEdit* caixa) {

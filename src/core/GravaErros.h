@@ -1,6 +1,7 @@
 #pragma once
 // The error log "Erros.log" and the select-all helper of the text boxes.
 #include <QString>
+#include <functional>
 
 class QLineEdit;
 
@@ -28,6 +29,13 @@ QString TextoErroAtual();
 // error being handled to the program's log with the current date and time and
 // the origin text, then shows the box (information icon) when a text is given.
 void TrataErro(const QString& origem, const QString& texto = {}, const QString& titulo = QStringLiteral("Atenção!"));
+
+// The trap of an event's work: runs it and, should it throw anything (a
+// database error, a money overflow, any other error), handles the error with
+// TrataErro(origem, texto) and returns false. The program's own ending
+// passes through. No exception leaves an event handler that runs its work
+// here.
+bool Protege(const QString& origem, const QString& texto, const std::function<void()>& trabalho);
 
 // Selects a text box's whole text.
 void SelecionaTexto(QLineEdit* caixa);

@@ -4,7 +4,9 @@
 
 #include "ConectaADO.h"
 #include "CriptoSenha.h"
+#include "Caixas.h"
 #include "Janelas.h"
+#include "ModArquivoBanco.h"
 #include "Relogio.h"
 
 namespace ModAcesso {
@@ -84,5 +86,16 @@ void DefineDireitos(const QStringList& itens, const QString& nivel) {
   const bool habilita = nivel == kTotal;
   for (const QString& nome : itens)
     if (QAction* item = Janelas::Item(nome)) item->setEnabled(habilita);
+}
+bool ConfereTotal(const QString& acao) {
+  if (ModArquivoBanco::NivelTotalAtual()) return true;
+  MsgBox(QStringLiteral("Somente um usuário com nível de acesso TOTAL pode ") + acao + QLatin1Char('.'),
+         Icone::Exclamacao, QStringLiteral("Atenção!"));
+  return false;
+}
+
+QString OperadorDoRegistro() {
+  if (!Conexao.Aberta()) ConectaADO::ConectaBanco();
+  return Conexao.Valor(QStringLiteral("Select Operador From Operador")).toString();
 }
 }  // namespace ModAcesso

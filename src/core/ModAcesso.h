@@ -37,6 +37,15 @@ void GravaOperador(const QString& nome, const QString& nivel);
 // ignored: the next window reconnects anyway).
 void ReabreCursores();
 
+// Rights checked when a restricted action runs, not only when its window
+// opened: the operator may have changed since. True when the operator of the
+// operator record, read now, is a user of level "TOTAL"; otherwise shows
+// "Somente um usuário com nível de acesso TOTAL pode <acao>." and gives
+// false.
+bool ConfereTotal(const QString& acao);
+// The operator of the operator record, read now (empty when none).
+QString OperadorDoRegistro();
+
 // Menu items set by the login and by the operator change, in their order.
 const QStringList& ItensLogin();
 const QStringList& ItensTroca();

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "Datas.h"
+#include "EntradaTexto.h"
 
 namespace ModFormata {
 namespace {
@@ -103,6 +104,12 @@ void FiltraTeclas(QLineEdit* campo, const QString& outros) {
   campo->setContextMenuPolicy(Qt::NoContextMenu);
   campo->setDragEnabled(false);
   campo->setAcceptDrops(false);
+  // The program-wide text rules learn the box's characters (for any other
+  // way text may reach it); the paste key itself is handled below, character
+  // by character, and goes no further.
+  EntradaTexto::Regras regras;
+  regras.aceita = [outros](QChar c) { return TeclaAceita(c, outros); };
+  EntradaTexto::Aplica(campo, regras);
   campo->installEventFilter(new FiltroTeclas(campo, outros));
 }
 

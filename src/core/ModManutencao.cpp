@@ -22,8 +22,9 @@ QString QuebraContadores() {
 }
 
 bool QuebraDespesas() {
-  if (rsDespesa.RecordCount() == 0) return false;
+  // The last row found by its row id: no count of the whole table.
   rsDespesa.MoveLast();
+  if (rsDespesa.Eof()) return false;
   if (rsDespesa.Fields("Codigo").Inteiro() < 5000) return false;
   rsDespesa.Define("Codigo", 0);
   rsDespesa.Update();

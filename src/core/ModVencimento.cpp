@@ -11,8 +11,8 @@ QDate PassoMes(const QDate& data, Sentido sentido) {
 
 std::vector<Comando> ComandosPago(const QDateTime& agora) {
   return {
-      {QStringLiteral("Update Mensalidades Set Pago = 'NÃO' Where DataVencto <> '' And DataVencto < ?"), {agora}},
-      {QStringLiteral("Update Mensalidades Set Pago = 'SIM' Where DataVencto <> '' And DataVencto > ?"), {agora}},
+      {QStringLiteral("Update Mensalidades Set Pago = 'NÃO' Where DataVencto <> '' And DataVencto < ? And Pago Is Not 'NÃO'"), {agora}},
+      {QStringLiteral("Update Mensalidades Set Pago = 'SIM' Where DataVencto <> '' And DataVencto > ? And Pago Is Not 'SIM'"), {agora}},
   };
 }
 

@@ -38,7 +38,9 @@ void Registra(const QString& operador, Moeda fundo) {
   rsCaixa.Update();
 
   rsMovCaixa.Open("Select * From MovCaixa", Conexao);
-  const bool aberto = rsMovCaixa.FindIf([](Recordset& r) { return !r.Fields("Status").Logico(); });
+  // The first open period in table order (Status is never null), found
+  // through the index on Status.
+  const bool aberto = rsMovCaixa.Find("Status", false);
   if (aberto) {
     const Moeda movto = rsMovCaixa.Fields("Movto").Dinheiro() + fundo;
     rsMovCaixa.Define("Operador", operador);

@@ -54,6 +54,7 @@ void frmAltSenha::BT_Click() {
     return;
   const QString nome = TX[0]->text();
   try {
+    if (!ModAcesso::ConfereTotal(QStringLiteral("alterar senhas"))) return;
     // Every user, whatever another window left in the shared cursor.
     if (rsAcesso.Aberto()) rsAcesso.Close();
     rsAcesso.Open("Select * From Acesso Order By CodAcesso", Conexao);
@@ -69,7 +70,9 @@ void frmAltSenha::BT_Click() {
       close();
       return;
     }
-  } catch (const ErroBanco&) {
+  } catch (const ProgramaEncerrado&) {
+    throw;
+  } catch (...) {
     GravaErros::TrataErro("Botão confirma em AltSenha", "Verifique confirma em AltSenha");
     ModAcesso::ReabreCursores();
     return;

@@ -22,6 +22,7 @@
 #include "Figuras.h"
 #include "GravaErros.h"
 #include "Janelas.h"
+#include "Privado.h"
 #include "ModAgenda.h"
 #include "ModGloboVar.h"
 #include "ModManutencao.h"
@@ -48,6 +49,7 @@
 #include "ModSaida.h"
 #include "frmCopiaArquivo.h"
 #include "frmSaida.h"
+#include "frmSistema.h"
 #include "frmCaixa.h"
 #include "frmDespesas.h"
 #include "frmImprimeCaixa.h"
@@ -102,16 +104,13 @@ bool ExisteConvenio() {
   return Conexao.Valor(QStringLiteral("Select Count(*) From Convenios")).toLongLong() > 0;
 }
 
-// A command runs under a trap for database errors, so that a failure is
-// logged and told instead of ending the program.
+// A command runs under the error trap, so that any failure (of the database
+// or any other) is logged and told instead of ending the program.
 template <class F>
 void Protegido(const QString& nome, F&& f) {
-  try {
-    f();
-  } catch (const ErroBanco&) {
-    GravaErros::TrataErro(QStringLiteral("Comando ") + nome + QStringLiteral(" da tela Principal"),
-                          QStringLiteral("Não foi possível executar o comando, verifique o banco de dados."));
-  }
+  GravaErros::Protege(QStringLiteral("Comando ") + nome + QStringLiteral(" da tela Principal"),
+                      QStringLiteral("Não foi possível executar o comando, verifique o banco de dados."),
+                      std::forward<F>(f));
 }
 }  // namespace
 
@@ -385,9 +384,9 @@ void frmPrincipal::Form_Load() {
   auto passo = [](const QString& oQue, auto&& f) {
     try {
       f();
-    } catch (const ErroBanco&) {
-      GravaErros::TrataErro(QStringLiteral("Carregamento da tela Principal: ") + oQue);
-    } catch (const std::exception&) {
+    } catch (const ProgramaEncerrado&) {
+      throw;
+    } catch (...) {
       GravaErros::TrataErro(QStringLiteral("Carregamento da tela Principal: ") + oQue);
     }
   };
@@ -410,7 +409,7 @@ void frmPrincipal::Form_Load() {
   });
   passo(QStringLiteral("pasta de arquivos"), [] {
     const QString pasta = Config::PastaArquivos();
-    if (!QFileInfo::exists(pasta) && !QDir().mkpath(pasta))
+    if (!Privado::Pasta(pasta))  // the backup copies are the user's alone
       throw std::runtime_error("Não foi possível criar a pasta " + pasta.toStdString());
   });
   passo(QStringLiteral("título"), [this] { setWindowTitle(rsEmpresa.Fields("Nome").Texto()); });
@@ -429,9 +428,11 @@ void frmPrincipal::Form_Load() {
 }
 
 void frmPrincipal::Timer1_Timer() {
-  const QDateTime agora = Relogio::Agora();
-  Janelas::DefinePainel(4, Datas::HoraLonga(agora.time()));
-  ModAgenda::Verifica(agora);
+  GravaErros::Protege(QStringLiteral("Relógio da tela Principal"), {}, [] {
+    const QDateTime agora = Relogio::Agora();
+    Janelas::DefinePainel(4, Datas::HoraLonga(agora.time()));
+    ModAgenda::Verifica(agora);
+  });
 }
 
 void frmPrincipal::ListaClienteNao() { ModAgenda::Roda(QStringLiteral("ListaClienteNao")); }
@@ -458,7 +459,13 @@ void frmPrincipal::MDIForm_MouseDown(Qt::MouseButton botao, const QPoint& global
 // cash is closed, the database too, and the program ends (with neither backup
 // copy nor compaction). Answering No keeps the window open.
 void frmPrincipal::closeEvent(QCloseEvent* e) {
-  if (!ModSaida::FechaPrincipal()) {
+  // Under the trap: a failure before the leaving completes is logged and
+  // told, and the main window stays open.
+  bool fecha = false;
+  GravaErros::Protege(QStringLiteral("Fechamento da tela Principal"),
+                      QStringLiteral("Não foi possível fechar o programa, verifique o banco de dados."),
+                      [&fecha] { fecha = ModSaida::FechaPrincipal(); });
+  if (!fecha) {
     e->ignore();
     return;
   }
@@ -490,7 +497,7 @@ void frmPrincipal::Toolbar1_ButtonClick(const QString& key) {
     ComandoRestrito(Restrito::CancelaTicket);
   } else if (key == "Configura") {
     if (NivelAcesso() == QLatin1String("PARCIAL")) return;
-    // The settings editor belongs to the exit subsystem, not yet part of the program.
+    Janelas::MostraFilho(JanelaUnica<frmSistema>::Obtem());
   } else if (key == "Sair") {
     ModSaida::Sair(ModSaida::Via::BotaoSair);
   }
@@ -605,8 +612,9 @@ void frmPrincipal::mnuEditaPatio_Click() {
 }
 
 void frmPrincipal::mnuConfigura_Click() {
-  // The settings editor belongs to the exit subsystem; the menu rights keep
-  // this item from "PARCIAL" operators, so there is no level test here.
+  // The menu rights keep this item from "PARCIAL" operators, so there is no
+  // level test here.
+  Janelas::MostraFilho(JanelaUnica<frmSistema>::Obtem());
 }
 void frmPrincipal::mnuFormataData_Click() { Janelas::MostraSemModal(JanelaUnica<frmFormataData>::Obtem()); }
 

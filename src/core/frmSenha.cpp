@@ -75,7 +75,9 @@ void frmSenha::BT_Click() {
   std::optional<QString> nivel;
   try {
     nivel = ModAcesso::ConfereUsuario(TX[0]->text(), TX[1]->text());
-  } catch (const ErroBanco&) {
+  } catch (const ProgramaEncerrado&) {
+    throw;
+  } catch (...) {
     GravaErros::TrataErro("Botão confirma em Senha", "Verifique confirma em Senha");
     return;
   }
@@ -94,7 +96,9 @@ void frmSenha::BT_Click() {
     ModAcesso::FechaPeriodoAberto(ModAcesso::OperadorRegistrado());
     ModAcesso::GravaOperador(nome, *nivel);
     t.Confirma();
-  } catch (const ErroBanco&) {
+  } catch (const ProgramaEncerrado&) {
+    throw;
+  } catch (...) {
     GravaErros::TrataErro("Botão confirma em Senha", "Verifique confirma em Senha");
     ModAcesso::ReabreCursores();
     return;

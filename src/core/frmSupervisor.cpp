@@ -62,7 +62,9 @@ void frmSupervisor::cmdOK_Click() {
   std::optional<QString> nivel;
   try {
     nivel = ModAcesso::ConfereUsuario(TX[0]->text(), TX[1]->text());
-  } catch (const ErroBanco&) {
+  } catch (const ProgramaEncerrado&) {
+    throw;
+  } catch (...) {
     GravaErros::TrataErro("Botão OK em Supervisor", "Verifique OK em Supervisor");
     return;
   }
@@ -83,7 +85,9 @@ void frmSupervisor::cmdOK_Click() {
 
   bool serviu = false;
   if (AbrirCancelaTicket) {
-    Janelas::MostraFilho(JanelaUnica<frmCancelaTicket>::Obtem());
+    frmCancelaTicket* cancela = JanelaUnica<frmCancelaTicket>::Obtem();
+    cancela->AutorizaSupervisor(OperadorAtual);
+    Janelas::MostraFilho(cancela);
     AbrirCancelaTicket = false;
     serviu = true;
   }

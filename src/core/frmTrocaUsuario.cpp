@@ -79,7 +79,9 @@ void frmTrocaUsuario::BT_Click() {
       return;
     }
     nivel = ModAcesso::ConfereUsuario(nome, TX[1]->text());
-  } catch (const ErroBanco&) {
+  } catch (const ProgramaEncerrado&) {
+    throw;
+  } catch (...) {
     GravaErros::TrataErro("Botão confirma em TrocaUsuario", "Verifique confirma em TrocaUsuario");
     return;
   }
@@ -100,7 +102,9 @@ void frmTrocaUsuario::BT_Click() {
     ModAcesso::GravaOperador(nome, *nivel);
     Conexao.Execute("Delete From Caixa");
     t.Confirma();
-  } catch (const ErroBanco&) {
+  } catch (const ProgramaEncerrado&) {
+    throw;
+  } catch (...) {
     GravaErros::TrataErro("Botão confirma em TrocaUsuario", "Verifique confirma em TrocaUsuario");
     ModAcesso::ReabreCursores();
     Timer1->start();

@@ -80,7 +80,9 @@ void frmUsuario::BT_Click(int Index) {
       case 2: Exclui(); break;
       default: break;
     }
-  } catch (const ErroBanco&) {
+  } catch (const ProgramaEncerrado&) {
+    throw;
+  } catch (...) {
     GravaErros::TrataErro(Index == 0 ? "Botão adicionar em Usuario" : "Botão excluir em Usuario",
                           Index == 0 ? "Verifique adicionar em Usuario" : "Verifique excluir em Usuario");
     ModAcesso::ReabreCursores();
@@ -93,6 +95,7 @@ void frmUsuario::Limpa() {
 }
 
 void frmUsuario::Adiciona() {
+  if (!ModAcesso::ConfereTotal(QStringLiteral("cadastrar usuários"))) return;
   if (!Dialogos::Preenchido(TX[0], LblMens, "FAVOR DIGITAR O NOME DE USUARIO", 1200) ||
       !Dialogos::Preenchido(TX[1], LblMens, "FAVOR DIGITAR A SENHA"))
     return;
@@ -128,6 +131,7 @@ void frmUsuario::Adiciona() {
 
 void frmUsuario::Exclui() {
   ConectaADO::ConectaBanco();
+  if (!ModAcesso::ConfereTotal(QStringLiteral("excluir usuários"))) return;
   if (!Dialogos::Preenchido(TX[0], LblMens, "DIGITE O USUARIO") ||
       !Dialogos::Preenchido(TX[1], LblMens, "DIGITE A SENHA"))
     return;

@@ -45,6 +45,21 @@ void LancaCaixa(const Lancamento& l, Moeda v) {
                     {l.operador, l.agora, v, periodo.toLongLong()});
 }
 
+// The shared cursors over the tables a booking writes are opened again on
+// the rows the booking works on, as the payment window of old did: a cursor
+// left on a whole table by a reconnect would otherwise read all its rows
+// before the first write.
+void ReabreCursores(const Lancamento& l) {
+  const long long cod = l.codMens;
+  rsMensalidades.Open(QStringLiteral("Select * From Mensalidades Where CodMens = ?"), Conexao, {cod});
+  rsMovCaixa.Open(QStringLiteral("Select * From MovCaixa Where Status = 0"), Conexao);
+  rsHistMensalistas.Open(QStringLiteral("Select * From HistMensalistas Where DataMov = ?"), Conexao, {l.agora.date()});
+  rsSaldoServico.Open(QStringLiteral("Select * From SaldoServico Where Placa = ? Or Placa = ?"), Conexao,
+                      {l.placa, l.placa2});
+  rsItensServicos.Open(QStringLiteral("Select * From ItensServicos Where Placa = ? Or Placa = ?"), Conexao,
+                       {l.placa, l.placa2});
+}
+
 void Historico(const Lancamento& l, Moeda valor) {
   Conexao.Execute(QStringLiteral("Insert Into HistMensalistas (DataMov, CodMens, Mensalista, Placa, Mensalidade, Servicos, "
                                  "Valor) Values (?, ?, ?, ?, ?, ?, ?)"),
@@ -76,6 +91,7 @@ std::optional<QString> Confere(const Lancamento& l) {
 }
 
 void GravaPagamento(const Lancamento& l) {
+  ReabreCursores(l);
   Transacao t(Conexao);
   MoveVencimento(l.codMens, ModVencimento::Sentido::Adiante);
   LancaCaixa(l, l.total);
@@ -89,6 +105,7 @@ void GravaPagamento(const Lancamento& l) {
 }
 
 void GravaCancelamento(const Lancamento& l) {
+  ReabreCursores(l);
   Transacao t(Conexao);
   MoveVencimento(l.codMens, ModVencimento::Sentido::Atras);
   LancaCaixa(l, -l.total);
@@ -132,6 +149,12 @@ std::optional<QString> ConfereBaixa() {
 }
 
 Moeda Baixa(qint64 codConv, const std::vector<qint64>& codMovs) {
+  // The shared cursors over the tables the settlement writes, on the rows it
+  // works on (the open period, the company, its open stays).
+  const long long cod = codConv;
+  rsMovCaixa.Open(QStringLiteral("Select * From MovCaixa Where Status = 0"), Conexao);
+  rsConvenios.Open(QStringLiteral("Select * From Convenios Where CodConv = ?"), Conexao, {cod});
+  rsMovConvenios.Open(QStringLiteral("Select * From MovConvenios Where CodConvenio = ?"), Conexao, {cod});
   Transacao t(Conexao);
   Moeda v;
   for (qint64 cod : codMovs) {

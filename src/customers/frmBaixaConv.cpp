@@ -62,6 +62,8 @@ frmBaixaConv::frmBaixaConv() {
   lstConv->setObjectName(QStringLiteral("lstConv"));
   Dialogos::PintaVerde(lstConv);
   (new QVBoxLayout(quadro))->addWidget(lstConv);
+  quadro->setFixedWidth(Twips(1300));
+  lstConv->setMaximumHeight(Twips(1500));
 
   txtEmpresa = Caixa(this, "txtEmpresa");
   txtVencto = Caixa(this, "txtVencto");
@@ -81,6 +83,7 @@ frmBaixaConv::frmBaixaConv() {
   LblMens->setObjectName(QStringLiteral("LblMens"));
   LblMens->setAlignment(Qt::AlignCenter);
   LblMens->setFrameShape(QFrame::Box);
+  LblMens->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(300);
@@ -102,6 +105,8 @@ frmBaixaConv::frmBaixaConv() {
   coloca("Fone", txtFone, 2, 1);
   coloca("Valor Periodo", txtValor, 2, 2);
   coloca("Total a Receber", txtTotal, 2, 3);
+  for (int c = 0; c < 4; ++c) dados->setColumnStretch(c, 1);
+  txtFone->setMinimumWidth(txtFone->fontMetrics().horizontalAdvance(QStringLiteral("00000-0000")) + 12);
   auto* topo = new QHBoxLayout;
   topo->addWidget(quadro);
   topo->addLayout(dados, 1);
@@ -110,8 +115,9 @@ frmBaixaConv::frmBaixaConv() {
   botoes->addWidget(cmdImpMov);
   botoes->addWidget(cmdFechar);
   auto* l = new QVBoxLayout(this);
-  l->addLayout(topo);
+  l->addLayout(topo, 0);
   l->addWidget(GridConv, 1);
+  GridConv->setMinimumHeight(Twips(1800));
   l->addWidget(LblMens);
   l->addLayout(botoes);
 

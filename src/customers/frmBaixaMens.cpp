@@ -77,6 +77,7 @@ frmBaixaMens::frmBaixaMens() {
   LblMens->setObjectName(QStringLiteral("LblMens"));
   LblMens->setAlignment(Qt::AlignCenter);
   LblMens->setFrameShape(QFrame::Box);
+  LblMens->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   cmdConfirma = new QPushButton(QStringLiteral("&Confirma"), this);
   cmdConfirma->setObjectName(QStringLiteral("cmdConfirma"));
   cmdCancelaLancto = new QPushButton(QStringLiteral("C&ancelar Lançamento"), this);

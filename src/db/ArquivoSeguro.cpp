@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "Privado.h"
+
 namespace {
 ArquivoSeguro::Escritor g_escritor;
 
@@ -57,6 +59,8 @@ bool CopiaPara(const QString& origem, const QString& novo, QString* erro, qint64
   }
   const qint64 total = in.size();
   QFile out(novo);
+  // Every copy holds the database: the user's alone from its first byte.
+  Privado::CriaArquivo(novo);
   if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
     Define(erro, QStringLiteral("Não foi possível criar %1: %2").arg(novo, out.errorString()));
     return false;

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "Datas.h"
+#include "Privado.h"
 
 // ---------------------------------------------------------------- errors
 
@@ -161,6 +162,13 @@ bool g_derivacaoRapida = false;
 }
 void ConexaoBD::DefineDerivacaoRapida(bool rapida) { g_derivacaoRapida = rapida; }
 
+namespace {
+std::function<void(const QString&)> g_rastreio;
+// While a cursor opens: its statement is told only once it is known to run.
+bool g_rastreioSuspenso = false;
+}
+void ConexaoBD::DefineRastreio(std::function<void(const QString&)> gancho) { g_rastreio = std::move(gancho); }
+
 QByteArray ConexaoBD::ChaveDerivada(const QString& senha) {
   // Deriving a key is slow on purpose; it is done once per password and run,
   // so that reconnecting costs nothing of it.
@@ -197,6 +205,13 @@ void ConexaoBD::AbreArquivo(const QString& caminho, const QString& senha, bool c
   if (!criar && !QFileInfo(caminho).isFile())
     throw ErroBanco(SQLITE_CANTOPEN, QStringLiteral("Arquivo de banco de dados não encontrado: %1").arg(caminho));
   const QByteArray chave = ChaveDerivada(senha);
+  // The file and the files beside it are the user's alone: a new one is made
+  // so before the engine writes to it, an existing one is tightened (the
+  // engine gives its -wal and -shm files the database file's mode).
+  if (criar && !QFileInfo::exists(caminho))
+    Privado::CriaArquivo(caminho);
+  else
+    Privado::Banco(caminho);
   sqlite3* db = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | (criar ? SQLITE_OPEN_CREATE : 0);
   int rc = sqlite3_open_v2(QFile::encodeName(caminho).constData(), &db, flags, nullptr);
@@ -292,6 +307,7 @@ void ConexaoBD::AntesDeEscrever(const QStringList& tabelas) {
 sqlite3_stmt* ConexaoBD::Prepara(const QString& sql, const Params& p, QStringList* escritas) {
   if (!db_) throw ErroBanco(3704, "A operação não é permitida quando o objeto está fechado.", "ADODB.Connection");
   sqlite3_stmt* s = nullptr;
+  if (g_rastreio && !g_rastreioSuspenso) g_rastreio(sql);
   const QByteArray u = sql.toUtf8();
   if (escritas) sqlite3_set_authorizer(db_, AnotaEscrita, escritas);
   const int rc = sqlite3_prepare_v2(db_, u.constData(), static_cast<int>(u.size()), &s, nullptr);
@@ -384,6 +400,27 @@ void Recordset::ExigeAberto() const {
   if (!aberto_) throw ErroBanco(3704, "A operação não é permitida quando o objeto está fechado.", "ADODB.Recordset");
 }
 
+namespace {
+// "Select <columns> From T", or ordered by T's numbered key: a query of a
+// whole table in row-id order.
+bool TabelaInteira(const QString& sql, const QString& tabela, sqlite3* db) {
+  static const QRegularExpression forma(
+      QStringLiteral("^\\s*select\\s+.+?\\s+from\\s+[\"\\[`]?(\\w+)[\"\\]`]?"
+                     "(?:\\s+order\\s+by\\s+[\"\\[`]?(\\w+)[\"\\]`]?(?:\\s+asc)?)?\\s*;?\\s*$"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  const auto m = forma.match(sql);
+  if (!m.hasMatch() || m.captured(1).compare(tabela, Qt::CaseInsensitive) != 0) return false;
+  const QString ordem = m.captured(2);
+  if (ordem.isEmpty() || ordem.compare(QStringLiteral("rowid"), Qt::CaseInsensitive) == 0) return true;
+  const char* tipo = nullptr;
+  int chave = 0;
+  if (sqlite3_table_column_metadata(db, nullptr, tabela.toUtf8().constData(), ordem.toUtf8().constData(), &tipo,
+                                    nullptr, nullptr, &chave, nullptr) != SQLITE_OK)
+    return false;
+  return chave && tipo && QString::fromLatin1(tipo).compare(QStringLiteral("INTEGER"), Qt::CaseInsensitive) == 0;
+}
+}  // namespace
+
 void Recordset::Open(const QString& sql, ConexaoBD& c, const Params& p) {
   Close();
   // A single-table query gets the row id so that its rows can be written back.
@@ -392,17 +429,26 @@ void Recordset::Open(const QString& sql, ConexaoBD& c, const Params& p) {
   sqlite3_stmt* s = nullptr;
   bool comRowid = false;
   auto m = inicio.match(sql);
-  if (m.hasMatch() && c.Aberta()) {
-    QString comId = sql;
-    comId.insert(m.capturedEnd(), QStringLiteral("rowid AS __rowid__, "));
-    try {
-      s = c.Prepara(comId, p);
-      comRowid = true;
-    } catch (const ErroBanco&) {
-      s = nullptr;
+  QString preparada = sql;
+  g_rastreioSuspenso = true;
+  try {
+    if (m.hasMatch() && c.Aberta()) {
+      QString comId = sql;
+      comId.insert(m.capturedEnd(), QStringLiteral("rowid AS __rowid__, "));
+      try {
+        s = c.Prepara(comId, p);
+        comRowid = true;
+        preparada = comId;
+      } catch (const ErroBanco&) {
+        s = nullptr;
+      }
     }
+    if (!s) s = c.Prepara(sql, p);
+  } catch (...) {
+    g_rastreioSuspenso = false;
+    throw;
   }
-  if (!s) s = c.Prepara(sql, p);
+  g_rastreioSuspenso = false;
   const int primeira = comRowid ? 1 : 0;
   const int n = sqlite3_column_count(s);
   QString tabela;
@@ -429,6 +475,27 @@ void Recordset::Open(const QString& sql, ConexaoBD& c, const Params& p) {
   comRowid_ = comRowid;
   tabela_ = umaTabela ? tabela : QString();
   dependencias_ = c.TabelasDe(sql);
+  porChave_ = false;
+  lidas_.clear();
+  visChave_.clear();
+  todasLidas_ = false;
+  lugar_ = Lugar::Inicio;
+  if (umaTabela && p.empty() && TabelaInteira(sql, tabela, c.Handle()) &&
+      std::all_of(colunas_.begin(), colunas_.end(), [](const Coluna& k) { return !k.origem.isEmpty(); })) {
+    // A whole table: no statement stays open; rows are found by row id.
+    sqlite3_finalize(s);
+    stmt_ = nullptr;
+    porChave_ = true;
+    QStringList cols;
+    for (const Coluna& k : colunas_) cols << ('"' + k.origem + '"');
+    colunasSql_ = cols.join(QStringLiteral(", "));
+    sqlite3_stmt* mx = c.Prepara(QStringLiteral("SELECT max(rowid) FROM \"%1\"").arg(tabela_), {});
+    const bool temLinha = sqlite3_step(mx) == SQLITE_ROW && sqlite3_column_type(mx, 0) != SQLITE_NULL;
+    limite_ = temLinha ? sqlite3_column_int64(mx, 0) : std::numeric_limits<qint64>::min();
+    sqlite3_finalize(mx);
+  } else if (g_rastreio) {
+    g_rastreio(preparada);
+  }
   rows_.clear();
   vis_.clear();
   apagadas_ = 0;
@@ -446,6 +513,15 @@ void Recordset::Open(const QString& sql, ConexaoBD& c, const Params& p) {
 void Recordset::Desliga() {
   if (stmt_) sqlite3_finalize(stmt_);
   stmt_ = nullptr;
+  for (sqlite3_stmt** g : {&proxima_, &anterior_, &porId_}) {
+    if (*g) sqlite3_finalize(*g);
+    *g = nullptr;
+  }
+  porChave_ = false;
+  lidas_.clear();
+  visChave_.clear();
+  todasLidas_ = false;
+  lugar_ = Lugar::Inicio;
   aberto_ = false;
   rows_.clear();
   vis_.clear();
@@ -457,7 +533,7 @@ void Recordset::Desliga() {
 }
 
 void Recordset::Close() {
-  if (!aberto_ && !stmt_) return;
+  if (!aberto_ && !stmt_ && !proxima_ && !anterior_ && !porId_) return;
   Desliga();
 }
 
@@ -485,10 +561,31 @@ bool Recordset::Garante(int n) {
   return n < static_cast<int>(rows_.size());
 }
 
-void Recordset::LeTudo() { Garante(std::numeric_limits<int>::max() - 1); }
+void Recordset::LeTudo() {
+  if (!porChave_) {
+    Garante(std::numeric_limits<int>::max() - 1);
+    return;
+  }
+  if (todasLidas_ || !aberto_) return;
+  sqlite3_stmt* s = con_->Prepara(
+      QStringLiteral("SELECT rowid, %1 FROM \"%2\" WHERE rowid <= ? ORDER BY rowid").arg(colunasSql_, tabela_),
+      {static_cast<long long>(limite_)});
+  int rc;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    const qint64 id = sqlite3_column_int64(s, 0);
+    if (lidas_.count(id)) continue;
+    Linha l;
+    l.rowid = id;
+    for (int i = 0; i < static_cast<int>(colunas_.size()); ++i) l.v.push_back(ValorDaColuna(s, i + 1));
+    lidas_.emplace(id, std::move(l));
+  }
+  sqlite3_finalize(s);
+  if (rc != SQLITE_DONE) throw con_->Erro();
+  todasLidas_ = true;
+}
 
 int Recordset::Visiveis() {
-  if (filtrado_) return static_cast<int>(vis_.size());
+  if (filtrado_) return static_cast<int>(porChave_ ? visChave_.size() : vis_.size());
   LeTudo();
   return static_cast<int>(rows_.size()) - apagadas_;
 }
@@ -509,6 +606,11 @@ bool Recordset::ExisteVisivel(int i) {
 
 Recordset::Linha& Recordset::LinhaAtual() {
   if (novo_) return novaLinha_;
+  if (porChave_) {
+    if (filtrado_) return LinhaChave(visChave_[pos_]);
+    Resolve();
+    return LinhaChave(atual_);
+  }
   if (filtrado_) return rows_[vis_[pos_]];
   if (apagadas_ == 0) {
     Garante(pos_);
@@ -527,6 +629,13 @@ void Recordset::ExigeAtual() {
   if (novo_) return;
   if (sobreApagada_)
     throw ErroBanco(-2147217864, "O identificador de linha se refere a uma linha excluída.", "ADODB.Field");
+  if (porChave_) {
+    Resolve();
+    const bool tem = filtrado_ ? pos_ >= 0 && pos_ < static_cast<int>(visChave_.size()) : lugar_ == Lugar::Em;
+    if (tem) return;
+    throw ErroBanco(3021, "BOF ou EOF é verdadeiro, ou o registro atual foi excluído. A operação requer um registro atual.",
+                    "ADODB.Field");
+  }
   if (pos_ < 0 || !ExisteVisivel(pos_))
     throw ErroBanco(3021, "BOF ou EOF é verdadeiro, ou o registro atual foi excluído. A operação requer um registro atual.",
                     "ADODB.Field");
@@ -535,11 +644,25 @@ void Recordset::ExigeAtual() {
 bool Recordset::Bof() {
   ExigeAberto();
   if (novo_) return false;
+  if (porChave_) {
+    if (filtrado_) return pos_ < 0 || visChave_.empty();
+    Resolve();
+    if (lugar_ == Lugar::Antes) return true;
+    if (lugar_ == Lugar::Em) return false;
+    return !ChaveProxima(std::numeric_limits<qint64>::min());
+  }
   return pos_ < 0 || !ExisteVisivel(0);
 }
 bool Recordset::Eof() {
   ExigeAberto();
   if (novo_ || sobreApagada_) return false;
+  if (porChave_) {
+    if (filtrado_) return pos_ < 0 ? visChave_.empty() : pos_ >= static_cast<int>(visChave_.size());
+    Resolve();
+    if (lugar_ == Lugar::Em) return false;
+    if (lugar_ == Lugar::Depois) return true;
+    return !ChaveProxima(std::numeric_limits<qint64>::min());
+  }
   return pos_ < 0 ? !ExisteVisivel(0) : !ExisteVisivel(pos_);
 }
 
@@ -548,38 +671,62 @@ void Recordset::MoveFirst() {
   GravaPendentes();
   pos_ = 0;
   sobreApagada_ = false;
+  if (porChave_ && !filtrado_) Posiciona(ChaveProxima(std::numeric_limits<qint64>::min()));
 }
 void Recordset::MoveLast() {
   ExigeAberto();
   GravaPendentes();
+  sobreApagada_ = false;
+  if (porChave_ && !filtrado_) {
+    Posiciona(ChaveAnterior(std::numeric_limits<qint64>::max()));
+    return;
+  }
   const int n = Visiveis();
   pos_ = n > 0 ? n - 1 : 0;
-  sobreApagada_ = false;
 }
 void Recordset::MoveNext() {
   ExigeAberto();
   GravaPendentes();
   if (sobreApagada_) {
     sobreApagada_ = false;  // the row after the deleted one took its place
+    if (porChave_ && !filtrado_) Posiciona(ChaveProxima(atual_));
     return;
   }
   if (Eof()) throw ErroBanco(3021, "BOF ou EOF é verdadeiro, ou o registro atual foi excluído. A operação requer um registro atual.", "ADODB.Recordset");
+  if (porChave_ && !filtrado_) {
+    Posiciona(ChaveProxima(lugar_ == Lugar::Antes ? std::numeric_limits<qint64>::min() : atual_));
+    return;
+  }
   ++pos_;
 }
 void Recordset::MovePrevious() {
   ExigeAberto();
   GravaPendentes();
   sobreApagada_ = false;
+  if (porChave_ && !filtrado_) {
+    Resolve();
+    if (lugar_ == Lugar::Antes)
+      throw ErroBanco(3021, "BOF ou EOF é verdadeiro, ou o registro atual foi excluído. A operação requer um registro atual.", "ADODB.Recordset");
+    const auto id = ChaveAnterior(lugar_ == Lugar::Depois ? std::numeric_limits<qint64>::max() : atual_);
+    if (id)
+      Posiciona(id);
+    else
+      lugar_ = Lugar::Antes;
+    return;
+  }
   if (pos_ < 0) throw ErroBanco(3021, "BOF ou EOF é verdadeiro, ou o registro atual foi excluído. A operação requer um registro atual.", "ADODB.Recordset");
   --pos_;
 }
 int Recordset::RecordCount() {
   ExigeAberto();
+  if (porChave_ && !filtrado_) return ContaChave(std::numeric_limits<qint64>::max());
   return Visiveis();
 }
 int Recordset::AbsolutePosition() {
   ExigeAberto();
   if (Bof() || Eof()) return 0;
+  // On a row deleted through the cursor: the place of the row that took its place.
+  if (porChave_ && !filtrado_) return ContaChave(atual_) + (sobreApagada_ ? 1 : 0);
   return pos_ + 1;
 }
 
@@ -671,6 +818,26 @@ void Recordset::TransacaoDesfeita() {
   // disappears (its number may be given to the next row added), a changed row
   // gets its old values back, a deleted row comes back.
   std::sort(tocadas_.begin(), tocadas_.end());
+  if (porChave_) {
+    for (const qint64 id : tocadas_) {
+      lidas_.erase(id);
+      Linha l;
+      l.rowid = id;
+      if (ReleLinha(l)) lidas_[id] = std::move(l);
+    }
+    if (filtrado_) {
+      for (const qint64 id : tocadas_)
+        if (!lidas_.count(id)) visChave_.erase(std::remove(visChave_.begin(), visChave_.end(), id), visChave_.end());
+      for (const qint64 id : tocadas_)
+        if (lidas_.count(id) && std::find(visChave_.begin(), visChave_.end(), id) == visChave_.end() && id <= limite_)
+          visChave_.insert(std::lower_bound(visChave_.begin(), visChave_.end(), id), id);
+    }
+    tocadas_.clear();
+    pos_ = 0;
+    sobreApagada_ = false;
+    lugar_ = Lugar::Inicio;
+    return;
+  }
   for (Linha& l : rows_) {
     if (!std::binary_search(tocadas_.begin(), tocadas_.end(), l.rowid)) continue;
     l.apagada = !ReleLinha(l);
@@ -686,7 +853,7 @@ void Recordset::TransacaoDesfeita() {
 void Recordset::Update() {
   ExigeAberto();
   if (!novo_ && pendentes_.empty()) return;
-  LeTudo();  // our own reading statement must not see our own write
+  if (!porChave_) LeTudo();  // our own reading statement must not see our own write
   con_->AntesDeEscrever({tabela_});
   if (novo_) {
     QStringList cols, marcas;
@@ -709,9 +876,22 @@ void Recordset::Update() {
     l.rowid = sqlite3_last_insert_rowid(con_->Handle());
     ReleLinha(l);
     Tocada(l);
-    rows_.push_back(std::move(l));
     novo_ = false;
     pendentes_.clear();
+    if (porChave_) {
+      const qint64 id = l.rowid;
+      lidas_[id] = std::move(l);
+      if (filtrado_) {
+        visChave_.push_back(id);
+        pos_ = static_cast<int>(visChave_.size()) - 1;
+      } else {
+        lugar_ = Lugar::Em;
+        atual_ = id;
+      }
+      sobreApagada_ = false;
+      return;
+    }
+    rows_.push_back(std::move(l));
     // the new row becomes the current one
     if (filtrado_) {
       vis_.push_back(static_cast<int>(rows_.size()) - 1);
@@ -762,7 +942,7 @@ void Recordset::Delete() {
   }
   if (tabela_.isEmpty()) throw ErroBanco(3251, "O recordset não permite exclusões.", "ADODB.Recordset");
   pendentes_.clear();
-  LeTudo();
+  if (!porChave_) LeTudo();
   con_->AntesDeEscrever({tabela_});
   Linha& l = LinhaAtual();
   sqlite3_stmt* s = con_->Prepara(QStringLiteral("DELETE FROM \"%1\" WHERE rowid = ?").arg(tabela_), {static_cast<long long>(l.rowid)});
@@ -770,6 +950,14 @@ void Recordset::Delete() {
   sqlite3_finalize(s);
   if (rc != SQLITE_DONE) throw con_->Erro();
   Tocada(l);
+  if (porChave_) {
+    const qint64 id = l.rowid;
+    lidas_.erase(id);
+    if (filtrado_) visChave_.erase(visChave_.begin() + pos_);
+    else atual_ = id;
+    sobreApagada_ = true;
+    return;
+  }
   l.apagada = true;
   ++apagadas_;
   if (filtrado_) vis_.erase(vis_.begin() + pos_);
@@ -791,6 +979,30 @@ bool Recordset::Find(const QString& coluna, const Param& valor, bool doInicio) {
   ExigeAberto();
   const int i = Indice(coluna);
   const QVariant alvo = ParaColuna(colunas_[i].tipo, valor.v);
+  if (porChave_ && !filtrado_) {
+    // Through the table's index on that column, when it has one.
+    GravaPendentes();
+    qint64 desde = std::numeric_limits<qint64>::min();
+    if (!doInicio) {
+      Resolve();
+      if (sobreApagada_) {
+        sobreApagada_ = false;
+        if (atual_ == std::numeric_limits<qint64>::max()) {
+          lugar_ = Lugar::Depois;
+          return false;
+        }
+        desde = atual_ + 1;
+      } else if (lugar_ == Lugar::Depois) {
+        return false;
+      } else if (lugar_ == Lugar::Em) {
+        desde = atual_;
+      }
+    }
+    sobreApagada_ = false;
+    const auto id = ChaveIgual(i, alvo, desde);
+    Posiciona(id);
+    return id.has_value();
+  }
   if (doInicio) {
     MoveFirst();
   } else {
@@ -812,6 +1024,34 @@ void Recordset::Filter(const QString& coluna, const Param& valor) {
   GravaPendentes();
   const int i = Indice(coluna);
   const QVariant alvo = ParaColuna(colunas_[i].tipo, valor.v);
+  if (porChave_) {
+    // The matching rows by the index, less the rows read whose values differ,
+    // plus the rows read that match; each read and kept.
+    std::vector<qint64> ids;
+    sqlite3_stmt* s = PreparaLivre(
+        QStringLiteral("SELECT rowid FROM \"%1\" WHERE \"%2\" IS ? AND rowid <= ? ORDER BY rowid")
+            .arg(tabela_, colunas_[i].origem));
+    Liga(s, 1, alvo);
+    sqlite3_bind_int64(s, 2, limite_);
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+      const qint64 id = sqlite3_column_int64(s, 0);
+      auto it = lidas_.find(id);
+      if (it == lidas_.end() || Iguais(it->second.v[i], alvo)) ids.push_back(id);
+    }
+    sqlite3_finalize(s);
+    if (rc != SQLITE_DONE) throw con_->Erro();
+    for (const auto& [id, l] : lidas_)
+      if (Iguais(l.v[i], alvo)) ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    for (const qint64 id : ids) LinhaChave(id);
+    visChave_ = std::move(ids);
+    filtrado_ = true;
+    pos_ = 0;
+    sobreApagada_ = false;
+    return;
+  }
   LeTudo();
   vis_.clear();
   for (int k = 0; k < static_cast<int>(rows_.size()); ++k)
@@ -826,6 +1066,158 @@ void Recordset::ClearFilter() {
   GravaPendentes();
   filtrado_ = false;
   vis_.clear();
+  visChave_.clear();
   pos_ = 0;
   sobreApagada_ = false;
+  lugar_ = Lugar::Inicio;
+}
+
+// ---------------------------------------------------------------- whole-table cursors
+
+sqlite3_stmt* Recordset::PreparaLivre(const QString& sql) {
+  // Values are bound by the caller.
+  sqlite3_stmt* s = nullptr;
+  if (g_rastreio) g_rastreio(sql);
+  const QByteArray u = sql.toUtf8();
+  if (sqlite3_prepare_v2(con_->Handle(), u.constData(), static_cast<int>(u.size()), &s, nullptr) != SQLITE_OK)
+    throw con_->Erro();
+  return s;
+}
+
+sqlite3_stmt* Recordset::Guardado(sqlite3_stmt*& s, const QString& sql) {
+  if (!s) s = PreparaLivre(sql);
+  sqlite3_reset(s);
+  sqlite3_clear_bindings(s);
+  return s;
+}
+
+void Recordset::Resolve() {
+  if (lugar_ == Lugar::Inicio) Posiciona(ChaveProxima(std::numeric_limits<qint64>::min()));
+}
+
+void Recordset::Posiciona(std::optional<qint64> id) {
+  if (!id) {
+    lugar_ = Lugar::Depois;
+    return;
+  }
+  LinhaChave(*id);
+  atual_ = *id;
+  lugar_ = Lugar::Em;
+}
+
+std::optional<qint64> Recordset::ChaveProxima(qint64 depoisDe) {
+  std::optional<qint64> r;
+  if (depoisDe < limite_) {
+    sqlite3_stmt* s = Guardado(
+        proxima_,
+        QStringLiteral("SELECT rowid FROM \"%1\" WHERE rowid > ? AND rowid <= ? ORDER BY rowid LIMIT 1").arg(tabela_));
+    sqlite3_bind_int64(s, 1, depoisDe);
+    sqlite3_bind_int64(s, 2, limite_);
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) r = sqlite3_column_int64(s, 0);
+    sqlite3_reset(s);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw con_->Erro();
+  }
+  auto it = lidas_.upper_bound(depoisDe);
+  if (it != lidas_.end() && (!r || it->first < *r)) r = it->first;
+  return r;
+}
+
+std::optional<qint64> Recordset::ChaveAnterior(qint64 antesDe) {
+  std::optional<qint64> r;
+  sqlite3_stmt* s = Guardado(
+      anterior_,
+      QStringLiteral("SELECT rowid FROM \"%1\" WHERE rowid < ? AND rowid <= ? ORDER BY rowid DESC LIMIT 1").arg(tabela_));
+  sqlite3_bind_int64(s, 1, antesDe);
+  sqlite3_bind_int64(s, 2, limite_);
+  const int rc = sqlite3_step(s);
+  if (rc == SQLITE_ROW) r = sqlite3_column_int64(s, 0);
+  sqlite3_reset(s);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw con_->Erro();
+  auto it = lidas_.lower_bound(antesDe);
+  if (it != lidas_.begin()) {
+    --it;
+    if (!r || it->first > *r) r = it->first;
+  }
+  return r;
+}
+
+std::optional<qint64> Recordset::ChaveIgual(int coluna, const QVariant& alvo, qint64 desde) {
+  std::optional<qint64> r;
+  qint64 de = desde;
+  const QString sql = QStringLiteral("SELECT min(rowid) FROM \"%1\" WHERE \"%2\" IS ? AND rowid >= ? AND rowid <= ?")
+                          .arg(tabela_, colunas_[coluna].origem);
+  while (de <= limite_) {
+    sqlite3_stmt* s = PreparaLivre(sql);
+    Liga(s, 1, alvo);
+    sqlite3_bind_int64(s, 2, de);
+    sqlite3_bind_int64(s, 3, limite_);
+    const int rc = sqlite3_step(s);
+    std::optional<qint64> achada;
+    if (rc == SQLITE_ROW && sqlite3_column_type(s, 0) != SQLITE_NULL) achada = sqlite3_column_int64(s, 0);
+    sqlite3_finalize(s);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw con_->Erro();
+    if (!achada) break;
+    // A row this cursor read keeps the values it read.
+    auto it = lidas_.find(*achada);
+    if (it == lidas_.end() || Iguais(it->second.v[coluna], alvo)) {
+      r = achada;
+      break;
+    }
+    if (*achada == std::numeric_limits<qint64>::max()) break;
+    de = *achada + 1;
+  }
+  for (auto it = lidas_.lower_bound(desde); it != lidas_.end() && (!r || it->first < *r); ++it)
+    if (Iguais(it->second.v[coluna], alvo)) {
+      r = it->first;
+      break;
+    }
+  return r;
+}
+
+Recordset::Linha& Recordset::LinhaChave(qint64 id) {
+  auto it = lidas_.find(id);
+  if (it != lidas_.end()) return it->second;
+  sqlite3_stmt* s =
+      Guardado(porId_, QStringLiteral("SELECT %1 FROM \"%2\" WHERE rowid = ?").arg(colunasSql_, tabela_));
+  sqlite3_bind_int64(s, 1, id);
+  const int rc = sqlite3_step(s);
+  if (rc != SQLITE_ROW) {
+    sqlite3_reset(s);
+    if (rc != SQLITE_DONE) throw con_->Erro();
+    throw ErroBanco(3021, "BOF ou EOF é verdadeiro, ou o registro atual foi excluído. A operação requer um registro atual.",
+                    "ADODB.Recordset");
+  }
+  Linha l;
+  l.rowid = id;
+  l.v.reserve(colunas_.size());
+  for (int i = 0; i < static_cast<int>(colunas_.size()); ++i) l.v.push_back(ValorDaColuna(s, i));
+  sqlite3_reset(s);
+  return lidas_.emplace(id, std::move(l)).first->second;
+}
+
+bool Recordset::ExisteNoArquivo(qint64 id) {
+  sqlite3_stmt* s =
+      con_->Prepara(QStringLiteral("SELECT 1 FROM \"%1\" WHERE rowid = ?").arg(tabela_), {static_cast<long long>(id)});
+  const bool existe = sqlite3_step(s) == SQLITE_ROW;
+  sqlite3_finalize(s);
+  return existe;
+}
+
+// Visible rows up to a row id: those of the file up to the limit, and the
+// rows read that are no longer in the file or were added through the cursor.
+int Recordset::ContaChave(qint64 ate) {
+  if (todasLidas_) {
+    int n = 0;
+    for (auto it = lidas_.begin(); it != lidas_.end() && it->first <= ate; ++it) ++n;
+    return n;
+  }
+  qint64 n = 0;
+  sqlite3_stmt* s = con_->Prepara(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE rowid <= ?").arg(tabela_),
+                                  {static_cast<long long>(std::min(ate, limite_))});
+  if (sqlite3_step(s) == SQLITE_ROW) n = sqlite3_column_int64(s, 0);
+  sqlite3_finalize(s);
+  for (auto it = lidas_.begin(); it != lidas_.end() && it->first <= ate; ++it)
+    if (it->first > limite_ || !ExisteNoArquivo(it->first)) ++n;
+  return static_cast<int>(n);
 }

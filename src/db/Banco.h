@@ -10,8 +10,15 @@
 //
 // Rows are read only when first asked for. Before anything writes to a table,
 // the cursors over that table that have not read all their rows yet read them,
-// so what each cursor sees does not change. A whole-table cursor that nobody
-// reads therefore costs almost nothing, which keeps reconnecting cheap.
+// so what each cursor sees does not change.
+//
+// A cursor over a whole table ("Select <columns> From T", or ordered by the
+// numbered key) works otherwise, so that its cost never grows with the table:
+// it keeps no reading statement, finds its rows by row id when asked (through
+// the indexes for Find and Filter) among those the table held when it was
+// opened and those added through it, and keeps the rows it has read. A row it
+// has not read yet shows the values it has when first reached, and a row
+// deleted before then does not show (docs/architecture.md).
 //
 // Values reach SQL only as bound parameters ("?" in the text, values in the
 // parameter list); no call here takes a value inside SQL text.
@@ -20,7 +27,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -131,6 +141,8 @@ class ConexaoBD {
   // Tests make many small databases of their own: they may derive keys with
   // the cheapest settings. Never used by the program.
   static void DefineDerivacaoRapida(bool rapida);
+  // Tests: every statement prepared on any connection, before it runs.
+  static void DefineRastreio(std::function<void(const QString& sql)> gancho);
 
  private:
   void AbreArquivo(const QString& caminho, const QString& senha, bool criar);
@@ -230,11 +242,15 @@ class Recordset {
   // Used by the connection.
   bool DependeDe(const QString& tabela) const;
   void LeTudo();
-  bool LeuTudo() const { return stmt_ == nullptr; }
+  bool LeuTudo() const { return porChave_ ? todasLidas_ : stmt_ == nullptr; }
   void Desliga();
   void TransacaoConfirmada();
   void TransacaoDesfeita();
-  bool AbertoEmTransacao() const { return abertoEmTransacao_ && stmt_; }
+  bool AbertoEmTransacao() const { return abertoEmTransacao_ && (stmt_ || (porChave_ && !todasLidas_)); }
+  // True for a cursor over a whole table (rows found by row id on demand).
+  bool PorChave() const { return porChave_; }
+  // Rows the cursor holds in memory (read, added or kept).
+  int LinhasGuardadas() const { return static_cast<int>(rows_.size() + lidas_.size()); }
 
  private:
   struct Coluna {
@@ -277,4 +293,31 @@ class Recordset {
   Linha novaLinha_;
   std::vector<qint64> tocadas_;  // rows written through this cursor in the open transaction
   bool abertoEmTransacao_ = false;
+
+  // A cursor over a whole table ("Select <columns> From T", or ordered by
+  // its numbered key) keeps no reading statement: it finds its rows by row
+  // id when asked, among those the table held when it was opened (row id up
+  // to limite_) and those added through it, and keeps every row it has read.
+  enum class Lugar { Inicio, Antes, Em, Depois };
+  bool porChave_ = false;
+  qint64 limite_ = 0;
+  QString colunasSql_;
+  std::map<qint64, Linha> lidas_;
+  Lugar lugar_ = Lugar::Inicio;  // Inicio: on the first row, not looked up yet
+  qint64 atual_ = 0;
+  std::vector<qint64> visChave_;  // visible rows while filtered
+  bool todasLidas_ = false;
+  sqlite3_stmt* proxima_ = nullptr;
+  sqlite3_stmt* anterior_ = nullptr;
+  sqlite3_stmt* porId_ = nullptr;
+  void Resolve();
+  void Posiciona(std::optional<qint64> id);
+  std::optional<qint64> ChaveProxima(qint64 depoisDe);
+  std::optional<qint64> ChaveAnterior(qint64 antesDe);
+  std::optional<qint64> ChaveIgual(int coluna, const QVariant& alvo, qint64 desde);
+  Linha& LinhaChave(qint64 id);
+  int ContaChave(qint64 ate);
+  bool ExisteNoArquivo(qint64 id);
+  sqlite3_stmt* Guardado(sqlite3_stmt*& s, const QString& sql);
+  sqlite3_stmt* PreparaLivre(const QString& sql);
 };

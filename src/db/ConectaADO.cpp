@@ -1,12 +1,15 @@
 #include "ConectaADO.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <cstdlib>
 
 #include "Caixas.h"
 #include "Config.h"
 #include "Esquema.h"
 #include "Janelas.h"
+#include "Privado.h"
 
 #include "frmSenha.h"
 #include "frmPrincipal.h"
@@ -59,6 +62,8 @@ void FechaBanco() {
 void ConectaBanco() {
   try {
     const QString caminho = Config::CaminhoBanco();
+    // The database folder is the user's alone (an existing one is tightened).
+    if (QFileInfo(caminho).absoluteDir().exists()) Privado::Pasta(QFileInfo(caminho).absolutePath());
     FechaBanco();
     Conexao.Abre(caminho, Config::SenhaBanco());
     // Indexes a file made by an earlier build lacks.

@@ -28,6 +28,10 @@ constexpr int kNumCursores = 20;
 }  // namespace ConectaADO
 
 // Ends the program at once with the code. Tests replace the ending with a
-// hook (which must not return, for instance it throws).
+// hook (which must not return, for instance it throws an exception derived
+// from ProgramaEncerrado, which the error traps of the events let through).
 [[noreturn]] void EncerraPrograma(int codigo);
+struct ProgramaEncerrado {
+  virtual ~ProgramaEncerrado() = default;
+};
 void DefineEncerramento(std::function<void(int)> gancho);

@@ -8,6 +8,7 @@
 #include "Config.h"
 #include "CriptoSenha.h"
 #include "Esquema.h"
+#include "Privado.h"
 #include "Relogio.h"
 #include "TeclasSenha.h"
 
@@ -29,7 +30,7 @@ bool Cria(const QString& pastaPrograma, const QString& usuario, const QString& s
       return falha("A senha contém um caractere que não pode ser digitado no acesso.");
   const QString caminho = QDir(pastaPrograma).filePath("BD/Estacao.db");
   if (QFileInfo::exists(caminho)) return falha(QStringLiteral("O arquivo %1 já existe; nada foi alterado.").arg(caminho));
-  if (!QDir().mkpath(QFileInfo(caminho).absolutePath())) return falha("Não foi possível criar a pasta BD.");
+  if (!Privado::Pasta(QFileInfo(caminho).absolutePath())) return falha("Não foi possível criar a pasta BD.");
   const QString hash = CriptoSenha::CriptografaSenha(senhaMaiuscula);
   if (hash.isEmpty()) return falha("Não foi possível gravar a senha.");
   try {

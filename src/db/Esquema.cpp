@@ -232,6 +232,8 @@ const char* const kIndices[] = {
     "CREATE INDEX IF NOT EXISTS ixHistMensData ON HistMensalistas (DataMov)",
     "CREATE INDEX IF NOT EXISTS ixHistConvData ON HistConvenio (DataMov)",
     "CREATE INDEX IF NOT EXISTS ixMovConvData ON MovConvenios (DataMov)",
+    // The data report of the stays of one entry day.
+    "CREATE INDEX IF NOT EXISTS ixMovtoEntrada ON Movto (Entrada)",
 };
 }  // namespace
 

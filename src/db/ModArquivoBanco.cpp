@@ -10,6 +10,7 @@
 #include "Caixas.h"
 #include "ConectaADO.h"
 #include "Config.h"
+#include "Privado.h"
 #include "Datas.h"
 #include "Esquema.h"
 #include "GravaErros.h"
@@ -147,7 +148,7 @@ bool FazBackupDiario() {
   const bool reabre = Conexao.Aberta();
   ConectaADO::FechaBanco();
   QString erro;
-  bool ok = QDir().mkpath(Config::PastaArquivos());
+  bool ok = Privado::Pasta(Config::PastaArquivos());
   if (!ok) erro = QStringLiteral("Não foi possível criar a pasta %1").arg(Config::PastaArquivos());
   if (ok) {
     ArquivoSeguro::RemoveComCompanheiros(tmp);

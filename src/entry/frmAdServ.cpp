@@ -404,8 +404,13 @@ bool frmAdServ::eventFilter(QObject* obj, QEvent* ev) {
     if (obj == txtCliente) return AuxJanelas::MaiusculaAoDigitar(txtCliente, k);
     if (obj == txtFone) return TeclaFone(k);
   } else if (ev->type() == QEvent::FocusIn) {
+    // Coming back to the control that had the focus when the window is
+    // activated again is no new arrival; a focus given while the window was
+    // not active yet (the entry desk handing a plate over) is one.
     const auto razao = static_cast<QFocusEvent*>(ev)->reason();
-    if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) return false;
+    const bool volta = razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason;
+    if (volta && obj == ultimoFoco_) return false;
+    ultimoFoco_ = obj;
     if (obj == txtCliente) txtCliente_GotFocus();
     if (obj == txtTotal) txtTotal_Change();
   } else if (ev->type() == QEvent::FocusOut) {
@@ -414,6 +419,11 @@ bool frmAdServ::eventFilter(QObject* obj, QEvent* ev) {
     if (obj == txtFone && isVisible()) txtFone_LostFocus();
   } else if (ev->type() == QEvent::MouseButtonPress && obj == List1->viewport()) {
     linhaAntesDoClique_ = List1->currentRow();
+  } else if (ev->type() == QEvent::MouseButtonPress && obj == txtCliente && txtCliente->text() == kPromptCliente) {
+    // A click into the prompt selects it whole (the focus came with the
+    // press), so that typing replaces it; the caret is not placed inside.
+    GravaErros::SelecionaTexto(txtCliente);
+    return true;
   }
   return QWidget::eventFilter(obj, ev);
 }

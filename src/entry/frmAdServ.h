@@ -76,4 +76,5 @@ class frmAdServ : public QWidget {
   bool TeclaFone(QKeyEvent* k);
 
   int linhaAntesDoClique_ = -1;  // List1's chosen row when the mouse was pressed
+  QObject* ultimoFoco_ = nullptr;  // the control that had the focus last
 };

@@ -15,6 +15,7 @@
 #include "ConectaADO.h"
 #include "EntradaTexto.h"
 #include "GravaErros.h"
+#include "ModAcesso.h"
 #include "Relogio.h"
 
 frmCancelaTicket::frmCancelaTicket() {
@@ -159,6 +160,11 @@ void frmCancelaTicket::cmdConfirma_Click() {
   if (mostrada_ == 0) return;
   const qint64 codMovto = mostrada_;
   try {
+    // The right to cancel is checked now: the operator may have changed since
+    // the window opened. A supervisor's authorisation holds for the operator
+    // it was given to.
+    const bool autorizado = !autorizadoPara_.isEmpty() && autorizadoPara_ == ModAcesso::OperadorDoRegistro();
+    if (!autorizado && !ModAcesso::ConfereTotal(QStringLiteral("cancelar tickets"))) return;
     const QString placa = txtPlaca->text();
     if (Conexao.Valor(QStringLiteral("Select Count(*) From SaldoServico Where Placa = ?"), {placa}).toLongLong() > 0) {
       Recusa(QStringLiteral("USUARIO COM SERVIÇOS PENDENTES"), 800);

@@ -27,6 +27,10 @@ class frmCancelaTicket : public QWidget {
   QLineEdit* txtModelo = nullptr;
   RotuloMensagem* LblMens = nullptr;
 
+  // A supervisor of level "TOTAL" authorised this window for the operator
+  // (the window then cancels for that operator, whatever his level).
+  void AutorizaSupervisor(const QString& operador) { autorizadoPara_ = operador; }
+
   void Form_Load();
   void List1_Click();
   void txtPesquisa_Change();
@@ -45,6 +49,7 @@ class frmCancelaTicket : public QWidget {
   };
   std::vector<Estadia> estadias_;
   qint64 mostrada_ = 0;  // key (CodMovto) of the stay shown; 0 for none
+  QString autorizadoPara_;
 
   void MostraEstadia(int linha);
   void Recusa(const QString& motivo, int pausaFinal);

@@ -52,30 +52,28 @@ Carga Carrega(const SaidaAtual::Dados& saida, bool cobrarServicosMensalista, boo
     if (rs.Eof()) throw ErroBanco(3021, QStringLiteral("Registro de configuração (Empresa) não encontrado"), "Empresa");
     e.tarifas = LeTarifas(rs);
   }
-  {
-    // The stay on display, by its key, while it is still open: its own class
-    // flags price it, never those of other stays of the same plate.
-    Recordset rs;
-    rs.Open(QStringLiteral("Select SoServicos, Moto, Medios, Pesados, ModoCobranca From Movto "
-                           "Where CodMovto = ? And ControleSaida = ?"),
-            Conexao, {static_cast<long long>(saida.codMovto), false});
-    c.estadiaAberta = !rs.Eof();
-    if (!c.estadiaAberta) {
-      c.calculo.medida = ModTarifa::Mede(saida.entrada, saida.saida);
-      c.calculo.mensagem = ModTarifa::TextoTempo(c.calculo.medida);
-      return c;
-    }
-    e.estadia.SoServicos = rs.Fields(0).Logico();
-    e.estadia.Moto = rs.Fields(1).Logico();
-    e.estadia.Medios = rs.Fields(2).Logico();
-    e.estadia.Pesados = rs.Fields(3).Logico();
-    e.estadia.ModoCobranca = rs.Fields(4).Texto();
+  // The shared stays and services cursors are left on the stay and the
+  // plate's order, as the dialog's load always left them: after the load's
+  // reconnect they no longer hold whole tables.
+  // The stay on display, by its key, while it is still open: its own class
+  // flags price it, never those of other stays of the same plate.
+  rsMovto.Close();
+  rsMovto.Open(QStringLiteral("Select * From Movto Where CodMovto = ? And ControleSaida = ?"), Conexao,
+               {static_cast<long long>(saida.codMovto), false});
+  c.estadiaAberta = !rsMovto.Eof();
+  if (!c.estadiaAberta) {
+    c.calculo.medida = ModTarifa::Mede(saida.entrada, saida.saida);
+    c.calculo.mensagem = ModTarifa::TextoTempo(c.calculo.medida);
+    return c;
   }
-  {
-    Recordset rs;
-    rs.Open(QStringLiteral("Select Total From SaldoServico Where Placa = ?"), Conexao, {saida.placa});
-    e.servicos = rs.Eof() ? Moeda() : rs.Fields(0).Dinheiro();
-  }
+  e.estadia.SoServicos = rsMovto.Fields(QStringLiteral("SoServicos")).Logico();
+  e.estadia.Moto = rsMovto.Fields(QStringLiteral("Moto")).Logico();
+  e.estadia.Medios = rsMovto.Fields(QStringLiteral("Medios")).Logico();
+  e.estadia.Pesados = rsMovto.Fields(QStringLiteral("Pesados")).Logico();
+  e.estadia.ModoCobranca = rsMovto.Fields(QStringLiteral("ModoCobranca")).Texto();
+  rsSaldoServico.Close();
+  rsSaldoServico.Open(QStringLiteral("Select * From SaldoServico Where Placa = ?"), Conexao, {saida.placa});
+  e.servicos = rsSaldoServico.Eof() ? Moeda() : rsSaldoServico.Fields(QStringLiteral("Total")).Dinheiro();
   c.calculo = ModTarifa::Calcula(e);
   return c;
 }
@@ -96,6 +94,11 @@ qint64 Baixa(const Pagamento& p) {
                             "From Caixa Order By CodCaixa Limit 1"),
              Conexao);
   if (caixa.Eof()) Recusa(QStringLiteral("Não há registro de caixa aberto."), QStringLiteral("Caixa"));
+  // The open cash period, found afresh: the shared cursor of the periods is
+  // left on the open ones (the first of them is the period booked), so it
+  // never has to read every period of the past years before the write.
+  rsMovCaixa.Close();
+  rsMovCaixa.Open(QStringLiteral("Select * From MovCaixa Where Status = ? Order By CodMovCaixa"), Conexao, {false});
   Recordset periodo;
   periodo.Open(QStringLiteral("Select CodMovCaixa, Movto From MovCaixa Where Status = ? Order By CodMovCaixa Limit 1"),
                Conexao, {false});

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 #include <QVBoxLayout>
 #include <optional>
 #include <stdexcept>
@@ -20,6 +19,7 @@
 #include "Cadastro.h"
 #include "Caixas.h"
 #include "ConectaADO.h"
+#include "EntradaTexto.h"
 #include "Config.h"
 #include "GravaErros.h"
 #include "Janelas.h"
@@ -69,17 +69,7 @@ void Colore(QLineEdit* caixa, const QColor& fundo, const QColor& texto = Qt::bla
 }
 
 // The characters a money box takes: digits, the decimal comma and the blank.
-// Typed, pasted or dropped, anything else is refused.
-class ValidaDinheiro : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& texto, int&) const override {
-    for (const QChar c : texto)
-      if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',') || c == QLatin1Char(' ')))
-        return Invalid;
-    return Acceptable;
-  }
-};
+bool CaractereDinheiro(QChar c) { return EntradaTexto::DigitoOuBranco(c) || c == QLatin1Char(','); }
 
 // The exit desk's message line: the one registered, else the open desk's.
 std::function<void(const QString&)> MensagemDesk() {
@@ -188,10 +178,9 @@ void frmPagto::MontaTela() {
   connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
   connect(cmdVolta, &QPushButton::clicked, this, [this] { cmdVolta_Click(); });
 
-  for (QLineEdit* c : {txtDinheiro, txtCheque, txtDesconto, txtRecebido, txtTroco}) {
-    c->setValidator(new ValidaDinheiro(c));
-    c->setContextMenuPolicy(Qt::NoContextMenu);
-  }
+  // Pasted or dropped text keeps only what could have been typed.
+  for (QLineEdit* c : {txtDinheiro, txtCheque, txtDesconto, txtRecebido, txtTroco})
+    EntradaTexto::Aplica(c, {.aceita = CaractereDinheiro});
   // The dialog sees every key first: Esc, Enter as Tab, the money keys.
   AuxJanelas::PreVisualizaTeclas(this, this);
 }
@@ -282,11 +271,10 @@ bool frmPagto::TeclaDinheiro(QLineEdit* caixa, QKeyEvent* k) {
     caixa->clear();
     return false;
   }
-  // Shortcuts (paste, cut, select all) go to the box; its validator refuses
-  // pasted text with other characters.
+  // Shortcuts (paste, cut, select all) go to the box, which keeps only the
+  // money characters of a paste.
   if (!AuxJanelas::EhCaractere(k) || (k->modifiers() & Qt::ControlModifier)) return false;
-  const QChar c = k->text().at(0);
-  return !((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',') || c == QLatin1Char(' '));
+  return !CaractereDinheiro(k->text().at(0));
 }
 
 void frmPagto::txtDinheiro_GotFocus() { GravaErros::SelecionaTexto(txtDinheiro); }

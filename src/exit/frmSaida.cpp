@@ -25,6 +25,7 @@
 #include "ConectaADO.h"
 #include "Config.h"
 #include "Datas.h"
+#include "EntradaTexto.h"
 #include "FechaEstadia.h"
 #include "GravaErros.h"
 #include "Janelas.h"
@@ -92,6 +93,7 @@ frmSaida::frmSaida() {
   SaidaAtual::Esquece();
   SaidaAtual::RegistraDesk([this] { LimpaCampos(); }, [this] { Timer1->start(); });
   AuxJanelas::PreVisualizaTeclas(this, this);
+  RegrasPlaca();
   Form_Load();
 }
 
@@ -310,6 +312,16 @@ QString frmSaida::Normaliza(const QString& texto) const {
   return t;
 }
 
+void frmSaida::RegrasPlaca() {
+  // Pasted text follows the rules of typed keys: upper case, and in ticket
+  // mode only "/", the digits and the blank.
+  if (optTicket->isChecked())
+    EntradaTexto::Aplica(txtPlaca, {.maiusculas = true,
+                                    .aceita = [](QChar c) { return (c >= u'/' && c <= u'9') || c == u' '; }});
+  else
+    EntradaTexto::Aplica(txtPlaca, {.maiusculas = true});
+}
+
 void frmSaida::DigitaPlaca(const QString& texto) { txtPlaca->setText(Normaliza(texto)); }
 
 frmSaida* frmSaida::MostraComPlaca(const QString& placa) {
@@ -321,14 +333,7 @@ frmSaida* frmSaida::MostraComPlaca(const QString& placa) {
 }
 
 void frmSaida::txtPlaca_Change() {
-  if (fechando_ || normalizando_) return;
-  // Pasted text passes the same rules as typed keys.
-  const QString normal = Normaliza(txtPlaca->text());
-  if (txtPlaca->isModified() && normal != txtPlaca->text()) {
-    normalizando_ = true;
-    txtPlaca->setText(normal);
-    normalizando_ = false;
-  }
+  if (fechando_) return;
   const QString texto = txtPlaca->text();
   cmdConfirma->setEnabled(!texto.isEmpty());
   cmdConv->setEnabled(!texto.isEmpty());
@@ -347,6 +352,7 @@ void frmSaida::txtPlaca_GotFocus() {
 }
 
 bool frmSaida::txtPlaca_KeyPress(QKeyEvent* k) {
+  if (k->matches(QKeySequence::Paste)) return false;  // the box's rules clean what is pasted
   if (!AuxJanelas::EhCaractere(k)) return false;
   if (optTicket->isChecked()) {
     const QString t = k->text();
@@ -408,6 +414,7 @@ void frmSaida::txtPlaca_LostFocus() {
 // ---------------------------------------------------------------- modes and new search
 
 void frmSaida::TrocaModo() {
+  RegrasPlaca();
   LimpaCampos();
   CarregaLista();
 }
@@ -421,6 +428,7 @@ void frmSaida::cmdPesquisa_Click() {
     const QSignalBlocker b2(optTicket);
     optPlaca->setChecked(true);
   }
+  RegrasPlaca();
   optPlaca->setFocus(Qt::OtherFocusReason);
   LimpaCampos();
   ConectaADO::ConectaBanco();

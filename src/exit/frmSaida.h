@@ -92,6 +92,7 @@ class frmSaida : public QWidget {
   void MontaTela();
   void MostraVeiculo();
   void TrocaModo();
+  void RegrasPlaca();
   bool EstadiaNaTela() const;
   bool txtPlaca_KeyPress(QKeyEvent* k);
   QString Normaliza(const QString& texto) const;
@@ -104,5 +105,4 @@ class frmSaida : public QWidget {
   QString placa_;        // plate of the stay on display
   QDateTime entrada_, saida_;
   bool fechando_ = false;
-  bool normalizando_ = false;
 };

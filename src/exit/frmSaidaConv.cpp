@@ -19,6 +19,7 @@
 #include "ConectaADO.h"
 #include "Config.h"
 #include "Datas.h"
+#include "EntradaTexto.h"
 #include "FechaEstadia.h"
 #include "GravaErros.h"
 #include "ModImp.h"
@@ -48,20 +49,6 @@ QLineEdit* Caixa(QWidget* pai, bool travada) {
 // The keys the amount box takes: digits and ":", ",", blank.
 bool AceitaPagar(QChar c) { return (c >= u'0' && c <= u':') || c == u',' || c == u' '; }
 }  // namespace
-
-// The agreement exit receipt of the printing module.
-std::function<void(const frmSaidaConv::DadosRecibo&)> frmSaidaConv::ImprimeSaidaConvenio =
-    [](const frmSaidaConv::DadosRecibo& r) {
-      ModImp::ImpSaidaConvenio({.empresa = r.empresa,
-                                .ticket = r.ticket,
-                                .placa = r.placa,
-                                .modelo = r.modelo,
-                                .entrada = r.entrada,
-                                .periodo = r.periodo,
-                                .tempo = r.tempo,
-                                .excede = r.excede,
-                                .pagar = r.pagar});
-    };
 
 frmSaidaConv::frmSaidaConv() {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -108,9 +95,8 @@ void frmSaidaConv::MontaTela() {
   txtPagar = Caixa(fraPlaca, false);
   for (QLineEdit* e : {txtTempo, txtExcede, txtValor, txtPagar})
     e->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("R$ 99.999,99")) + 16);
-  // Pasted text goes through the key rules (see the key filter).
-  txtPagar->setContextMenuPolicy(Qt::NoContextMenu);
-  txtPagar->setAcceptDrops(false);
+  // Pasted text keeps only what the key filter lets through when typed.
+  EntradaTexto::Aplica(txtPagar, {.aceita = AceitaPagar});
   optCobrar = new QRadioButton(QStringLiteral("Cobrar Excedente"), fraPlaca);
   optNCobrar = new QRadioButton(QStringLiteral("Não Cobrar"), fraPlaca);
   optCobrar->setChecked(true);
@@ -298,13 +284,7 @@ void frmSaidaConv::txtPagar_GotFocus() {
 void frmSaidaConv::txtPagar_LostFocus() { RegraPagar(); }
 
 bool frmSaidaConv::txtPagar_KeyPress(QKeyEvent* k) {
-  if (k->matches(QKeySequence::Paste)) {
-    QString colado;
-    for (QChar c : QApplication::clipboard()->text())
-      if (AceitaPagar(c)) colado += c;
-    txtPagar->insert(colado);
-    return true;
-  }
+  if (k->matches(QKeySequence::Paste)) return false;
   if (!AuxJanelas::EhCaractere(k)) return false;
   if (k->key() == Qt::Key_Backspace) {
     txtPagar->clear();
@@ -393,18 +373,19 @@ void frmSaidaConv::cmdConfirma_Click() {
     return;
   }
 
-  const DadosRecibo recibo{empresa.nome,     estadia_.ticket, estadia_.placa, estadia_.modelo,
-                           Datas::DataGeral(estadia_.entrada), empresa.periodo, tempo, excede,
-                           txtPagar->text()};
+  const ModImp::DadosSaidaConvenio recibo{empresa.nome,    estadia_.ticket, estadia_.placa,
+                                          estadia_.modelo, Datas::DataGeral(estadia_.entrada),
+                                          empresa.periodo, tempo,           excede,
+                                          txtPagar->text()};
   if (cobrar) {
     LblMens->Mostra(QStringLiteral("Registrando movimento de conveniados..."));
     Pausa(200);
     LblMens->Mostra(QStringLiteral("Finalizando...."));
     Pausa(200);
     MostraPadrao();
-    if (chkImpTick->isChecked() && ImprimeSaidaConvenio) ImprimeSaidaConvenio(recibo);
+    if (chkImpTick->isChecked()) ModImp::ImpSaidaConvenio(recibo);
   } else {
-    if (chkImpTick->isChecked() && ImprimeSaidaConvenio) ImprimeSaidaConvenio(recibo);
+    if (chkImpTick->isChecked()) ModImp::ImpSaidaConvenio(recibo);
     LblMens->Mostra(QStringLiteral("Registrando movimento do convenio..."));
     Pausa(200);
     LblMens->Mostra(QStringLiteral("Finalizando...."));

@@ -48,13 +48,6 @@ class frmSaidaConv : public QWidget {
   qint32 Minutos = 0;
   QString MensagemPadrao;
 
-  // What the agreement exit receipt prints.
-  struct DadosRecibo {
-    QString empresa, ticket, placa, modelo, entrada, periodo, tempo, excede, pagar;
-  };
-  // The receipt printout; tests replace it.
-  static std::function<void(const DadosRecibo&)> ImprimeSaidaConvenio;
-
   void Form_Load();
   void lstConv_Click();
   void lstConv_GotFocus();
@@ -84,5 +77,4 @@ class frmSaidaConv : public QWidget {
     Moeda valor;
   };
   std::optional<Empresa> escolhida_;
-  bool normalizando_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <QStringView>
 
+#include "Privado.h"
+
 ArquivoTexto::~ArquivoTexto()
 {
     Fecha();
@@ -11,6 +13,8 @@ bool ArquivoTexto::Abre(const QString& caminho, Modo modo)
 {
     Fecha();
     m_arquivo.setFileName(caminho);
+    // What the program writes (the error log, the reports) is its user's alone.
+    Privado::CriaArquivo(caminho);
     const QIODevice::OpenMode abertura = modo == Modo::Novo
         ? QIODevice::WriteOnly | QIODevice::Truncate
         : QIODevice::WriteOnly | QIODevice::Append;

@@ -85,6 +85,7 @@ Qt::WindowFlags MolduraFilho(Qt::WindowFlags proprias) {
 void MostraFilho(QWidget* janela) {
   if (!janela) return;
   if (g_area) {
+    QPointer<QWidget> focoInicial;
     QMdiSubWindow* sub = nullptr;
     for (QMdiSubWindow* s : g_area->subWindowList())
       if (s->widget() == janela) sub = s;
@@ -95,6 +96,9 @@ void MostraFilho(QWidget* janela) {
       const bool fixa = janela->minimumSize() == janela->maximumSize();
       const QSize externo = janela->maximumSize();
       const Qt::WindowFlags proprias = janela->windowFlags();
+      // The control the window gave the focus at its load: moving into the
+      // frame takes it away.
+      focoInicial = janela->focusWidget();
 
       sub = new QMdiSubWindow(nullptr, MolduraFilho(proprias));
       sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -129,6 +133,8 @@ void MostraFilho(QWidget* janela) {
     janela->show();
     g_area->setActiveSubWindow(sub);
     sub->raise();
+    if (focoInicial && janela->isAncestorOf(focoInicial) && focoInicial->isVisibleTo(janela))
+      focoInicial->setFocus(Qt::OtherFocusReason);
   } else {
     janela->show();
     janela->raise();

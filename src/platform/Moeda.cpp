@@ -173,6 +173,19 @@ Moeda Moeda::DivididoPor(qint64 divisor) const
     return MultiplicaPor(1, divisor);
 }
 
+Moeda::Fracoes Moeda::CalculaFracao(Moeda primeiraHora)
+{
+    // Whole cents of raw / partes, a half cent going away from zero.
+    auto centavos = [](qint64 raw, qint64 partes) {
+        const Int128 n = raw;
+        const Int128 d = Int128(partes) * (kEscala / 100);
+        const Int128 mag = n < 0 ? -n : n;
+        const Int128 c = (2 * mag + d) / (2 * d);
+        return DeRaw(ParaInt64((n < 0 ? -c : c) * (kEscala / 100)));
+    };
+    return Fracoes { centavos(primeiraHora.m_raw, 2), centavos(primeiraHora.m_raw, 4) };
+}
+
 std::optional<Moeda> Moeda::Converte(const QString& digitado)
 {
     const QString& s = digitado;

@@ -55,6 +55,12 @@ public:
 
     bool EhZero() const { return m_raw == 0; }
 
+    // The half-hour and fifteen-minute prices of a first-hour price: half
+    // and a quarter of it, each rounded to whole cents with a half cent going
+    // away from zero, as the currency format shows them.
+    struct Fracoes;
+    static Fracoes CalculaFracao(Moeda primeiraHora);
+
     // Reads an amount typed by the operator: decimal comma, optional "."
     // thousands separators in groups of three, optional "R$" prefix and
     // leading minus, blanks around. Decimals beyond the fourth are rounded
@@ -73,6 +79,11 @@ public:
 
 private:
     qint64 m_raw = 0;
+};
+
+struct Moeda::Fracoes {
+    Moeda meiaHora;
+    Moeda quinzeMinutos;
 };
 
 Q_DECLARE_TYPEINFO(Moeda, Q_PRIMITIVE_TYPE);

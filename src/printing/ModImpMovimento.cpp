@@ -9,6 +9,7 @@
 #include "ConectaADO.h"
 #include "ModGloboVar.h"
 #include "Relogio.h"
+#include "SelecaoMes.h"
 
 namespace ModImp {
 namespace {
@@ -145,6 +146,44 @@ EstadiaMovimento LeEstadiaMovimento(Recordset& rs) {
   return e;
 }
 
+ModeloPagina::Documento MontaMovimentoMes(int largura, int altura, const ModeloPagina::Medidas& medidas) {
+  const QDate hoje = Relogio::Hoje();
+  const int limite = LimiteInferior(altura);
+  ImpressoraPagina pg(largura, altura, medidas);
+  ModGloboVar::NumeroPagina = 0;
+  CabecalhoMovimentoMes(pg, hoje);
+
+  ConectaADO::ConectaBanco();
+  // The shared stays cursor stands on the month's stays; they are read year
+  // by year (each year's range of the exit column in its index), in the
+  // same order.
+  const int m = MesAnterior(hoje);
+  const SelecaoMes::Filtro mes = SelecaoMes::DoMes(Conexao, QStringLiteral("Movto"), QStringLiteral("Saida"), m);
+  rsMovto.Close();
+  rsMovto.Open(QStringLiteral("Select * From Movto Where ") + mes.sql + QStringLiteral(" Order By Saida"), Conexao,
+               mes.parametros);
+  int contagem = 0;
+  for (const SelecaoMes::Filtro& ano :
+       SelecaoMes::DoMesPorAno(Conexao, QStringLiteral("Movto"), QStringLiteral("Saida"), m)) {
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * From Movto Where ") + ano.sql + QStringLiteral(" Order By Saida"), Conexao,
+            ano.parametros);
+    while (!rs.Eof()) {
+      DoEvents();
+      if (ganchoLinha) ganchoLinha();
+      if (pg.Y() >= limite) {
+        pg.NovaPagina();
+        CabecalhoMovimentoMes(pg, hoje);
+      }
+      LinhaMovimento(pg, LeEstadiaMovimento(rs));
+      ++contagem;
+      rs.MoveNext();
+    }
+  }
+  FimMovimento(pg, contagem);
+  return pg.Entrega();
+}
+
 void DefineGanchoLinhaMovimento(std::function<void()> gancho) { ganchoLinha = std::move(gancho); }
 
 void ImpMovimentoMes(QPrinter& impressora) {
@@ -158,36 +197,10 @@ void ImpMovimentoMes(QPrinter& impressora) {
     ~Libera() { emCurso = false; }
   } libera;
   try {
-    const QDate hoje = Relogio::Hoje();
-    const int m = MesAnterior(hoje);
     const QRectF area = impressora.pageRect(QPrinter::Point);
     const int largura = static_cast<int>(std::floor(area.width() * ModeloPagina::kTwipsPorPonto));
     const int altura = static_cast<int>(std::floor(area.height() * ModeloPagina::kTwipsPorPonto));
-    const int limite = LimiteInferior(altura);
-
-    ImpressoraPagina pg(largura, altura, ModeloPagina::MedidasReais());
-    ModGloboVar::NumeroPagina = 0;
-    CabecalhoMovimentoMes(pg, hoje);
-
-    ConectaADO::ConectaBanco();
-    rsMovto.Close();
-    rsMovto.Open(QStringLiteral("Select * From Movto Where CAST(strftime('%m', Saida) AS INTEGER) = ? "
-                                "Order By Saida"),
-                 Conexao, {m});
-    int contagem = 0;
-    while (!rsMovto.Eof()) {
-      DoEvents();
-      if (ganchoLinha) ganchoLinha();
-      if (pg.Y() >= limite) {
-        pg.NovaPagina();
-        CabecalhoMovimentoMes(pg, hoje);
-      }
-      LinhaMovimento(pg, LeEstadiaMovimento(rsMovto));
-      ++contagem;
-      rsMovto.MoveNext();
-    }
-    FimMovimento(pg, contagem);
-    ModeloPagina::Imprime(impressora, pg.Documento());
+    ModeloPagina::Imprime(impressora, MontaMovimentoMes(largura, altura, ModeloPagina::MedidasReais()));
   } catch (...) {
     MsgBox(QStringLiteral("Erro na impressão"), Icone::Informacao, QStringLiteral("Atenção"));
     return;

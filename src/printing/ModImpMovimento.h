@@ -54,6 +54,12 @@ ModeloPagina::Documento PaginasMovimentoMes(const QDate& hoje, const std::vector
 // value that does not read as a date.
 EstadiaMovimento LeEstadiaMovimento(Recordset& rs);
 
+// The whole report from the database: header, reconnection, the stays that
+// left in the previous month (any year) ordered by exit, the closing lines,
+// on a printing area of the given size in twips. Lets the window system work
+// before each stay. Throws on any failure.
+ModeloPagina::Documento MontaMovimentoMes(int largura, int altura, const ModeloPagina::Medidas& medidas);
+
 // Prints the report on the printer the operator chose in the printer dialog:
 // the stays that left in the previous month, in any year. Shows "Os dados
 // foram enviados para impressora." when done; on any failure "Erro na

@@ -7,6 +7,8 @@
 #include <QPen>
 #include <QPrinter>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace ModeloPagina {
 namespace {
@@ -37,10 +39,21 @@ QFont FonteQt(const Fonte& f) {
 }
 
 Medidas MedidasReais() {
+  // Metrics are made once per font: a report measures every field it places.
+  struct Cache {
+    std::vector<std::pair<Fonte, QFontMetricsF>> fontes;
+    const QFontMetricsF& De(const Fonte& f) {
+      for (const auto& [chave, m] : fontes)
+        if (chave == f) return m;
+      fontes.emplace_back(f, QFontMetricsF(FonteQt(f)));
+      return fontes.back().second;
+    }
+  };
+  auto cache = std::make_shared<Cache>();
   Medidas m;
-  m.larguraMedia = [](const Fonte& f) { return QFontMetricsF(FonteQt(f)).averageCharWidth(); };
-  m.larguraTexto = [](const Fonte& f, const QString& t) { return QFontMetricsF(FonteQt(f)).horizontalAdvance(t); };
-  m.alturaLinha = [](const Fonte& f) { return QFontMetricsF(FonteQt(f)).height(); };
+  m.larguraMedia = [cache](const Fonte& f) { return cache->De(f).averageCharWidth(); };
+  m.larguraTexto = [cache](const Fonte& f, const QString& t) { return cache->De(f).horizontalAdvance(t); };
+  m.alturaLinha = [cache](const Fonte& f) { return cache->De(f).height(); };
   return m;
 }
 

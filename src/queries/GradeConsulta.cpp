@@ -1,5 +1,7 @@
 #include "GradeConsulta.h"
 
+#include <iterator>
+
 GradeConsulta::GradeConsulta(QObject* pai) : QAbstractTableModel(pai) {}
 
 void GradeConsulta::Reinicia(const std::vector<ListasConsulta::Coluna>& colunas) {
@@ -12,12 +14,12 @@ void GradeConsulta::Reinicia(const std::vector<ListasConsulta::Coluna>& colunas)
   endResetModel();
 }
 
-void GradeConsulta::Acrescenta(std::vector<std::vector<QVariant>>::const_iterator de,
-                               std::vector<std::vector<QVariant>>::const_iterator ate) {
+void GradeConsulta::Acrescenta(std::vector<std::vector<QVariant>>::iterator de,
+                               std::vector<std::vector<QVariant>>::iterator ate) {
   if (de == ate) return;
   const int primeira = static_cast<int>(linhas_.size());
   beginInsertRows({}, primeira, primeira + static_cast<int>(ate - de) - 1);
-  linhas_.insert(linhas_.end(), de, ate);
+  linhas_.insert(linhas_.end(), std::make_move_iterator(de), std::make_move_iterator(ate));
   endInsertRows();
 }
 

@@ -19,9 +19,8 @@ class GradeConsulta : public QAbstractTableModel {
   // Clears the grid and sets the columns (headings, formats, the alignments
   // they give); no rows but the empty one.
   void Reinicia(const std::vector<ListasConsulta::Coluna>& colunas);
-  // Appends rows of stored values above the empty last row.
-  void Acrescenta(std::vector<std::vector<QVariant>>::const_iterator de,
-                  std::vector<std::vector<QVariant>>::const_iterator ate);
+  // Appends rows of stored values above the empty last row, taking them over.
+  void Acrescenta(std::vector<std::vector<QVariant>>::iterator de, std::vector<std::vector<QVariant>>::iterator ate);
 
   // As the old grid counted: row 0 the headings, rows 1 to n the records, row
   // n + 1 the empty one.

@@ -2,6 +2,7 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include "CondicaoMes.h"
 #include "ConectaADO.h"
 #include "Datas.h"
 
@@ -152,9 +153,25 @@ Lista MovtoGeral(const QDateTime& agora) {
   return Movimento("MovtoGeral", QStringLiteral("DataMov > ?"), {agora.addDays(-30)},
                    "Carga em grid Movimento Geral tela Consulta", "Verifique evento Movimento geral tela consulta ");
 }
+// The typed text is the whole Like pattern. Its fixed beginning (before any
+// "%" or "_") also bounds the plate, so the plate index finds the rows
+// (plates are stored in upper case, as the boxes write them).
 Lista ListarPorPlaca(const QString& padrao) {
-  return Movimento("ListarPorPlaca", QStringLiteral("Placa Like ?"), {padrao},
-                   "Carga em grid listar por placa tela Consulta", "Erro consulta listar por placa");
+  QString inicio;
+  for (const QChar c : padrao) {
+    if (c == QLatin1Char('%') || c == QLatin1Char('_')) break;
+    inicio += c.toUpper();
+  }
+  if (inicio.isEmpty() || inicio.back().unicode() == 0xFFFF)
+    return Movimento("ListarPorPlaca", QStringLiteral("Placa Like ?"), {padrao},
+                     "Carga em grid listar por placa tela Consulta", "Erro consulta listar por placa");
+  QString depois = inicio;
+  depois.back() = QChar(static_cast<char16_t>(depois.back().unicode() + 1));
+  // In the order the stays were written, not in the plate index's order (the
+  // plus keeps the planner on that index).
+  return Movimento("ListarPorPlaca", QStringLiteral("Placa >= ? And Placa < ? And Placa Like ? Order By +CodMovto"),
+                   {inicio, depois, padrao}, "Carga em grid listar por placa tela Consulta",
+                   "Erro consulta listar por placa");
 }
 Lista ListarPorData(const QDate& dia) {
   return Movimento("ListarPorData", QStringLiteral("DataMov >= ?"), {QDateTime(dia, QTime(0, 0))},
@@ -247,9 +264,12 @@ Lista FaturamentoServicos(int mes) {
                {QStringLiteral("CODIGO"), 1000, 3},
                {QStringLiteral("SERVIÇOS"), 4000},
                {QStringLiteral("VALOR"), 1200, 3, Formato::MoedaRegional}};
-  l.sql = QStringLiteral("Select DataMov, NTicket, Pedido, Placa, IdServ, Servico, Valor From HistServicos Where ") +
-          NoMes("DataMov") + QStringLiteral(" Order By DataMov");
-  l.parametros = {mes};
+  // The service history is large: its date index finds the month of each year.
+  l.sql = CondicaoMes::Faixas() +
+          QStringLiteral("Select h.DataMov, h.NTicket, h.Pedido, h.Placa, h.IdServ, h.Servico, h.Valor From faixas "
+                         "Join HistServicos h On ") +
+          CondicaoMes::Juncao(QStringLiteral("h.DataMov")) + QStringLiteral(" Order By h.DataMov, h.rowid");
+  l.parametros = CondicaoMes::Valores(mes);
   l.colunaSomada = 6;
   l.rotulo = Rotulo::Total;
   l.textoRotulo = QStringLiteral("Total : ");
@@ -260,38 +280,52 @@ Lista FaturamentoServicos(int mes) {
 
 // ------------------------------------------------------------ reading
 
-Resultado Le(const Lista& l) {
-  Resultado r;
-  sqlite3_stmt* s = Conexao.Prepara(l.sql, l.parametros);
-  const int n = sqlite3_column_count(s);
-  int rc;
-  try {
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-      std::vector<QVariant> linha;
-      linha.reserve(n);
-      for (int i = 0; i < n; ++i) {
-        switch (sqlite3_column_type(s, i)) {
-          case SQLITE_INTEGER: linha.emplace_back(static_cast<qlonglong>(sqlite3_column_int64(s, i))); break;
-          case SQLITE_FLOAT: linha.emplace_back(sqlite3_column_double(s, i)); break;
-          case SQLITE_NULL: linha.emplace_back(); break;
-          default:
-            linha.emplace_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)),
-                                                 sqlite3_column_bytes(s, i)));
-        }
-      }
-      if (l.colunaSomada >= 0 && l.colunaSomada < n) r.total += Dinheiro(linha[l.colunaSomada]);
-      r.linhas.push_back(std::move(linha));
+Leitor::Leitor(ConexaoBD& c, const Lista& l) : c_(c), colunaSomada_(l.colunaSomada) {
+  s_ = c.Prepara(l.sql, l.parametros);
+}
+
+Leitor::~Leitor() {
+  if (s_) sqlite3_finalize(s_);
+}
+
+bool Leitor::Le(int n, std::vector<std::vector<QVariant>>& destino) {
+  if (fim_) return false;
+  const int colunas = sqlite3_column_count(s_);
+  for (int lidas = 0; lidas < n; ++lidas) {
+    const int rc = sqlite3_step(s_);
+    if (rc == SQLITE_DONE) {
+      fim_ = true;
+      return false;
     }
-  } catch (...) {
-    sqlite3_finalize(s);
-    throw;
+    if (rc != SQLITE_ROW) {
+      fim_ = true;
+      throw c_.Erro();
+    }
+    std::vector<QVariant> linha;
+    linha.reserve(colunas);
+    for (int i = 0; i < colunas; ++i) {
+      switch (sqlite3_column_type(s_, i)) {
+        case SQLITE_INTEGER: linha.emplace_back(static_cast<qlonglong>(sqlite3_column_int64(s_, i))); break;
+        case SQLITE_FLOAT: linha.emplace_back(sqlite3_column_double(s_, i)); break;
+        case SQLITE_NULL: linha.emplace_back(); break;
+        default:
+          linha.emplace_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s_, i)),
+                                               sqlite3_column_bytes(s_, i)));
+      }
+    }
+    if (colunaSomada_ >= 0 && colunaSomada_ < colunas) total_ += Dinheiro(linha[colunaSomada_]);
+    destino.push_back(std::move(linha));
+    ++quantidade_;
   }
-  if (rc != SQLITE_DONE) {
-    const ErroBanco e = Conexao.Erro();
-    sqlite3_finalize(s);
-    throw e;
+  return true;
+}
+
+Resultado Le(const Lista& l, ConexaoBD& c) {
+  Leitor leitor(c, l);
+  Resultado r;
+  while (leitor.Le(4096, r.linhas)) {
   }
-  sqlite3_finalize(s);
+  r.total = leitor.Total();
   return r;
 }
 }  // namespace ListasConsulta

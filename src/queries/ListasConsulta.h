@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Banco.h"
+#include "ConectaADO.h"
 #include "Moeda.h"
 
 namespace ListasConsulta {
@@ -78,10 +79,34 @@ Lista MensalidadesAtraso(const QDateTime& agora);
 Lista FaturamentoMensalistas(int mes);
 Lista FaturamentoServicos(int mes);
 
-// The rows of a list, read through a cursor of its own, and their total.
+// Reads the rows of a list a batch at a time through a statement of its own,
+// summing the total as it goes. The statement reads one snapshot of the
+// database from the first batch to the last.
+class Leitor {
+ public:
+  Leitor(ConexaoBD& c, const Lista& l);
+  ~Leitor();
+  Leitor(const Leitor&) = delete;
+  Leitor& operator=(const Leitor&) = delete;
+  // Appends up to n rows to destino; false once the last row has been read.
+  bool Le(int n, std::vector<std::vector<QVariant>>& destino);
+  bool Fim() const { return fim_; }
+  Moeda Total() const { return total_; }
+  int Quantidade() const { return quantidade_; }
+
+ private:
+  ConexaoBD& c_;
+  sqlite3_stmt* s_ = nullptr;
+  int colunaSomada_;
+  Moeda total_;
+  int quantidade_ = 0;
+  bool fim_ = false;
+};
+
+// Every row of a list at once, and their total.
 struct Resultado {
   std::vector<std::vector<QVariant>> linhas;
   Moeda total;
 };
-Resultado Le(const Lista& l);
+Resultado Le(const Lista& l, ConexaoBD& c = Conexao);
 }  // namespace ListasConsulta

@@ -1,7 +1,5 @@
 #include "frmConsulta.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,7 +14,9 @@
 #include "AuxJanelas.h"
 #include "Caixas.h"
 #include "ConectaADO.h"
+#include "Config.h"
 #include "Datas.h"
+#include "EntradaTexto.h"
 #include "GradeConsulta.h"
 #include "GravaErros.h"
 #include "ModFormata.h"
@@ -208,6 +208,11 @@ void frmConsulta::cboSelecao_Click() {
     case 7:
     case 8:
       MontaGradeMovimento();
+      // Pasted or dropped text follows the same rules as typed keys.
+      if (sel == 7)
+        EntradaTexto::Aplica(txtPesquisa, {.aceita = [](QChar c) { return ModFormata::TeclaAceita(c, QStringLiteral("/")); }});
+      else
+        EntradaTexto::Aplica(txtPesquisa, {.maiusculas = true, .descartados = QStringLiteral("-")});
       txtPesquisa->setMaxLength(10);
       txtPesquisa->show();
       cmdBusca->show();
@@ -296,15 +301,12 @@ bool frmConsulta::eventFilter(QObject* o, QEvent* e) {
       close();
       return true;
     }
-    if (o == txtPesquisa && k->matches(QKeySequence::Paste)) {
-      Cola(QApplication::clipboard()->text());
-      return true;
-    }
     if (o == txtPesquisa && Selecao() == 7 && k->key() == Qt::Key_Backspace) {
       txtPesquisa->clear();
       return true;
     }
-    if (o == txtPesquisa && AuxJanelas::EhCaractere(k) && k->key() != Qt::Key_Backspace) {
+    const bool comando = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (o == txtPesquisa && !comando && AuxJanelas::EhCaractere(k) && k->key() != Qt::Key_Backspace) {
       // Keys the box refuses never reach it.
       if (FiltraPesquisa(k->text()).isEmpty()) return true;
     }
@@ -327,15 +329,6 @@ QString frmConsulta::FiltraPesquisa(const QString& texto) const {
         if (ModFormata::TeclaAceita(c, QStringLiteral("/"))) r += c;
       return r;
     default: return texto;
-  }
-}
-
-void frmConsulta::Cola(const QString& texto) {
-  QPointer<QLineEdit> caixa(txtPesquisa);
-  for (const QChar c : texto) {
-    if (!caixa) return;
-    const QString aceito = FiltraPesquisa(QString(c));
-    if (!aceito.isEmpty()) caixa->insert(aceito);
   }
 }
 
@@ -374,6 +367,10 @@ void frmConsulta::Trap(const L::Lista& l) {
                         QStringLiteral("Atenção"));
 }
 
+// The rows are read through a connection of the list's own, one snapshot of
+// the database, so a window that reconnects meanwhile does not cut the list
+// short. A list longer than one batch lets the window answer (a stop, another
+// selection, closing) before each batch goes into the grid.
 void frmConsulta::Preenche(const L::Lista& l, bool paravel) {
   const int minha = ++geracao_;
   QPointer<frmConsulta> eu(this);
@@ -381,28 +378,31 @@ void frmConsulta::Preenche(const L::Lista& l, bool paravel) {
     Grade->Reinicia(l.colunas);
     for (size_t i = 0; i < l.colunas.size(); ++i)
       GridConsulta->setColumnWidth(static_cast<int>(i), Twips(l.colunas[i].largura));
-    const L::Resultado r = L::Le(l);
-    const size_t n = r.linhas.size();
-    const size_t porVez = static_cast<size_t>(g_linhasPorVez);
-    // A list that fits in one go is written at once; a longer one lets the
-    // window answer (a stop, another selection, closing) between batches.
-    for (size_t i = 0; i < n;) {
-      if (n > porVez) {
+    ConexaoBD leitura;
+    leitura.Abre(Config::CaminhoBanco(), Config::SenhaBanco());
+    L::Leitor leitor(leitura, l);
+    std::vector<std::vector<QVariant>> lote;
+    bool longa = false;
+    for (;;) {
+      lote.clear();
+      leitor.Le(g_linhasPorVez, lote);
+      if (!leitor.Fim()) longa = true;
+      if (lote.empty()) break;
+      if (longa) {
         DoEvents();
         if (eu && AoCeder) AoCeder(this);
         if (!eu || fechando_ || geracao_ != minha) return;  // abandoned: the grid is someone else's now
         if (paravel && Parar) break;
       }
-      const size_t fim = std::min(n, i + porVez);
-      Grade->Acrescenta(r.linhas.begin() + static_cast<std::ptrdiff_t>(i),
-                        r.linhas.begin() + static_cast<std::ptrdiff_t>(fim));
-      i = fim;
+      Grade->Acrescenta(lote.begin(), lote.end());
+      if (leitor.Fim()) break;
     }
     GridConsulta->scrollToTop();
+    const int n = Grade->Quantidade();
     if (n == 0 && !l.avisoVazio.isEmpty()) MsgBox(l.avisoVazio, Icone::Informacao, QStringLiteral("Atenção"));
     if (!eu || geracao_ != minha) return;
     if (l.rotulo != L::Rotulo::Nenhum) {
-      LblTotal->setText(L::TextoRotulo(l, static_cast<int>(n), r.total));
+      LblTotal->setText(L::TextoRotulo(l, n, leitor.Total()));
       LblTotal->adjustSize();
     }
     if (l.imprime && n > 0) cmdImprime->show();

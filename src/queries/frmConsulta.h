@@ -89,8 +89,6 @@ class frmConsulta : public QWidget {
   void txtPesquisa_LostFocus();
   // The search box's rules for the typed text of the current selection.
   QString FiltraPesquisa(const QString& texto) const;
-  // Pasted text goes in character by character, as if typed.
-  void Cola(const QString& texto);
 
   int geracao_ = 0;
   bool fechando_ = false;

@@ -5,6 +5,7 @@
 
 #include "ArquivoTexto.h"
 #include "Banco.h"
+#include "CondicaoMes.h"
 #include "ConectaADO.h"
 #include "Config.h"
 #include "Datas.h"
@@ -235,11 +236,14 @@ std::vector<Despesa> LeDespesas(int m) {
                      });
 }
 
+// The service history is large: its date index finds the month of each year.
 std::vector<ItemServico> LeServicos(int m) {
   return Le<ItemServico>(
-      QStringLiteral("Select DataMov, NTicket, Pedido, Placa, IdServ, Servico, Valor From HistServicos Where ") +
-          NoMes("DataMov") + QStringLiteral(" Order By Placa, rowid"),
-      {m}, [](Recordset& r) {
+      CondicaoMes::Faixas() +
+          QStringLiteral("Select h.DataMov, h.NTicket, h.Pedido, h.Placa, h.IdServ, h.Servico, h.Valor From faixas "
+                         "Join HistServicos h On ") +
+          CondicaoMes::Juncao(QStringLiteral("h.DataMov")) + QStringLiteral(" Order By h.Placa, h.rowid"),
+      CondicaoMes::Valores(m), [](Recordset& r) {
         return ItemServico{r[0].DataHora(), NumeroDe(r[1]), NumeroDe(r[2]), r[3].Texto(),
                            NumeroDe(r[4]),  r[5].Texto(),   DinheiroDe(r[6])};
       });

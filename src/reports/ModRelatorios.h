@@ -31,19 +31,35 @@ void RelConvenioPorEmpresa();    // PesquisaRelatorio: beginning of the company 
 void RelDespesasMesAnterior();
 
 // ---------------------------------------------------------------- plain parts
+// One part of a selection: a condition with its values. A selection's parts
+// select disjoint rows, each part's rows following the previous part's in
+// the report's order (the month reports have one part for each year).
+struct Parte {
+  QString condicao;
+  Params parametros;
+};
+
 // A report as data: what to select, what to sum and what to show.
 struct Definicao {
   QString procedimento;                  // name of the procedure (error log)
   Recordset* cursor = nullptr;           // the shared cursor it reopens
-  QString sql;                           // selection, with "?" for the values
-  Params parametros;
+  QString tabela;                        // the table it selects from
+  std::vector<Parte> partes;             // the selection, with "?" for the values
+  QString ordem;                         // the column the rows are ordered by
   QString colunaSoma;                    // empty: no total
   MotorRelatorio::Layout (*layout)() = nullptr;
   QString tituloPagina;
   QString tituloJanela;
+
+  // The whole selection ("Select * From ... Where ... Order By ...") and its values.
+  QString Sql() const;
+  Params Parametros() const;
+  // One part's rows, in order.
+  QString SqlDaParte(int i) const;
 };
 
-// The definitions of the procedures, for a given "today" and inputs.
+// The definitions of the procedures, for a given "today" and inputs. The
+// month selections read the first and last dates of their table.
 Definicao DefMensAtivos();
 Definicao DefMensInativos();
 Definicao DefMensAtraso(const QDate& hoje);
@@ -65,7 +81,19 @@ Definicao DefDespesasMesAnterior(const QDate& hoje);
 // format).
 MotorRelatorio::Layout Preenche(const Definicao& d, const QString& empresa, const Moeda& total);
 
+// A report ready to show: its filled layout and its own copy of the rows.
+struct Relatorio {
+  MotorRelatorio::Layout layout;
+  MotorRelatorio::Tabela dados;
+  QString tituloJanela;
+};
+// Selects, sums and fills; leaves the shared cursor on the report's
+// selection. The rows are read on demand, on a connection of their own that
+// keeps the moment of the selection. Throws on any failure.
+Relatorio Monta(const Definicao& d);
+
 // Runs a definition: selects, sums, fills and shows the report window.
-// Failures are logged and told; no window opens then.
+// Failures are logged and told; no window opens then. Only an operator of
+// level "TOTAL" (read from the operator record when it runs) gets a report.
 void Executa(const Definicao& d);
 }  // namespace ModRelatorios

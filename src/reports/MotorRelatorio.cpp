@@ -13,7 +13,7 @@ Controle* AchaEm(Secao& s, const QString& nome) {
 }
 
 // Adds the items of one section placed at the given height of the page.
-void Coloca(const Layout& l, const Secao& s, int topo, ModeloPagina::Pagina& pg, const Tabela* dados, int linha,
+void Coloca(const Layout& l, const Secao& s, int topo, ModeloPagina::Pagina& pg, Tabela* dados, int linha,
             int numeroPagina, const QDate& hoje) {
   for (const Controle& c : s.controles) {
     ModeloPagina::Item i;
@@ -29,8 +29,9 @@ void Coloca(const Layout& l, const Secao& s, int topo, ModeloPagina::Pagina& pg,
       case TipoControle::CaixaTexto: {
         if (dados && linha >= 0) {
           const int col = dados->Indice(c.coluna);
-          if (col >= 0)
-            i.texto = FormataValor(Campo(dados->tipos[col], dados->linhas[linha][col], dados->colunas[col]), c.formato);
+          const std::vector<QVariant>& valores = dados->Linha(linha);
+          if (col >= 0 && col < static_cast<int>(valores.size()))
+            i.texto = FormataValor(Campo(dados->tipos[col], valores[col], dados->colunas[col]), c.formato);
         }
         break;
       }
@@ -53,6 +54,25 @@ int Tabela::Indice(const QString& coluna) const {
   for (int i = 0; i < colunas.size(); ++i)
     if (colunas[i].compare(coluna, Qt::CaseInsensitive) == 0) return i;
   return -1;
+}
+
+const std::vector<QVariant>& Tabela::Linha(int i) {
+  if (i >= static_cast<int>(linhas.size()) && fonte) LeMais(i + 1 - static_cast<int>(linhas.size()));
+  static const std::vector<QVariant> vazia;
+  return i >= 0 && i < static_cast<int>(linhas.size()) ? linhas[i] : vazia;
+}
+
+bool Tabela::LeMais(int n) {
+  while (fonte && n != 0) {
+    std::vector<QVariant> linha;
+    if (!fonte->Proxima(linha, tipos)) {
+      fonte.reset();  // everything read: the source lets go of its snapshot
+      break;
+    }
+    linhas.push_back(std::move(linha));
+    if (n > 0) --n;
+  }
+  return !fonte;
 }
 
 Tabela Tabela::Copia(Recordset& rs) {
@@ -129,7 +149,7 @@ std::vector<PlanoPagina> Planeja(const Layout& l, int numLinhas, int alturaUtil)
   return plano;
 }
 
-ModeloPagina::Pagina MontaPagina(const Layout& l, const Tabela& dados, const std::vector<PlanoPagina>& plano, int n,
+ModeloPagina::Pagina MontaPagina(const Layout& l, Tabela& dados, const std::vector<PlanoPagina>& plano, int n,
                                  int alturaUtil, const QDate& hoje) {
   ModeloPagina::Pagina pg;
   const PlanoPagina& p = plano.at(n - 1);
@@ -152,10 +172,10 @@ ModeloPagina::Pagina MontaPagina(const Layout& l, const Tabela& dados, const std
   return pg;
 }
 
-ModeloPagina::Documento Documento(const Layout& l, const Tabela& dados, int alturaUtil, const QDate& hoje) {
+ModeloPagina::Documento Documento(const Layout& l, Tabela& dados, int alturaUtil, const QDate& hoje) {
   ModeloPagina::Documento d;
   d.margens = l.margens;
-  const auto plano = Planeja(l, static_cast<int>(dados.linhas.size()), alturaUtil);
+  const auto plano = Planeja(l, dados.NumLinhas(), alturaUtil);
   for (int n = 1; n <= static_cast<int>(plano.size()); ++n)
     d.paginas.push_back(MontaPagina(l, dados, plano, n, alturaUtil, hoje));
   return d;

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -70,18 +71,37 @@ struct Layout {
   const Controle& Ctl(const QString& nome) const;
 };
 
+// Where a table's remaining rows come from when they are read on demand.
+class FonteTabela {
+ public:
+  virtual ~FonteTabela() = default;
+  // The next row's values (and, with the first row, the columns' kinds);
+  // false when there is none left.
+  virtual bool Proxima(std::vector<QVariant>& linha, std::vector<TipoCampo>& tipos) = 0;
+};
+
 // The rows a report shows: its own copy, so a cursor opened again later does
-// not change a report already shown.
+// not change a report already shown. Rows may be read on demand from a
+// source that keeps the moment of the selection (Linha, LeTudo); the number
+// of rows is known from the start.
 struct Tabela {
   QStringList colunas;
   std::vector<TipoCampo> tipos;
-  std::vector<std::vector<QVariant>> linhas;
+  std::vector<std::vector<QVariant>> linhas;  // the rows read so far (all, without a source)
+  std::shared_ptr<FonteTabela> fonte;         // the rows still to read
+  int total = -1;                             // number of rows with a source
 
   // Copies every row of the cursor, from its first; the cursor is left on
   // its first row.
   static Tabela Copia(Recordset& rs);
   // Position of a column by name (any case); -1 when missing.
   int Indice(const QString& coluna) const;
+  int NumLinhas() const { return fonte || total >= 0 ? total : static_cast<int>(linhas.size()); }
+  // Row i, read from the source when not yet read.
+  const std::vector<QVariant>& Linha(int i);
+  // Reads up to n more rows; true when every row has been read.
+  bool LeMais(int n);
+  void LeTudo() { LeMais(-1); }
 };
 
 // The text a box shows for a value of the given kind.
@@ -102,11 +122,11 @@ struct PlanoPagina {
 std::vector<PlanoPagina> Planeja(const Layout& l, int numLinhas, int alturaUtil);
 
 // What is drawn on page n (from 1) of the plan.
-ModeloPagina::Pagina MontaPagina(const Layout& l, const Tabela& dados, const std::vector<PlanoPagina>& plano, int n,
+ModeloPagina::Pagina MontaPagina(const Layout& l, Tabela& dados, const std::vector<PlanoPagina>& plano, int n,
                                  int alturaUtil, const QDate& hoje);
 
 // The whole report as a page model (every page), with the layout's margins.
-ModeloPagina::Documento Documento(const Layout& l, const Tabela& dados, int alturaUtil, const QDate& hoje);
+ModeloPagina::Documento Documento(const Layout& l, Tabela& dados, int alturaUtil, const QDate& hoje);
 
 // ---------------------------------------------------------------- building layouts
 // The seven layouts share one shape: the page header's title, date, company

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "Caixas.h"
@@ -94,6 +95,12 @@ frmRelatorio::frmRelatorio() : QWidget(nullptr) {
   col->addWidget(areaPagina);
   resize(900, 700);
 
+  leitura_ = new QTimer(this);
+  leitura_->setInterval(0);
+  connect(leitura_, &QTimer::timeout, this, [this] {
+    if (dados_.LeMais(500)) leitura_->stop();
+  });
+
   connect(cmdPrimeira, &QPushButton::clicked, this, [this] { cmdPrimeira_Click(); });
   connect(cmdAnterior, &QPushButton::clicked, this, [this] { cmdAnterior_Click(); });
   connect(cmdProxima, &QPushButton::clicked, this, [this] { cmdProxima_Click(); });
@@ -127,10 +134,13 @@ void frmRelatorio::Define(const MotorRelatorio::Layout& layout, MotorRelatorio::
   layout_ = layout;
   dados_ = std::move(dados);
   hoje_ = Relogio::Hoje();
-  plano_ = MotorRelatorio::Planeja(layout_, static_cast<int>(dados_.linhas.size()), AlturaUtil());
+  plano_ = MotorRelatorio::Planeja(layout_, dados_.NumLinhas(), AlturaUtil());
   setWindowTitle(titulo);
   pagina_ = 1;
   Atualiza();
+  // The rows not shown yet are read in the background, so the report holds
+  // all of them soon and lets go of the database.
+  if (dados_.fonte) leitura_->start();
 }
 
 int frmRelatorio::AlturaUtil() const { return PapelA4().height() - layout_.margens.topo - layout_.margens.base; }
@@ -168,7 +178,8 @@ bool frmRelatorio::Imprime(QPrinter& impressora) {
     const QSizeF papel = impressora.pageLayout().fullRect(QPageLayout::Point).size();
     const int altura = qRound(papel.height() * ModeloPagina::kTwipsPorPonto) - layout_.margens.topo -
                        layout_.margens.base;
-    const auto plano = MotorRelatorio::Planeja(layout_, static_cast<int>(dados_.linhas.size()), altura);
+    dados_.LeTudo();
+    const auto plano = MotorRelatorio::Planeja(layout_, dados_.NumLinhas(), altura);
     for (int n = 1; n <= static_cast<int>(plano.size()); ++n)
       doc.paginas.push_back(MotorRelatorio::MontaPagina(layout_, dados_, plano, n, altura, hoje_));
     ModeloPagina::Imprime(impressora, doc);

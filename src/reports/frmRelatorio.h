@@ -16,6 +16,7 @@ class QLabel;
 class QPrinter;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 
 class frmRelatorio : public QWidget {
   Q_OBJECT
@@ -28,7 +29,8 @@ class frmRelatorio : public QWidget {
   static frmRelatorio* Janela(const QString& layout);
 
   const MotorRelatorio::Layout& LayoutAtual() const { return layout_; }
-  const MotorRelatorio::Tabela& Dados() const { return dados_; }
+  // The report's rows (read on demand: use NumLinhas and Linha).
+  MotorRelatorio::Tabela& Dados() { return dados_; }
   int NumeroPaginas() const { return static_cast<int>(plano_.size()); }
   int PaginaAtual() const { return pagina_; }
   void MostraPagina(int n);
@@ -71,7 +73,8 @@ class frmRelatorio : public QWidget {
   void Atualiza();
 
   MotorRelatorio::Layout layout_;
-  MotorRelatorio::Tabela dados_;
+  mutable MotorRelatorio::Tabela dados_;
+  QTimer* leitura_;  // reads the remaining rows a few at a time while the window is idle
   std::vector<MotorRelatorio::PlanoPagina> plano_;
   QDate hoje_;
   int pagina_ = 1;

@@ -397,6 +397,8 @@ TEST_F(Comandos, EachCommandOpensItsWindow) {
       {"frmAltSenha", true, nada, [&] { p->mnuAlteraSenha->trigger(); }},
       {"frmTrocaUsuario", true, nada, [&] { p->mnuTrocaUsuario->trigger(); }},
       {"frmCopiaArquivo", true, nada, [&] { p->mnuFazerBackup->trigger(); }},
+      {"frmSistema", true, nada, [&] { p->mnuConfigura->trigger(); }},
+      {"frmSistema", true, nada, [&] { Botao("Configura"); }},
   };
   for (const Caso& c : casos) {
     if (!c.existe) continue;

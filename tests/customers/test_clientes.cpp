@@ -1,5 +1,6 @@
 // The monthly-customer register, driven as the operator drives it.
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -400,5 +401,32 @@ TEST_F(Clientes, LoadRefreshesThePaidFlagsAndAnEmptyTableOpensQuietly) {
   EXPECT_TRUE(caixas->Mostradas().empty()) << "nothing to edit, delete, find or cancel";
   Clica(w, 0);
   EXPECT_EQ(w->TX[0]->text(), "") << "no code shown on an empty table";
+}
+TEST_F(Clientes, AFailingLoadIsLoggedAndShownAndTheWindowStaysOpen) {
+  Insere("ANA", "AAA1111", {}, QDate(2026, 12, 1), "SIM");
+  Conexao.Execute("Create Trigger Falha Before Update Of Pago On Mensalidades Begin Select Raise(Abort, 'disco cheio'); End");
+  frmClientes* w = nullptr;
+  ASSERT_NO_THROW(w = Abre());
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(Ultima().texto, "Verifique evento Load em clientes");
+  EXPECT_EQ(Ultima().titulo, "Atenção!");
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->TX[1]->text(), "ANA");
+  QFile log(Pasta() + "/Erros.log");
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(log.readAll().contains("Origem         : Evento Load em clientes"));
+}
+
+TEST_F(Clientes, CancelAfterAddShowsTheLastCustomer) {
+  Insere("ANA", "AAA1111");
+  Insere("BIA", "BBB2222");
+  frmClientes* w = Abre();
+  Clica(w, 0);
+  QTest::keyClicks(w->TX[1], "rascunho");
+  Clica(w, 5);
+  EXPECT_EQ(w->TX[1]->text(), "BIA");
+  EXPECT_FALSE(w->NovoRegistro);
+  for (int i = 0; i <= 10; ++i) EXPECT_EQ(w->BT[i]->isEnabled(), i != 3 && i != 5) << i;
+  EXPECT_EQ(Nomes(), QStringList({"ANA", "BIA"}));
 }
 }  // namespace

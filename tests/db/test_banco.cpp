@@ -130,7 +130,9 @@ TEST_F(Banco, ChangeThroughAnotherCursorOrStatementIsInvisibleUntilReopened) {
   ConectaADO::ConectaBanco();
   Recordset outro;
   outro.Open("Select * From Modelos", Conexao);
-  ASSERT_EQ(rsModelos.RecordCount(), 1);
+  // A whole-table cursor keeps the values of the rows it has read; counting
+  // reads no row (it used to read them all), so the row is read here.
+  ASSERT_EQ(rsModelos.Fields("Modelos").Texto(), "GOL");
 
   outro.AddNew();
   outro.Define("Modelos", "UNO");
@@ -147,10 +149,13 @@ TEST_F(Banco, ChangeThroughAnotherCursorOrStatementIsInvisibleUntilReopened) {
   EXPECT_EQ(rsModelos.Fields("Modelos").Texto(), "FUSCA");
 }
 
-TEST_F(Banco, UnreadCursorKeepsItsRowsWhenTheTableIsWrittenAfterOpening) {
+// A cursor on a query with a condition reads its remaining rows before its
+// table is written, so what it shows does not change (the cost is its own
+// rows). A whole-table cursor no longer does: see the next test.
+TEST_F(Banco, UnreadCursorOfAQueryWithAConditionKeepsItsRowsWhenTheTableIsWritten) {
   InsereModelo("GOL");
   Recordset antes;
-  antes.Open("Select * From Modelos", Conexao);  // nothing read yet
+  antes.Open("Select * From Modelos Where Leves = ?", Conexao, {true});  // nothing read yet
   Conexao.Execute("DELETE FROM Modelos");
   InsereModelo("UNO");
   ASSERT_FALSE(antes.Eof());
@@ -159,7 +164,7 @@ TEST_F(Banco, UnreadCursorKeepsItsRowsWhenTheTableIsWrittenAfterOpening) {
 
   // The same when the write comes through the one-value call.
   Recordset outro;
-  outro.Open("Select * From Modelos", Conexao);
+  outro.Open("Select * From Modelos Where Leves = ?", Conexao, {true});
   Conexao.Valor("DELETE FROM Modelos");
   ASSERT_FALSE(outro.Eof());
   EXPECT_EQ(outro.Fields("Modelos").Texto(), "UNO");
@@ -169,16 +174,63 @@ TEST_F(Banco, OnlyTheTablesAStatementWritesMakeUnreadCursorsReadTheirRows) {
   Conexao.Execute("INSERT INTO Movto (NTicket, Placa) VALUES (?, ?)", {1, "ABC1234"});
   Conexao.Execute("INSERT INTO MovCaixa (Operador, Movto) VALUES (?, ?)", {"ADMIN", Moeda::DeReais(1)});
   ConectaADO::ConectaBanco();
+  Recordset estadias, periodos;
+  estadias.Open("Select * From Movto Where NTicket > ?", Conexao, {0});
+  periodos.Open("Select * From MovCaixa Where Operador = ?", Conexao, {"ADMIN"});
   // MovCaixa has a column named Movto: writing it leaves the stays unread.
   Conexao.Execute("UPDATE MovCaixa SET Movto = ? WHERE Operador = ?", {Moeda::DeReais(2), "ADMIN"});
   Conexao.Valor("SELECT Movto FROM MovCaixa");
-  EXPECT_FALSE(rsMovto.LeuTudo());
-  EXPECT_TRUE(rsMovCaixa.LeuTudo());
+  EXPECT_FALSE(estadias.LeuTudo());
+  EXPECT_TRUE(periodos.LeuTudo());
   // A statement on Movto itself makes the stays cursor take its rows first.
   Conexao.Execute("DELETE FROM Movto");
-  EXPECT_TRUE(rsMovto.LeuTudo());
-  EXPECT_EQ(rsMovto.RecordCount(), 1);
-  EXPECT_EQ(rsMovCaixa.Fields("Movto").Dinheiro(), Moeda::DeReais(1));
+  EXPECT_TRUE(estadias.LeuTudo());
+  EXPECT_EQ(estadias.RecordCount(), 1);
+  EXPECT_EQ(periodos.Fields("Movto").Dinheiro(), Moeda::DeReais(1));
+  // The shared whole-table cursors read nothing for any of it (they used to
+  // read their whole tables here).
+  EXPECT_FALSE(rsMovto.LeuTudo());
+  EXPECT_FALSE(rsMovCaixa.LeuTudo());
+  EXPECT_EQ(rsMovto.LinhasGuardadas(), 0);
+  EXPECT_EQ(rsMovCaixa.LinhasGuardadas(), 0);
+}
+
+// A whole-table cursor does not copy its table before a write (a cost that
+// grew with the table): it shows the rows the table held when it was opened
+// that are still there, as they are when it first reaches them; a row it has
+// read keeps the values it read, even once changed or deleted; rows added
+// after it was opened never show, except those added through it.
+TEST_F(Banco, WholeTableCursorShowsTheRowsStillThereAndKeepsTheRowsItRead) {
+  for (const char* m : {"A", "B", "C"}) InsereModelo(m);
+  Recordset r;
+  r.Open("Select * From Modelos", Conexao);
+  ASSERT_TRUE(r.PorChave());
+  EXPECT_EQ(r.Fields(1).Texto(), "A");  // read
+  Conexao.Execute("UPDATE Modelos SET Modelos = ? WHERE Modelos = ?", {"A2", "A"});
+  Conexao.Execute("DELETE FROM Modelos WHERE Modelos = ?", {"B"});
+  Conexao.Execute("UPDATE Modelos SET Modelos = ? WHERE Modelos = ?", {"C2", "C"});
+  InsereModelo("D");
+  EXPECT_FALSE(r.LeuTudo());
+  EXPECT_EQ(r.LinhasGuardadas(), 1);
+  EXPECT_EQ(r.RecordCount(), 2);
+  r.MoveNext();
+  EXPECT_EQ(r.Fields(1).Texto(), "C2");  // not read before: as it is now
+  r.MoveNext();
+  EXPECT_TRUE(r.Eof());
+  EXPECT_FALSE(r.Find("Modelos", "A2"));  // the row read keeps "A"
+  EXPECT_TRUE(r.Find("Modelos", "A"));
+  EXPECT_EQ(r.AbsolutePosition(), 1);
+  EXPECT_FALSE(r.Find("Modelos", "B"));
+  EXPECT_FALSE(r.Find("Modelos", "D"));
+  // Deleted from the file after it was read: still shown.
+  Conexao.Execute("DELETE FROM Modelos");
+  EXPECT_EQ(r.RecordCount(), 2);
+  r.MoveLast();
+  EXPECT_EQ(r.Fields(1).Texto(), "C2");
+  r.MovePrevious();
+  EXPECT_EQ(r.Fields(1).Texto(), "A");
+  r.MovePrevious();
+  EXPECT_TRUE(r.Bof());
 }
 
 TEST_F(Banco, ChangesThroughTheCursorShowAtOnceAndAreInTheFile) {
@@ -533,5 +585,136 @@ TEST_F(Banco, FileMadeByAnEarlierBuildGetsTheMissingIndexesWhenOpened) {
                        {"ixMovtoControleSaida", "ixMovtoCancelados"})
                 .toInt(),
             2);
+}
+}  // namespace
+
+namespace {
+// What a cursor shows at each step of a walk over stays: moving, finding from
+// the start and from the current row, deleting, filtering, adding, counting.
+QStringList Percorre(Recordset& r) {
+  QStringList log;
+  auto nota = [&](const char* passo) {
+    QString l = QString::fromLatin1(passo) + ':';
+    if (r.Bof()) l += " BOF";
+    if (r.Eof()) l += " EOF";
+    try {
+      if (!r.Bof() && !r.Eof()) l += QStringLiteral(" %1 %2").arg(r.Fields("CodMovto").Inteiro()).arg(r.Fields("Placa").Texto());
+    } catch (const ErroBanco& e) {
+      l += QStringLiteral(" erro %1").arg(e.numero);
+    }
+    l += QStringLiteral(" pos %1 de %2").arg(r.AbsolutePosition()).arg(r.RecordCount());
+    log << l;
+  };
+  nota("aberto");
+  r.Find("Placa", "P3");
+  nota("primeira P3");
+  r.MoveNext();
+  r.Find("Placa", "P3", false);
+  nota("seguinte P3");
+  r.Find("ControleSaida", false, false);
+  nota("aberta seguinte");
+  r.Find("Placa", "XXX");
+  nota("sem placa");
+  r.MoveLast();
+  nota("ultima");
+  r.MovePrevious();
+  nota("penultima");
+  r.Find("NTicket", 30);
+  r.Delete();
+  nota("apagada 30");
+  r.MoveNext();
+  nota("depois da apagada");
+  r.MovePrevious();
+  r.MovePrevious();
+  nota("antes da apagada");
+  r.Find("Placa", "P2");
+  r.Delete();
+  r.Find("Placa", "P2", false);
+  nota("P2 depois da apagada");
+  r.Filter("ControleSaida", false);
+  nota("filtro abertas");
+  r.MoveLast();
+  nota("ultima aberta");
+  r.Delete();
+  r.MoveNext();
+  nota("depois da aberta apagada");
+  r.Find("Placa", "P5", false);
+  nota("P5 no filtro");
+  r.ClearFilter();
+  nota("sem filtro");
+  r.AddNew();
+  r.Define("Placa", "NOVA1");
+  r.Define("NTicket", 99);
+  r.Update();
+  nota("nova");
+  r.MoveFirst();
+  r.Find("Placa", "NOVA1");
+  nota("acha a nova");
+  r.Define("Placa", "NOVA2");
+  r.MovePrevious();  // writes the change
+  nota("antes da nova");
+  r.Find("Placa", "NOVA2", false);
+  nota("acha a nova mudada");
+  r.MoveNext();
+  nota("depois da ultima");
+  r.MovePrevious();
+  nota("volta da ultima");
+  r.MoveFirst();
+  r.MovePrevious();
+  nota("antes da primeira");
+  r.MoveNext();
+  nota("primeira");
+  return log;
+}
+
+// The whole-table cursor finds its rows by row id through the indexes; it
+// must answer every step as a cursor holding all the rows does.
+TEST_F(Banco, WholeTableCursorAnswersAsACursorHoldingEveryRow) {
+  {
+    Transacao t(Conexao);
+    for (int i = 0; i < 60; ++i)
+      Conexao.Execute("INSERT INTO Movto (NTicket, Placa, ControleSaida) VALUES (?, ?, ?)",
+                      {i + 1, QStringLiteral("P%1").arg(i % 7), i % 5 != 0});
+    t.Confirma();
+  }
+  QStringList porChave, todas;
+  {
+    Transacao t(Conexao);
+    Recordset r;
+    r.Open("Select * From Movto", Conexao);
+    EXPECT_TRUE(r.PorChave());
+    porChave = Percorre(r);
+    EXPECT_LT(r.LinhasGuardadas(), 40);
+  }
+  {
+    Transacao t(Conexao);
+    Recordset r;
+    r.Open("Select * From Movto Where CodMovto > ?", Conexao, {0});
+    EXPECT_FALSE(r.PorChave());
+    todas = Percorre(r);
+  }
+  EXPECT_EQ(porChave.join('\n').toStdString(), todas.join('\n').toStdString());
+  ASSERT_GE(porChave.size(), 2);
+  EXPECT_EQ(porChave[1].toStdString(), "primeira P3: 4 P3 pos 4 de 60");
+}
+
+// A query of a whole table ordered by its numbered key is read by row id too;
+// ordered by anything else, or with a condition, it holds its rows.
+TEST_F(Banco, OnlyWholeTablesInKeyOrderAreReadByRowId) {
+  struct Caso {
+    const char* sql;
+    bool porChave;
+  };
+  for (const Caso& c : {Caso{"Select * From Modelos", true}, Caso{"select Modelos, Leves from Modelos", true},
+                        Caso{"Select * From Modelos Order By CodModelo", true},
+                        Caso{"Select * From Modelos Order By Modelos", false},
+                        Caso{"Select * From Modelos Where Leves = 1", false},
+                        Caso{"Select Count(*) From Modelos", false},
+                        Caso{"Select Distinct Modelos From Modelos", false},
+                        Caso{"Select Modelos || 'X' From Modelos", false}}) {
+    Recordset r;
+    r.Open(c.sql, Conexao);
+    EXPECT_EQ(r.PorChave(), c.porChave) << c.sql;
+  }
 }
 }  // namespace

@@ -97,6 +97,15 @@ class BaseSaida : public TesteBanco {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
 
+  // The real payment dialog instead of the recording hooks.
+  void UsaPagtoReal() {
+    frmSaida::AbrePagto = pagto_;
+    frmSaida::AbrePagtoSemModal = pagtoSemModal_;
+    Conexao.Execute("Update Empresa Set TarifaDiasNormais = 1, FracaoMeiaHora = 0, FracaoQuinzeMinutos = 0, "
+                    "PrimeiraHoraNormal = 50000, HoraAdicionalNormal = 20000, PrimeiraHoraConvenio = 30000, "
+                    "HoraAdicionalConvenio = 10000");
+  }
+
   qint64 avulso = 0, curto = 0, mens = 0;
   frmSaida* desk = nullptr;
   QStringList pagamentos, sons;

@@ -6,6 +6,7 @@
 #include "BaseSaida.h"
 #include "FechaEstadia.h"
 #include "frmOpcaoPagto.h"
+#include "frmPagto.h"
 #include "frmSaidaConv.h"
 #include "frmSelConvenio.h"
 
@@ -130,6 +131,30 @@ TEST_F(Servicos, DebitarEmContaOfAStayNoLongerOpenIsRefused) {
   EXPECT_TRUE(sons.isEmpty());
 }
 
+TEST_F(Servicos, ReceberAgoraPricesTheServicesOnlyInThePaymentDialog) {
+  UsaPagtoReal();
+  const QStringList antes = Tudo();
+  QString tituloPagto;
+  bool flagNaCarga = false;
+  Janelas::DefineGanchoModal([&](QWidget* w) {
+    if (auto* o = qobject_cast<frmOpcaoPagto*>(w)) {
+      QTest::mouseClick(o->cmdConfirma, Qt::LeftButton);
+    } else if (auto* d = qobject_cast<frmPagto*>(w)) {
+      tituloPagto = d->windowTitle();
+      flagNaCarga = ModGloboVar::CobrarServicosMensalista;
+      EXPECT_EQ(d->txtAPagar->text(), "R$ 25,00");
+      d->cmdVolta->click();
+    }
+  });
+  Mostra("MMM");
+  QTest::mouseClick(desk->cmdConfirma, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(tituloPagto, QStringLiteral("Pagamento tipo:SERVIÇOS MENSALISTA"));
+  EXPECT_TRUE(flagNaCarga);
+  EXPECT_FALSE(ModGloboVar::CobrarServicosMensalista);  // cleared when the dialog closed
+  EXPECT_EQ(Tudo(), antes);
+}
+
 class FalhaDebitar : public Servicos, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(FalhaDebitar, WritesNothingAndIsLoggedAndShown) {
@@ -196,6 +221,46 @@ TEST_F(Convenio, CobrarDoUsuarioOpensThePaymentWhileTheFlagIsRaisedAndLowersItAf
     desk->close();
     QApplication::processEvents();
   }
+}
+
+TEST_F(Convenio, CobrarDoUsuarioPricesTheAgreementTariffOnlyWithTheSwitchOn) {
+  UsaPagtoReal();
+  for (bool tarifaConvenio : {true, false}) {
+    Conexao.Execute("Update Empresa Set TarifaConvenio = ?", {tarifaConvenio});
+    frmSelConvenio* s = Escolha("AAA");
+    s->optUsuario->setChecked(true);
+    QTest::mouseClick(s->cmdConfirma, Qt::LeftButton);
+    QApplication::processEvents();
+    frmPagto* d = JanelaUnica<frmPagto>::Atual();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->windowTitle(), tarifaConvenio ? QStringLiteral("Pagamento tipo:CONVENIO")
+                                               : QStringLiteral("Pagamento tipo:AVULSO HORA ADICIONAL ATIVA"))
+        << tarifaConvenio;
+    EXPECT_FALSE(ModGloboVar::SaidaConvenio);
+    d->cmdVolta->click();
+    QApplication::processEvents();
+    desk->close();
+    QApplication::processEvents();
+  }
+}
+
+TEST_F(Convenio, VoltarThenAvulsoIsPricedWithTheOrdinaryTariffs) {
+  UsaPagtoReal();
+  Conexao.Execute("Update Empresa Set TarifaConvenio = 1");
+  frmSelConvenio* s = Escolha("AAA");
+  QTest::mouseClick(s->cmdVolta, Qt::LeftButton);
+  QApplication::processEvents();
+  QString titulo;
+  Janelas::DefineGanchoModal([&](QWidget* w) {
+    if (auto* d = qobject_cast<frmPagto*>(w)) {
+      titulo = d->windowTitle();
+      d->cmdVolta->click();
+    }
+  });
+  desk->activateWindow();
+  QTest::mouseClick(desk->cmdConfirma, Qt::LeftButton);
+  EXPECT_EQ(titulo, QStringLiteral("Pagamento tipo:AVULSO HORA ADICIONAL ATIVA"));
 }
 
 TEST_F(Convenio, VoltarThenAvulsoPricesTheStayAsACasualOne) {

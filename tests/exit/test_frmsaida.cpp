@@ -2,6 +2,7 @@
 // the box, press the road buttons, and see the boxes, the messages, the boxes
 // asked and the rows written.
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -535,12 +536,14 @@ TEST_F(Desk, TheQueryScreenHandsOverAPlateAsTyped) {
 TEST_F(Desk, PastedTextPassesTheKeyRules) {
   frmSaida* w = Abre();
   w->txtPlaca->setFocus();
-  w->txtPlaca->insert("mmm");  // as a paste does
+  QApplication::clipboard()->setText("mmm");
+  QTest::keyClick(w->txtPlaca, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(w->txtPlaca->text(), "MMM");
   EXPECT_EQ(w->List1->currentItem()->text(), "MMM3333");
   QTest::mouseClick(w->optTicket, Qt::LeftButton);
   w->txtPlaca->setFocus();
-  w->txtPlaca->insert("1x6");
+  QApplication::clipboard()->setText("1x6");
+  QTest::keyClick(w->txtPlaca, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(w->txtPlaca->text(), "16");
 }
 

@@ -374,14 +374,13 @@ TEST_F(Pagto, BackspaceEmptiesAMoneyBoxAndOnlyAmountKeysPass) {
     Enter(d->txtDinheiro);
     EXPECT_EQ(d->txtDinheiro->text(), "0,0");
     // Pasted text passes the same rules as typed text.
-    QApplication::clipboard()->setText("R$ 5");
+    QApplication::clipboard()->setText("R$ 5,25x");
     d->txtDinheiro->setFocus();
+    d->txtDinheiro->selectAll();
     QTest::keyClick(d->txtDinheiro, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(d->txtDinheiro->text(), "0,0");
-    QApplication::clipboard()->setText("5,25");
-    QTest::keyClick(d->txtDinheiro, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(d->txtDinheiro, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(d->txtDinheiro->text(), "5,25");
+    EXPECT_EQ(d->txtDinheiro->text(), " 5,25");
+    Enter(d->txtDinheiro);
+    EXPECT_EQ(d->txtDinheiro->text(), "R$ 5,25");
     d->txtAPagar->setFocus();
     QTest::keyClicks(d->txtAPagar, "99");
     EXPECT_EQ(d->txtAPagar->text(), "R$ 12,50");
@@ -549,6 +548,19 @@ TEST_F(Pagto, NoRoadOrNoOpenStayMeansTheDialogCannotBook) {
     EXPECT_FALSE(d->cmdConfirma->isEnabled());
     d->cmdVolta->click();
   });
+}
+
+TEST_F(Pagto, ALoadThatFailsIsLoggedAndTheDialogCannotBook) {
+  Conexao.Execute("Delete From Empresa");
+  Paga([](frmPagto* d) {
+    EXPECT_EQ(d->lblMens->text(), QStringLiteral("NÃO FOI POSSÍVEL CALCULAR O PAGAMENTO"));
+    EXPECT_FALSE(d->cmdConfirma->isEnabled());
+    d->cmdConfirma->click();
+    d->cmdVolta->click();
+  });
+  EXPECT_TRUE(caixas->Mostradas().empty());
+  EXPECT_TRUE(Log().contains("Origem         : Carregar tela pagto"));
+  EXPECT_EQ(Caixa("Movimento"), R("100"));
 }
 
 TEST_F(Pagto, OpensWithoutBeingModalFromTheAgreementChoice) {

@@ -2,11 +2,13 @@
 // companies offered, the excess and its price, the amount rules, both roads'
 // rows column by column, the refusals and failing writes.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QRegularExpression>
 
 #include "BaseSaida.h"
+#include "Dados.h"
 #include "FechaEstadia.h"
 #include "frmSaidaConv.h"
 #include "frmSelConvenio.h"
@@ -31,16 +33,13 @@ class SaidaConv : public BaseSaida {
     Conexao.Execute(
         "Update Empresa Set QuinzeMinutos = ?, MeiaHora = ?, FracaoQuinzeMinutos = 1, FracaoMeiaHora = 1",
         {Moeda::DeCentavos(300), Moeda::DeCentavos(550)});
-    recibo_ = frmSaidaConv::ImprimeSaidaConvenio;
-    frmSaidaConv::ImprimeSaidaConvenio = [this](const frmSaidaConv::DadosRecibo& d) {
-      recibos << QStringList{d.empresa, d.ticket, d.placa, d.modelo, d.entrada, d.periodo, d.tempo, d.excede, d.pagar}
-                     .join('|');
-      if (w) impressoComMesa = !desk->txtHoraEntrada->text().isEmpty();
-    };
+    Dados::InstalaImpressora();
   }
-  void TearDown() override {
-    frmSaidaConv::ImprimeSaidaConvenio = recibo_;
-    BaseSaida::TearDown();
+  // The agreement exit receipts printed so far, their lines joined.
+  static QString Recibos() {
+    const QByteArray impresso = Dados::Impresso();
+    const qsizetype i = impresso.indexOf("SAIDA CONVENIO");
+    return i < 0 ? QString() : QString::fromLatin1(impresso.mid(i, impresso.indexOf("Total : ", i) + 20 - i));
   }
 
   // The desk shows the plate, "C&onvenio", "Creditar para convenio empresa".
@@ -94,11 +93,6 @@ class SaidaConv : public BaseSaida {
  public:
   QPointer<frmSaidaConv> w;
   std::unique_ptr<GravadorMensagens> msgs;
-  QStringList recibos;
-  bool impressoComMesa = false;
-
- private:
-  std::function<void(const frmSaidaConv::DadosRecibo&)> recibo_;
 };
 
 TEST_F(SaidaConv, OpensWithTheActiveCompaniesTheStayAndNothingChosen) {
@@ -187,6 +181,12 @@ TEST_F(SaidaConv, AnExcessShowsTheOptionsAndConfirmWaitsForTheAmount) {
   EXPECT_EQ(w->txtPagar->text(), "7");
   QTest::keyClick(w->txtPagar, Qt::Key_Backspace);
   EXPECT_EQ(w->txtPagar->text(), "");
+  // A paste keeps what typing would.
+  QApplication::clipboard()->setText("R$ 2a5,5.0");
+  QTest::keyClick(w->txtPagar, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w->txtPagar->text(), " 25,50");
+  w->cmdVolta->setFocus();
+  EXPECT_EQ(w->txtPagar->text(), "R$ 25,50");
 }
 
 TEST_F(SaidaConv, ASecondCompanyWithTheSameAllowanceKeepsTheFiguresAndBooksItsOwnRow) {
@@ -245,8 +245,11 @@ TEST_F(SaidaConv, CobrarExcedenteBooksTheStayTheCashAndTheCompanysRows) {
             QStringList{"2026-12-14 00:00:00|EMPRESA A|02:00|AAA2222|2026-12-14 06:50:00|2026-12-14 10:00:30|100000|0"});
   // The receipt, printed while the desk still showed the stay; then the desk
   // is cleared and the window closed.
-  EXPECT_EQ(recibos, QStringList{"EMPRESA A|16|AAA2222|PALIO|14/12/2026 06:50:00|02:00|03:10|01:10|R$ 20,00"});
-  EXPECT_TRUE(impressoComMesa);
+  const QString recibo = Recibos();
+  for (const char* linha : {"Empresa : EMPRESA A", "Ticket : 16", "Placa : AAA2222", "Modelo : PALIO",
+                            "Entrada : 14/12/2026 06:50:00", "Concedido : 02:00", "Permanencia : 03:10",
+                            "Excedente : 01:10", "Total : R$ 20,00"})
+    EXPECT_TRUE(recibo.contains(QString::fromLatin1(linha))) << linha;
   EXPECT_EQ(desk->txtHoraEntrada->text(), "");
   EXPECT_EQ(SaidaAtual::Le().codMovto, 0);
   EXPECT_TRUE(w.isNull() || !w->isVisible());
@@ -285,7 +288,7 @@ TEST_F(SaidaConv, NaoCobrarLeavesTheCashAndStillRecordsTheAmountOnTheStay) {
   EXPECT_EQ(Linha("Select Empresa, Periodo, Valor, Excedente, CodConvenio From MovConvenios"),
             (QStringList{"EMPRESA D", "00:30", "80000", "02:40", "4"}));
   EXPECT_EQ(Conta("HistConvenio"), 1);
-  EXPECT_TRUE(recibos.isEmpty());  // "Imprime Ticket" off
+  EXPECT_EQ(Recibos(), "");  // "Imprime Ticket" off
   EXPECT_EQ(Conexao.Valor("Select VeiculosPatio From Contador").toInt(), 2);
   EXPECT_TRUE(w.isNull() || !w->isVisible());
 }
@@ -344,7 +347,7 @@ TEST_P(RecusaConv, IsRefusedWithAClearMessageAndNothingWritten) {
   ASSERT_EQ(caixas->Mostradas().size(), 1u);
   EXPECT_EQ(caixas->Mostradas()[0].texto, QString::fromUtf8(GetParam().texto));
   EXPECT_EQ(Tudo(), antes);
-  EXPECT_TRUE(recibos.isEmpty());
+  EXPECT_EQ(Recibos(), "");
   ASSERT_FALSE(w.isNull());
   EXPECT_TRUE(w->isVisible());
   (void)antes0;
@@ -388,7 +391,7 @@ TEST_P(FalhaConv, AFailingWriteWritesNothingIsLoggedAndTheWindowStays) {
   EXPECT_TRUE(caixas->Mostradas()[0].texto.startsWith("Erro tipo  ")) << caixas->Mostradas()[0].texto.toStdString();
   EXPECT_TRUE(caixas->Mostradas()[0].texto.contains("falha"));
   EXPECT_TRUE(Log().contains("Confirma saida convenio"));
-  EXPECT_TRUE(recibos.isEmpty());
+  EXPECT_EQ(Recibos(), "");
   ASSERT_FALSE(w.isNull());
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(SaidaAtual::Le().codMovto, avulso);

@@ -259,4 +259,29 @@ TEST(Moeda, EstouroEDivisaoPorZeroSaoErros)
     EXPECT_EQ(m, maximo);
 }
 
+TEST(Moeda, FracoesDaPrimeiraHoraEmCentavosComMeioCentavoParaCima)
+{
+    struct Caso {
+        qint64 primeiraHora, meia, quarto;  // ten-thousandths
+    };
+    const Caso casos[] = {
+        { 25000, 12500, 6300 },      // 2,50: 1,25 and 0,625 -> 0,63
+        { 50000, 25000, 12500 },     // 5,00
+        { 11000, 5500, 2800 },       // 1,10: 0,55 and 0,275 -> 0,28
+        { 33300, 16700, 8300 },      // 3,33: 1,665 -> 1,67 and 0,8325 -> 0,83
+        { 100, 100, 0 },             // 0,01: 0,005 -> 0,01 and 0,0025 -> 0,00
+        { 200, 100, 100 },           // 0,02: 0,01 and 0,005 -> 0,01
+        { 300, 200, 100 },           // 0,03: 0,015 -> 0,02 and 0,0075 -> 0,01
+        { 199, 100, 0 },             // 0,0199: 0,00995 -> 0,01 and 0,004975 -> 0,00
+        { 0, 0, 0 },
+        { 123456789, 61728400, 30864200 },  // 12.345,6789: 6.172,83945 and 3.086,419725
+    };
+    for (const Caso& c : casos) {
+        const Moeda::Fracoes f = Moeda::CalculaFracao(Moeda::DeRaw(c.primeiraHora));
+        EXPECT_EQ(f.meiaHora.Raw(), c.meia) << c.primeiraHora;
+        EXPECT_EQ(f.quinzeMinutos.Raw(), c.quarto) << c.primeiraHora;
+    }
+    EXPECT_EQ(Moeda::CalculaFracao(Moeda::DeCentavos(250)).quinzeMinutos.FormatoMoeda(), "R$ 0,63");
+}
+
 } // namespace

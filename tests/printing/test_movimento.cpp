@@ -8,6 +8,7 @@
 #include "Datas.h"
 #include "ConectaADO.h"
 #include "Fixture.h"
+#include "LePdf.h"
 #include "ModGloboVar.h"
 #include "ModImpMovimento.h"
 #include "Relogio.h"
@@ -204,6 +205,15 @@ TEST_F(MovimentoImpresso, PrintsThePreviousMonthOfAnyYearOrderedByExit) {
   EXPECT_EQ(caixas->Mostradas().at(0).icone, Icone::Informacao);
   EXPECT_EQ(PlacasSelecionadas(), (QStringList{"NOV2025", "OUT2026", "NOVCEDO", "NOV2026"}));
   EXPECT_EQ(PaginasPdf(pdf), 1);
+  // What the page really shows, in the order it was laid out.
+  const auto paginas = LePdf::Textos(pdf);
+  ASSERT_EQ(paginas.size(), 1u);
+  const QStringList& t = paginas[0];
+  for (const char* s : {"14/12/2026", "RELATORIO DE MOVIMENTO DO MES 11", "Pag.: 1", "DATA", "COR", "NOV2025",
+                        "25/11/25 08:00", "FLUXO DE VEICULOS NO PERIODO : 4", "FIM"})
+    EXPECT_TRUE(t.contains(s)) << s;
+  EXPECT_FALSE(t.contains("DEZ2026"));
+  EXPECT_LT(t.indexOf("NOV2025"), t.indexOf("NOV2026"));
 }
 
 TEST_F(MovimentoImpresso, JanuarySelectsDecemberOfEveryYear) {

@@ -130,9 +130,13 @@ TEST_F(TelaConsulta, SearchBoxRulesPerSelection) {
   QTest::keyClick(c->txtPesquisa, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(c->txtPesquisa->text(), "XYZ9");
   Escolhe(c, 7);
-  QApplication::clipboard()->setText("3x1122026");
+  // A paste is one change: the mask sees its whole length.
+  QApplication::clipboard()->setText("3x-1");
   QTest::keyClick(c->txtPesquisa, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(c->txtPesquisa->text(), "31/12/2026");
+  EXPECT_EQ(c->txtPesquisa->text(), "31/");
+  QApplication::clipboard()->setText("122026");
+  QTest::keyClick(c->txtPesquisa, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(c->txtPesquisa->text(), "31/122026");
   // Text composed in one piece passes the key rules too.
   c->txtPesquisa->clear();
   Cola(c->txtPesquisa, "1/2/2026x");
@@ -237,6 +241,28 @@ TEST_F(TelaConsulta, AnotherSelectionOrClosingAbandonsARunningList) {
   QTest::mouseClick(c->cmdBusca, Qt::LeftButton);
   frmConsulta::AoCeder = nullptr;
   EXPECT_EQ(JanelaUnica<frmConsulta>::Atual(), nullptr);
+}
+
+// A window that reconnects, or writes a stay, while a list fills neither cuts
+// the list short nor slips into it: the list reads one snapshot.
+TEST_F(TelaConsulta, AReconnectDuringAListLeavesItWhole) {
+  CincoEstadias();
+  frmConsulta::DefineLinhasPorVez(1);
+  frmConsulta* c = Abre();
+  Escolhe(c, 7);
+  QTest::keyClicks(c->txtPesquisa, "01122026");
+  int vez = 0;
+  frmConsulta::AoCeder = [&](frmConsulta*) {
+    if (++vez != 2) return;
+    ConectaADO::ConectaBanco();
+    InsereEstadia({.entrada = Em(2026, 12, 14, 9, 59), .ticket = 99, .placa = "NOVA999"});
+  };
+  QTest::mouseClick(c->cmdBusca, Qt::LeftButton);
+  frmConsulta::AoCeder = nullptr;
+  EXPECT_EQ(c->Grade->Quantidade(), 5);
+  EXPECT_TRUE(caixas->Mostradas().empty());
+  QTest::mouseClick(c->cmdBusca, Qt::LeftButton);  // a new search sees it
+  EXPECT_EQ(c->Grade->Quantidade(), 6);
 }
 
 TEST_F(TelaConsulta, DoubleClickHandsTheYardPlateToTheExitDeskAndCloses) {

@@ -18,6 +18,7 @@
 #include "DRServicos.h"
 #include "Datas.h"
 #include "Fixture.h"
+#include "LePdf.h"
 #include "MotorRelatorio.h"
 #include "frmRelatorio.h"
 
@@ -208,7 +209,7 @@ TEST_P(LayoutRelatorio, PageHeaderDetailAndFooterWhereTheLayoutPutsThem) {
   EXPECT_TRUE(l.cabecalhoRelatorio.controles.empty());
   EXPECT_TRUE(l.rodapePagina.controles.empty());
 
-  const Tabela t = Preenche(l, e, 3);
+  Tabela t = Preenche(l, e, 3);
   const QDate hoje(2026, 12, 14);
   const auto doc = Documento(l, t, 15000, hoje);
   ASSERT_EQ(doc.paginas.size(), 1u);
@@ -298,7 +299,7 @@ TEST_P(LayoutRelatorio, RowsForThreePagesRepeatTheHeaderAndNumberThePages) {
   Layout l = e.cria();
   // Ten detail lines fit on a page; 25 rows make pages of 10, 10 and 5.
   const int altura = e.ph + 10 * e.d + e.pf;
-  const Tabela t = Preenche(l, e, 25);
+  Tabela t = Preenche(l, e, 25);
   const auto doc = Documento(l, t, altura, QDate(2026, 12, 14));
   ASSERT_EQ(doc.paginas.size(), 3u);
   const char* primeiraCaixa = e.colunas[0].caixa;
@@ -321,7 +322,7 @@ TEST_P(LayoutRelatorio, ReportFooterThatDoesNotFitGoesToAPageOfItsOwn) {
   SCOPED_TRACE(e.nome);
   Layout l = e.cria();
   const int altura = e.ph + 10 * e.d + e.pf;
-  const Tabela t = Preenche(l, e, 10);
+  Tabela t = Preenche(l, e, 10);
   const auto doc = Documento(l, t, altura, QDate(2026, 12, 14));
   ASSERT_EQ(doc.paginas.size(), 2u);
   EXPECT_EQ(Conta(doc.paginas[0], e.total), 0);
@@ -336,7 +337,7 @@ TEST_P(LayoutRelatorio, ReportFooterThatDoesNotFitGoesToAPageOfItsOwn) {
 TEST_P(LayoutRelatorio, EmptyReportPrintsHeaderAndFooterOnPageOne) {
   const Esperado e = Layouts()[GetParam()];
   Layout l = e.cria();
-  const Tabela t = Preenche(l, e, 0);
+  Tabela t = Preenche(l, e, 0);
   const auto doc = Documento(l, t, 15000, QDate(2026, 12, 14));
   ASSERT_EQ(doc.paginas.size(), 1u);
   const auto& p = doc.paginas[0];
@@ -391,6 +392,17 @@ TEST_F(JanelaRelatorio, PagesThroughAndPrintsEveryPageToPdf) {
   f->cmdPdf->click();
   EXPECT_TRUE(caixas->Mostradas().empty());
   EXPECT_EQ(PaginasPdf(pdf), 3);
+  // What page 1 really shows: header, headings, its 41 rows and nothing of page 2.
+  const std::vector<QStringList> paginas = LePdf::Textos(pdf);
+  ASSERT_EQ(paginas.size(), 3u);
+  const QStringList& p1 = paginas[0];
+  for (const char* t : {"TITULO DO RELATORIO", "EMPRESA MODELO", "14/12/2026", "1", "H1", "H7", "R1C1", "R41C7"})
+    EXPECT_TRUE(p1.contains(t)) << t;
+  EXPECT_FALSE(p1.contains("R42C1"));
+  EXPECT_FALSE(p1.contains("Total : R$ 9,99"));
+  EXPECT_TRUE(paginas[1].contains("R42C1"));
+  EXPECT_TRUE(paginas[1].contains("2"));
+  EXPECT_TRUE(paginas[2].contains("Total : R$ 9,99"));
   EXPECT_EQ(QFile::permissions(pdf) & (QFile::ReadGroup | QFile::ReadOther), 0);
 }
 
@@ -422,7 +434,7 @@ TEST_F(JanelaRelatorio, SecondRunOfALayoutReplacesTheContentsOfItsOneWindow) {
   frmRelatorio* b = frmRelatorio::Mostra(l, Preenche(l, e, 5), "SEGUNDO");
   EXPECT_EQ(a, b);
   EXPECT_EQ(b->windowTitle(), "SEGUNDO");
-  EXPECT_EQ(b->Dados().linhas.size(), 5u);
+  EXPECT_EQ(b->Dados().NumLinhas(), 5);
   EXPECT_EQ(frmRelatorio::Janela("DRMens"), b);
   EXPECT_EQ(frmRelatorio::Janela("DRCaixa"), nullptr);
   // Another layout has its own window.

@@ -84,8 +84,12 @@ class Relatorios : public TesteBanco {
   // The texts of one column of the report window's rows.
   static QStringList Coluna(frmRelatorio* f, const char* coluna) {
     QStringList r;
-    const int i = f->Dados().Indice(coluna);
-    for (const auto& l : f->Dados().linhas) r << Campo(f->Dados().tipos[i], l[i], coluna).Texto();
+    MotorRelatorio::Tabela& t = f->Dados();
+    const int i = t.Indice(coluna);
+    for (int n = 0; n < t.NumLinhas(); ++n) {
+      const auto& l = t.Linha(n);
+      r << Campo(t.tipos[i], l[i], coluna).Texto();
+    }
     return r;
   }
   static QString Legenda(frmRelatorio* f, const char* controle) { return f->LayoutAtual().Ctl(controle).legenda; }
@@ -184,6 +188,11 @@ TEST_F(Relatorios, EachProcedureSelectsOrdersTitlesAndTotals) {
       {"servicos placa", comPesquisa("ABC1234", ModRelatorios::RelServicosPorPlaca), "DRServicos",
        "LISTA SERVIÇOS POR PLACA", "LISTA SERVIÇOS POR PLACA", "Servico", {"LAVAGEM", "POLIMENTO"}, "Label7",
        "Total : R$ 80,00"},
+      {"servicos placa minuscula", comPesquisa("abc12%", ModRelatorios::RelServicosPorPlaca), "DRServicos",
+       "LISTA SERVIÇOS POR PLACA", "LISTA SERVIÇOS POR PLACA", "Servico", {"LAVAGEM", "POLIMENTO"}, "Label7",
+       "Total : R$ 80,00"},
+      {"servicos placa curinga", comPesquisa("%98_6", ModRelatorios::RelServicosPorPlaca), "DRServicos",
+       "LISTA SERVIÇOS POR PLACA", "LISTA SERVIÇOS POR PLACA", "Servico", {"CERA"}, "Label7", "Total : R$ 20,00"},
       {"convenios", ModRelatorios::RelConveniosMesAnterior, "DRConvenio", "MOVIMENTO CONVENIOS MES 11",
        "MOVIMENTO CONVENIOS MES 11", "Empresa", {"ABC LTDA", "ABRIL SA", "XYZ"}, "Label9", "Total : R$ 32,00"},
       {"convenio AB", comPesquisa("AB", ModRelatorios::RelConvenioPorEmpresa), "DRConvenio",
@@ -302,7 +311,7 @@ TEST_F(Relatorios, MonthOneNeverMatchesTenToTwelveAndATextThatIsNoNumberSelectsN
     ModRelatorios::RelFaturaMensMes();
     frmRelatorio* f = frmRelatorio::Janela("DRFaturaMens");
     ASSERT_TRUE(f);
-    EXPECT_EQ(static_cast<int>(f->Dados().linhas.size()), quantos);
+    EXPECT_EQ(f->Dados().NumLinhas(), quantos);
   }
 }
 
@@ -310,7 +319,7 @@ TEST_F(Relatorios, EmptySelectionShowsHeadingsAndAZeroTotal) {
   ModRelatorios::RelMensInativos();
   frmRelatorio* f = frmRelatorio::Janela("DRMens");
   ASSERT_TRUE(f);
-  EXPECT_TRUE(f->Dados().linhas.empty());
+  EXPECT_EQ(f->Dados().NumLinhas(), 0);
   EXPECT_EQ(Legenda(f, "Label9"), "Total : R$ 0,00");
   EXPECT_EQ(f->NumeroPaginas(), 1);
   QStringList textos;
@@ -323,7 +332,7 @@ TEST_F(Relatorios, EmptySelectionShowsHeadingsAndAZeroTotal) {
   ModRelatorios::RelPatioPorPlaca();
   frmRelatorio* p = frmRelatorio::Janela("DRPatio");
   ASSERT_TRUE(p);
-  EXPECT_TRUE(p->Dados().linhas.empty());
+  EXPECT_EQ(p->Dados().NumLinhas(), 0);
   for (const auto& i : p->Pagina(1).itens) EXPECT_FALSE(i.texto.startsWith("Total")) << i.texto.toStdString();
 }
 
@@ -341,13 +350,43 @@ TEST_F(Relatorios, TwoMonthlyCustomerListsInARowLeaveOneWindowShowingTheSecond) 
   EXPECT_EQ(janelas, 1);
 }
 
-TEST_F(Relatorios, ReportKeepsItsRowsWhenTheSharedCursorIsReopened) {
-  Mensalista("ANA", M(2026, 12, 20), 10000, "ATIVO");
-  ModRelatorios::RelMensAtivos();
-  Mensalista("BIA", M(2026, 12, 20), 10000, "ATIVO");
+TEST_F(Relatorios, ReportKeepsItsRowsWhenTheSharedCursorIsReopenedAndTheTableChanges) {
+  // More stays than one page, spread over two Novembers: the window shows
+  // page 1 at once and reads the others later.
+  for (int i = 0; i < 150; ++i)
+    Estadia(qPrintable(QString("P%1").arg(i, 3, 10, QChar('0'))), M(2025 + i % 2, 11, 1 + i / 10, 8),
+            M(2025 + i % 2, 11, 1 + i / 10, 9, i % 60));
+  ModRelatorios::RelPatioMesAnterior();
+  frmRelatorio* f = frmRelatorio::Janela("DRPatio");
+  ASSERT_TRUE(f);
+  ASSERT_EQ(f->Dados().NumLinhas(), 150);
+  EXPECT_GE(f->NumeroPaginas(), 3);
+  // Another window reconnects and the table changes before the last pages are seen.
   ConectaADO::ConectaBanco();
-  rsMensalidades.Open("Select * From Mensalidades Where Nome = ?", Conexao, {"BIA"});
-  EXPECT_EQ(Coluna(frmRelatorio::Janela("DRMens"), "Nome"), QStringList{"ANA"});
+  Conexao.Execute("Delete From Movto Where Placa Like 'P1%'");
+  Estadia("NOVA", M(2026, 11, 30, 8), M(2026, 11, 30, 9));
+  rsMovto.Open("Select * From Movto Where Placa = ?", Conexao, {"NOVA"});
+  const QStringList placas = Coluna(f, "Placa");
+  ASSERT_EQ(placas.size(), 150);
+  EXPECT_FALSE(placas.contains("NOVA"));
+  EXPECT_TRUE(placas.contains("P149"));
+  // Ordered by exit: every November of 2025 before those of 2026.
+  EXPECT_EQ(placas.first(), "P000");
+  EXPECT_EQ(placas.at(75), "P001");
+  f->MostraPagina(f->NumeroPaginas());
+  bool fim = false;
+  for (const auto& i : f->Pagina(f->NumeroPaginas()).itens) fim |= i.texto == "FIM";
+  EXPECT_TRUE(fim);
+}
+
+TEST_F(Relatorios, MonthSelectionStillWorksWhenTheColumnHoldsSomethingElseThanADate) {
+  Periodo("BOM", M(2026, 11, 10, 18), 1000);
+  Conexao.Execute(
+      "Insert Into MovCaixa (Operador, Abertura, Fechamento, Movto, Status) Values ('RUIM', NULL, 'x', 5, 1)");
+  ModRelatorios::RelCaixaMesAnterior();
+  frmRelatorio* f = frmRelatorio::Janela("DRCaixa");
+  ASSERT_TRUE(f);
+  EXPECT_EQ(Coluna(f, "Operador"), QStringList{"BOM"});
 }
 
 TEST_F(Relatorios, ServicesByDateWithEmptyOrInvalidValueAndCompanyWithCancelledBoxOpenNothing) {
@@ -363,7 +402,7 @@ TEST_F(Relatorios, ServicesByDateWithEmptyOrInvalidValueAndCompanyWithCancelledB
   // Services by plate with an empty box opens a report without rows.
   ModRelatorios::RelServicosPorPlaca();
   ASSERT_TRUE(frmRelatorio::Janela("DRServicos"));
-  EXPECT_TRUE(frmRelatorio::Janela("DRServicos")->Dados().linhas.empty());
+  EXPECT_EQ(frmRelatorio::Janela("DRServicos")->Dados().NumLinhas(), 0);
   EXPECT_TRUE(caixas->Textos().isEmpty());
 }
 
@@ -501,6 +540,16 @@ TEST_F(Prompts, ModeSwitchedWhileOpenKeepsTheCaptionButFollowsTheNewMode) {
   f->cmdOK->click();
   ASSERT_TRUE(frmRelatorio::Janela("DRPatio"));
   EXPECT_EQ(frmRelatorio::Janela("DRFaturaMens"), nullptr);
+}
+
+TEST_F(Prompts, OperatorWithoutTotalAccessGetsNoReportFromAnOpenPrompt) {
+  frmSelRelat* f = Abre(3);
+  QTest::keyClicks(f->txtPesq, "ABC");
+  Conexao.Execute("Update Operador Set TipoAcesso = 'PARCIAL'");  // an operator change meanwhile
+  f->cmdOK->click();
+  EXPECT_EQ(frmRelatorio::Janela("DRPatio"), nullptr);
+  ASSERT_EQ(caixas->Textos().size(), 1);
+  EXPECT_TRUE(caixas->Textos()[0].contains("TOTAL"));
 }
 
 TEST_F(Prompts, PastedTextPassesTheKeyFilter) {

@@ -207,6 +207,21 @@ TEST_F(RelTexto, JanuaryListsDecemberOfEveryYearAndMonthOneOnlyJanuary) {
   }
 }
 
+// The service history is read through its date index, one range a year: a
+// stored date alone and a full moment fall in the same month, at both ends,
+// in any year.
+TEST_F(RelTexto, ServiceMonthBoundsWithDatesAloneAndMoments) {
+  const char* const datas[] = {"2026-10-31 23:59:59", "2026-11-01", "2026-11-01 00:00:00", "1995-11-15 08:00:00",
+                               "2026-11-30 23:59:59", "2026-12-01",  "2026-12-01 00:00:00", "2205-11-15"};
+  int ticket = 0;
+  for (const char* d : datas)
+    Conexao.Execute("Insert Into HistServicos (DataMov, NTicket, Placa, Valor) Values (?, ?, 'AAA0000', 0)",
+                    {QString::fromLatin1(d), ++ticket});
+  QList<qint64> tickets;
+  for (const auto& s : ModRelTexto::LeServicos(11)) tickets << s.ticket.value_or(0);
+  EXPECT_EQ(tickets, (QList<qint64>{2, 3, 4, 5, 8}));
+}
+
 // The main window's clock writes the six reports.
 class AgendaRelatorios : public RelTexto {
  protected:

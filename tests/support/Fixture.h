@@ -9,9 +9,10 @@
 #include <stdexcept>
 
 #include "Caixas.h"
+#include "ConectaADO.h"
 
 // Thrown by the program's ending while a test runs.
-struct FimDoPrograma : std::runtime_error {
+struct FimDoPrograma : std::runtime_error, ProgramaEncerrado {
   explicit FimDoPrograma(int c) : std::runtime_error("fim do programa"), codigo(c) {}
   int codigo;
 };

@@ -1,0 +1,48 @@
+#pragma once
+// What the desk benchmarks share: the program pointed at a working copy of a
+// generated database of some size, the windows closed between benchmarks, the
+// login as the attendant confirms it, and a raw SQLCipher connection to the
+// same file for the raw transactions the actions are compared with.
+#include <QString>
+#include <map>
+#include <string>
+
+#include "Banco.h"
+
+class frmPrincipal;
+
+// A raw connection: the same file and key, prepared statements kept.
+class Bruto {
+ public:
+  ~Bruto() { Fecha(); }
+  void Abre(const QString& caminho);
+  void Fecha();
+  sqlite3_stmt* S(const char* sql, const Params& p = {});  // prepared once, values bound
+  int Linhas(const char* sql, const Params& p = {});        // reads every row and column
+  qint64 Um(const char* sql, const Params& p = {});         // the first column of the first row
+  QString Texto(const char* sql, const Params& p = {});
+  void Faz(const char* sql, const Params& p = {});          // a write (or BEGIN/COMMIT)
+
+ private:
+  sqlite3* db_ = nullptr;
+  std::map<std::string, sqlite3_stmt*> preparados_;
+};
+
+namespace Balcao {
+// Points the program and the raw connection at the working copy of that many
+// days (copied once per run from the cache), the clock at GeraTrafego::Agora(),
+// pauses off, every window closed.
+void Prepara(int dias);
+// Closes everything and removes the working copies.
+void Encerra();
+void FechaJanelas();
+Bruto& Raw();
+// A plate (or key) no other call of this run gave: the letter and 6 digits.
+QString Unica(QChar letra);
+// The login window with the generated user's name and password typed.
+void AbreLogin();
+// Its CONFIRMA, as far as the program goes before waiting for the operator.
+void Login();
+// The main window, after a login when there is none.
+frmPrincipal* Principal();
+}  // namespace Balcao

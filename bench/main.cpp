@@ -1,0 +1,75 @@
+// The benchmarks' program: Qt's offscreen platform (the desk benchmarks drive
+// real windows), message boxes answered by a script, then the figures table.
+//   bench_cantiluz [Google Benchmark options]
+//   bench_cantiluz --gera-dias=N     only makes (or finds) the cached database of N days
+//   bench_cantiluz --memoria-dias=N  logs in on N days and prints the memory then in use
+//   bench_cantiluz --sem-memoria     skips the memory measures at the end
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <cstdio>
+#include <cstring>
+
+#include "Balcao.h"
+#include "Caixas.h"
+#include "GeraTrafego.h"
+#include "Medidas.h"
+
+namespace {
+// Resident memory of this process, in MB.
+double MemoriaMb() {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& l : f.readAll().split('\n'))
+    if (l.startsWith("VmRSS:")) return l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+  return 0;
+}
+
+// In a process of its own, so that nothing else measured stays in memory.
+void MedeMemoria(const char* programa) {
+  for (int dias : Medidas::kTamanhos) {
+    QProcess p;
+    p.start(QString::fromLocal8Bit(programa), {QStringLiteral("--memoria-dias=%1").arg(dias)});
+    p.waitForFinished(-1);
+    const QByteArray saida = p.readAllStandardOutput();
+    const int i = saida.indexOf("MEMORIA ");
+    if (i >= 0) Medidas::RegistraMemoria(dias, saida.mid(i + 8).split('\n').value(0).toDouble());
+  }
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  RoteiroCaixas caixas;  // no box waits for a click
+  bool memoria = true;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--gera-dias=", 12) == 0) {
+      std::printf("%s\n", qPrintable(GeraTrafego::PastaGerada(std::atoi(argv[i] + 12))));
+      return 0;
+    }
+    if (std::strncmp(argv[i], "--memoria-dias=", 15) == 0) {
+      Balcao::Prepara(std::atoi(argv[i] + 15));
+      Balcao::Principal();
+      std::printf("MEMORIA %.1f\n", MemoriaMb());
+      Balcao::Encerra();
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--sem-memoria") == 0) {
+      memoria = false;
+      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+      --argc;
+      --i;
+    }
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  Balcao::Encerra();
+  if (memoria) MedeMemoria(argv[0]);
+  Medidas::ImprimeTabela();
+  return 0;
+}

@@ -1,0 +1,95 @@
+// Keys and focus as an attendant meets them: Tab out of the price box of the
+// services register, the customer box of the services window after a
+// services-only entry, a click into that box, and where the entry desk starts.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "Banco.h"
+#include "ConectaADO.h"
+#include "Dados.h"
+#include "Fixture.h"
+#include "Janelas.h"
+#include "frmAdServ.h"
+#include "frmEntrada.h"
+#include "frmServicos.h"
+
+namespace {
+std::string S(const QString& t) { return t.toStdString(); }
+
+class Foco : public TesteBanco {
+ protected:
+  static void Ativa(QWidget* w) {
+    w->show();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QApplication::processEvents();
+  }
+  static QWidget* Atual() { return QApplication::focusWidget(); }
+};
+
+TEST_F(Foco, TabLeavesThePriceBoxOfTheServicesRegisterAndFormatsTheAmount) {
+  frmServicos* w = JanelaUnica<frmServicos>::Obtem();
+  Ativa(w);
+  QTest::mouseClick(w->BT[0], Qt::LeftButton);
+  QTest::keyClicks(w->txtServico, "polimento");
+  w->txtValor->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(w->txtValor, "12,5");
+  QTest::keyClick(w->txtValor, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_NE(Atual(), w->txtValor);
+  EXPECT_EQ(S(w->txtValor->text()), "R$ 12,50");
+}
+
+TEST_F(Foco, ServicesOnlyEntryLeavesTheCustomerPromptSelectedAndAClickSelectsItToo) {
+  Dados::InsereModelo("GOL");
+  frmEntrada* e = JanelaUnica<frmEntrada>::Obtem();
+  Ativa(e);
+  e->optAvulso->setFocus();
+  QTest::keyClick(e->optAvulso, Qt::Key_Return);
+  QTest::keyClick(Atual(), Qt::Key_Return);
+  QTest::keyClicks(e->txtPlaca, "ABC1234");
+  QTest::mouseClick(e->cmdConfirma, Qt::LeftButton);
+  ASSERT_TRUE(e->cmdServicos->isEnabled());
+  caixas->Responde(Resposta::Nao);  // parking is not charged: services only
+  QTest::mouseClick(e->cmdServicos, Qt::LeftButton);
+
+  frmAdServ* s = JanelaUnica<frmAdServ>::Atual();
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+  QApplication::processEvents();
+  EXPECT_EQ(Atual(), s->txtCliente);
+  EXPECT_EQ(S(s->txtCliente->text()), "DIGITE O NOME DO CLIENTE");
+  EXPECT_EQ(S(s->txtCliente->selectedText()), "DIGITE O NOME DO CLIENTE");
+
+  // Elsewhere, then a click into the middle of the prompt: the whole prompt
+  // is selected again, so typing replaces it.
+  s->txtFone->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  QTest::mouseClick(s->txtCliente, Qt::LeftButton, {}, s->txtCliente->rect().center());
+  QApplication::processEvents();
+  EXPECT_EQ(S(s->txtCliente->selectedText()), "DIGITE O NOME DO CLIENTE");
+  QTest::keyClicks(s->txtCliente, "jose");
+  EXPECT_EQ(S(s->txtCliente->text()), "JOSE");
+}
+
+TEST_F(Foco, TheEntryDeskStartsWhereItsTabOrderStarts) {
+  auto* principal = new QMainWindow;  // deleted with the other windows
+  auto* area = new QMdiArea(principal);
+  principal->setCentralWidget(area);
+  principal->resize(1000, 700);
+  Janelas::DefineAreaMdi(area);
+  Ativa(principal);
+  frmEntrada* e = JanelaUnica<frmEntrada>::Obtem();
+  Janelas::MostraFilho(e);
+  QApplication::processEvents();
+  EXPECT_EQ(Atual(), e->optAvulso) << (Atual() ? Atual()->metaObject()->className() : "nothing");
+  EXPECT_EQ(S(e->LblMens->text()), "PRESSIONE ENTER PARA INICIAR A ENTRADA.");
+  FechaJanelas();
+  Janelas::DefineAreaMdi(nullptr);
+}
+}  // namespace
