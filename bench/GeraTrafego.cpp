@@ -400,6 +400,9 @@ QString PastaGerada(const Opcoes& o) {
   QDir(temp).removeRecursively();
   std::fprintf(stderr, "Gerando %d dias de tráfego em %s...\n", o.dias, qPrintable(pasta));
   Gera(temp, o);
+  // Files holding data are the owner's alone.
+  for (const char* f : {"/BD/Estacao.db", "/Cantiluz.ini"})
+    QFile::setPermissions(temp + QLatin1String(f), QFile::ReadOwner | QFile::WriteOwner);
   QFile f(temp + QStringLiteral("/pronto"));
   f.open(QIODevice::WriteOnly);
   f.write(QByteArray::number(kVersao));
