@@ -243,6 +243,7 @@ void frmAdServ::List1_Click() {
 }
 
 void frmAdServ::EscolhePlaca(const QString& placa) {
+  ultimoFoco_ = nullptr;
   auto procura = [&] {
     const auto achados = List1->findItems(placa, Qt::MatchExactly);
     return achados.isEmpty() ? nullptr : achados.first();
@@ -405,12 +406,15 @@ bool frmAdServ::eventFilter(QObject* obj, QEvent* ev) {
     if (obj == txtCliente) return AuxJanelas::MaiusculaAoDigitar(txtCliente, k);
     if (obj == txtFone) return TeclaFone(k);
   } else if (ev->type() == QEvent::FocusIn) {
-    // Coming back to the control that had the focus when the window is
-    // activated again is no new arrival; a focus given while the window was
-    // not active yet (the entry desk handing a plate over) is one.
+    // The focus coming back to the control that had it last, when the window
+    // or its frame is activated again (a click on the title bar), is no new
+    // arrival; the operator's own moves (click, Tab) are, and so is a focus
+    // given while the window was not active yet (the entry desk handing a
+    // plate over: choosing a plate starts afresh).
     const auto razao = static_cast<QFocusEvent*>(ev)->reason();
-    const bool volta = razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason;
-    if (volta && obj == ultimoFoco_) return false;
+    const bool doOperador = razao == Qt::MouseFocusReason || razao == Qt::TabFocusReason ||
+                            razao == Qt::BacktabFocusReason || razao == Qt::ShortcutFocusReason;
+    if (!doOperador && obj == ultimoFoco_) return false;
     ultimoFoco_ = obj;
     if (obj == txtCliente) txtCliente_GotFocus();
     if (obj == txtTotal) txtTotal_Change();

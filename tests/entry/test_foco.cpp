@@ -92,4 +92,30 @@ TEST_F(Foco, TheEntryDeskStartsWhereItsTabOrderStarts) {
   FechaJanelas();
   Janelas::DefineAreaMdi(nullptr);
 }
+// Activating the services window's frame again (a click on its title bar)
+// gives the focus back to the customer box: no new arrival, the typed name
+// stays.
+TEST_F(Foco, TheFrameTakingTheFocusBackKeepsTheTypedCustomer) {
+  auto* principal = new QMainWindow;  // deleted with the other windows
+  auto* area = new QMdiArea(principal);
+  principal->setCentralWidget(area);
+  principal->resize(1200, 900);
+  Janelas::DefineAreaMdi(area);
+  Ativa(principal);
+  frmAdServ* s = JanelaUnica<frmAdServ>::Obtem();
+  Janelas::MostraFilho(s);
+  QApplication::processEvents();
+  s->txtCliente->setEnabled(true);
+  QTest::mouseClick(s->txtCliente, Qt::LeftButton, {}, s->txtCliente->rect().center());
+  QTest::keyClicks(s->txtCliente, "jose");
+  ASSERT_EQ(S(s->txtCliente->text()), "JOSE");
+  // What the frame does on a click of its title bar: it takes the focus, then
+  // gives it back to the control that had it.
+  QWidget* moldura = s->parentWidget();
+  ASSERT_NE(moldura, nullptr);
+  moldura->setFocus(Qt::OtherFocusReason);
+  s->txtCliente->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(S(s->txtCliente->text()), "JOSE");
+}
 }  // namespace
