@@ -33,6 +33,7 @@
 #include "Dialogos.h"
 #include "GravaErros.h"
 #include "Janelas.h"
+#include "ModAcesso.h"
 #include "ModFormata.h"
 #include "Moeda.h"
 #include "frmPrincipal.h"
@@ -371,16 +372,19 @@ void frmSistema::Alterar() {
 void frmSistema::Gravar() {
   BT[0]->setEnabled(true);
   BT[1]->setEnabled(false);
-  for (int n = 0; n < 25; ++n)
-    if (TX[n]->text().isEmpty()) {
-      MsgBox(MensagemVazio(n), Icone::Informacao, n == 4 ? QStringLiteral("atenção") : QStringLiteral("Atenção"));
-      // The box may stand on a page that is not shown.
-      for (QWidget* p = TX[n]->parentWidget(); p; p = p->parentWidget())
-        if (const int i = SSTab1->indexOf(p); i >= 0) SSTab1->setCurrentIndex(i);
-      TX[n]->setFocus();
-      return;
-    }
   try {
+    // The window may have been opened by another operator: the rights are
+    // those of the operator at the moment of the save.
+    if (!ModAcesso::ConfereTotal(QStringLiteral("alterar a configuração"))) return;
+    for (int n = 0; n < 25; ++n)
+      if (TX[n]->text().isEmpty()) {
+        MsgBox(MensagemVazio(n), Icone::Informacao, n == 4 ? QStringLiteral("atenção") : QStringLiteral("Atenção"));
+        // The box may stand on a page that is not shown.
+        for (QWidget* p = TX[n]->parentWidget(); p; p = p->parentWidget())
+          if (const int i = SSTab1->indexOf(p); i >= 0) SSTab1->setCurrentIndex(i);
+        TX[n]->setFocus();
+        return;
+      }
     // The row is rewritten in place, by column position, from every control;
     // #28 is not touched. Every value is read before the one update, so a box
     // that holds no amount leaves the row as it was.
@@ -434,6 +438,9 @@ void frmSistema::Gravar() {
 
 void frmSistema::InsereLogo() {
   try {
+    // The rights of the operator at the moment of the click, not of the one
+    // who opened the window.
+    if (!ModAcesso::ConfereTotal(QStringLiteral("inserir a logomarca"))) return;
     const QString arquivo =
         Cdlg(this, QStringLiteral("Inserir Logotipo da Empresa"), QStringLiteral("Arquivos JPEG (*.jpg)"));
     if (arquivo.isEmpty()) return;

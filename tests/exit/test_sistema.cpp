@@ -437,6 +437,54 @@ TEST_F(Sistema, AFailingUpdateLeavesRowAndCaptionAndShowsNoSuccess) {
   delete principal;
 }
 
+TEST_F(Sistema, LeftOpenAfterAChangeToAPartialOperatorItSavesAndInstallsNothing) {
+  frmPrincipal* principal = JanelaUnica<frmPrincipal>::Obtem();
+  principal->show();
+  const QString titulo = principal->windowTitle();
+  const QString logo = QDir(Pasta()).filePath("Logo.jpg");
+  const QString escolhida = QDir(Pasta()).filePath("marca.jpg");
+  QImage img(16, 16, QImage::Format_RGB32);
+  img.fill(Qt::red);
+  ASSERT_TRUE(img.save(escolhida, "JPG"));
+  bool pediuArquivo = false;
+  frmSistema::Cdlg = [&](QWidget*, const QString&, const QString&) {
+    pediuArquivo = true;
+    return escolhida;
+  };
+  const QStringList antes = Linhas("Empresa");
+  frmSistema* w = Abre();
+  // The operator changes while the window stays open.
+  Conexao.Execute("Insert Into Acesso (Usuario, Senha, TipoAcesso) Values (?, ?, ?)", {"JOAO", "x", "PARCIAL"});
+  Conexao.Execute("Update Operador Set Operador = ?, TipoAcesso = ?", {"JOAO", "PARCIAL"});
+  Clica(w->BT[0]);
+  Digita(w->TX[0], "OUTRO NOME");
+  Clica(w->BT[1]);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(caixas->Mostradas()[0].texto, "Somente um usuário com nível de acesso TOTAL pode alterar a configuração.");
+  EXPECT_EQ(Linhas("Empresa"), antes);
+  EXPECT_EQ(principal->windowTitle(), titulo);
+  EXPECT_FALSE(w->BT[1]->isEnabled());
+  caixas->Limpa();
+
+  Clica(w->BT[3]);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(caixas->Mostradas()[0].texto, "Somente um usuário com nível de acesso TOTAL pode inserir a logomarca.");
+  EXPECT_FALSE(pediuArquivo);
+  EXPECT_FALSE(QFile::exists(logo));
+  EXPECT_EQ(JanelaUnica<frmSistema>::Atual(), w);
+  caixas->Limpa();
+
+  // Back to a "TOTAL" operator, the same window saves.
+  Conexao.Execute("Update Operador Set Operador = ?, TipoAcesso = ?", {kUsuario, "TOTAL"});
+  Clica(w->BT[0]);
+  Clica(w->BT[1]);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(caixas->Mostradas()[0].texto, "Os dados foram alterados com sucesso !!");
+  EXPECT_EQ(Coluna(0).toString(), "OUTRO NOME");
+  w->close();
+  delete principal;
+}
+
 TEST_F(Sistema, OpenedFromTheMenuAndTheToolbarForTotalOnly) {
   frmPrincipal* p = JanelaUnica<frmPrincipal>::Obtem();
   p->show();
