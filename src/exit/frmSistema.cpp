@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QValidator>
 #include <QVBoxLayout>
 #include <optional>
 #include <stdexcept>
@@ -91,6 +92,28 @@ const char* const kMensagens[25] = {
     "Campo 15 minutos é obrigatório.",
 };
 
+// The most characters the operator can type into a money box. The amounts
+// the editor writes there itself (currency format) may be longer and stay
+// whole: a box length would cut them ("R$ 1.234,56" to "R$ 1.234,5") and the
+// save would store the cut amount. An amount in the currency format (which
+// no key can type: "R" and "$" are dropped) and a change that shortens the
+// text are always taken.
+class LimiteDigitado : public QValidator {
+ public:
+  LimiteDigitado(QLineEdit* caixa, int limite) : QValidator(caixa), limite_(limite) {
+    QObject::connect(caixa, &QLineEdit::textChanged, this, [this](const QString& t) { tamanho_ = t.size(); });
+  }
+  State validate(QString& texto, int&) const override {
+    if (texto.size() <= limite_ || texto.size() < tamanho_) return Acceptable;
+    const auto v = Moeda::Converte(texto);
+    return v && v->FormatoMoeda() == texto ? Acceptable : Invalid;
+  }
+
+ private:
+  qsizetype limite_;
+  qsizetype tamanho_ = 0;
+};
+
 // A failure of the save with the reason that the error log records.
 [[noreturn]] void Falha(const QString& descricao) { throw ErroBanco(13, descricao, QStringLiteral("frmSistema")); }
 
@@ -126,7 +149,12 @@ void frmSistema::MontaTela() {
   for (int n = 0; n < 25; ++n) {
     auto* t = new QLineEdit(this);
     t->setObjectName(QStringLiteral("TX%1").arg(n));
-    t->setMaxLength(kCampos[n].tamanho);
+    if (EhDinheiro(n)) {
+      t->setMaxLength(32767);
+      t->setValidator(new LimiteDigitado(t, kCampos[n].tamanho));
+    } else {
+      t->setMaxLength(kCampos[n].tamanho);
+    }
     Cadastros::DefineCor(t, Cadastros::kVerdeClaro);
     TX[n] = t;
     auto* l = new QLabel(QString::fromUtf8(kCampos[n].legenda), this);
