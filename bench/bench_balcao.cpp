@@ -139,7 +139,8 @@ void FechaJanelas() {
 }
 
 void Prepara(int dias) {
-  if (g_dias == dias && Conexao.Aberta()) return;
+  // Other benchmarks point the program at copies of their own.
+  if (g_dias == dias && Conexao.Aberta() && Copias().count(dias) && Config::PastaPrograma() == Copias()[dias]) return;
   FechaJanelas();
   ConectaADO::FechaBanco();
   if (!Copias().count(dias)) Copias()[dias] = GeraTrafego::CopiaDeTrabalho(dias);

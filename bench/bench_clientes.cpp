@@ -83,9 +83,11 @@ void BM_BaixaMensalidadeAposConectar(benchmark::State& st) {
 }
 BENCHMARK(BM_BaixaMensalidadeAposConectar)->Arg(730)->Arg(2920)->Unit(benchmark::kMillisecond);
 
-// The settlement of a hundred open stays of one company.
+// The settlement of a hundred open stays of one company (with a second argument of 1,
+// right after the window's reconnect).
 void BM_BaixaConvenioCemEstadias(benchmark::State& st) {
   Base(static_cast<int>(st.range(0)));
+  const bool reconecta = st.range(1) != 0;
   const qint64 conv = GeraTrafego::kConvenioSemEstadias;
   const QDateTime agora = GeraTrafego::Agora();
   for (auto _ : st) {
@@ -103,6 +105,7 @@ void BM_BaixaConvenioCemEstadias(benchmark::State& st) {
       }
       t.Confirma();
     }
+    if (reconecta) ConectaADO::ConectaBanco();
     st.ResumeTiming();
     if (auto recusa = ModConvenio::ConfereBaixa()) st.SkipWithError(recusa->toStdString().c_str());
     ModConvenio::Baixa(conv, cods);
@@ -111,5 +114,10 @@ void BM_BaixaConvenioCemEstadias(benchmark::State& st) {
     st.SkipWithError("stays left after the settlement");
   ConectaADO::FechaBanco();
 }
-BENCHMARK(BM_BaixaConvenioCemEstadias)->Arg(730)->Arg(2920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaixaConvenioCemEstadias)
+    ->Args({730, 0})
+    ->Args({2920, 0})
+    ->Args({730, 1})
+    ->Args({2920, 1})
+    ->Unit(benchmark::kMillisecond);
 }  // namespace

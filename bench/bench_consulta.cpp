@@ -20,8 +20,15 @@ namespace L = ListasConsulta;
 
 // A working copy per database size, connected, the clock at the generator's
 // "now" and the reports folder inside the copy.
+// The working copies, removed when the program ends.
+struct Copias : std::map<int, QString> {
+  ~Copias() {
+    for (const auto& [dias, pasta] : *this) GeraTrafego::RemoveCopia(pasta);
+  }
+};
+
 void Usa(int dias) {
-  static std::map<int, QString> copias;
+  static Copias copias;
   static int atual = -1;
   if (atual == dias) return;
   if (!copias.count(dias)) {

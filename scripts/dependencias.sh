@@ -1,7 +1,7 @@
 # Installs the Debian packages the project needs, when any is missing.
 # Sourced by scripts/run and scripts/test.
 PACOTES="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6opengl6-dev \
-libsqlcipher-dev libsodium-dev libgtest-dev libbenchmark-dev libgl-dev"
+libsqlcipher-dev libsodium-dev libgtest-dev libbenchmark-dev libgl-dev libxcb1-dev"
 
 instala_dependencias() {
   local faltam=()

@@ -131,6 +131,9 @@ void frmDespesas::txtDataMov_LostFocus() {
 }
 
 void frmDespesas::cmdConfirma_Click() {
+  // The access key clicks without the date box losing the focus first: its
+  // leaving rule is applied here, so the date stored is the one shown.
+  txtDataMov_LostFocus();
   const auto obrigatorio = [](QLineEdit* caixa) {
     if (!caixa->text().isEmpty()) return true;
     MsgBox(QStringLiteral("Campo obrigatório"), Icone::Informacao, QStringLiteral("Atenção"));

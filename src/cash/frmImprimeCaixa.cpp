@@ -136,6 +136,11 @@ bool frmImprimeCaixa::LeDatas(QDate& inicio, QDate& fim) {
 }
 
 void frmImprimeCaixa::cmdImprime_Click() {
+  // The access key clicks without the date box losing the focus first: the
+  // boxes are written as leaving them writes them, so the statement prints
+  // the dates as the boxes show them afterwards.
+  FormataData(txtDataInicial);
+  FormataData(txtDataFinal);
   if (optExtratoDia->isChecked()) {
     ImpExtratoDia();
   } else if (optExtratoPeriodo->isChecked()) {

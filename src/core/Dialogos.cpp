@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "Relogio.h"
 
@@ -44,13 +45,19 @@ class FiltroEnter : public QObject {
 }  // namespace
 
 namespace Dialogos {
+int LarguraDoTitulo(const QWidget* janela) {
+  QFont f = janela->font();
+  f.setBold(true);
+  return QFontMetrics(f).horizontalAdvance(janela->windowTitle()) + 120;
+}
+
 void Posiciona(QWidget* janela, int topo, int esquerda, int altura, int largura) {
-  janela->setFixedSize(Twips(largura), Twips(altura));
+  janela->setFixedSize(std::max(Twips(largura), LarguraDoTitulo(janela)), Twips(altura));
   janela->move(Twips(esquerda), Twips(topo));
 }
 
 void Centraliza(QWidget* janela, int altura, int largura) {
-  janela->setFixedSize(Twips(largura), Twips(altura));
+  janela->setFixedSize(std::max(Twips(largura), LarguraDoTitulo(janela)), Twips(altura));
   if (QScreen* tela = QGuiApplication::primaryScreen()) {
     QRect r = janela->frameGeometry();
     r.moveCenter(tela->availableGeometry().center());

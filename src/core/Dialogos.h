@@ -24,7 +24,12 @@ namespace Dialogos {
 // Window sizes and positions are kept in twips (15 per pixel).
 constexpr int Twips(int t) { return t / 15; }
 
-// Places a window at top/left with height/width, all in twips, fixed size.
+// Room a window needs for its whole caption in a window manager's title bar:
+// the caption in bold plus room for an icon and three buttons.
+int LarguraDoTitulo(const QWidget* janela);
+
+// Places a window at top/left with height/width, all in twips, fixed size
+// (wider when its caption would not fit whole).
 void Posiciona(QWidget* janela, int topo, int esquerda, int altura, int largura);
 // Fixed size in twips, centred on the screen.
 void Centraliza(QWidget* janela, int altura, int largura);

@@ -474,7 +474,7 @@ void Recordset::Open(const QString& sql, ConexaoBD& c, const Params& p) {
   stmt_ = s;
   comRowid_ = comRowid;
   tabela_ = umaTabela ? tabela : QString();
-  dependencias_ = c.TabelasDe(sql);
+  dependencias_.clear();
   porChave_ = false;
   lidas_.clear();
   visChave_.clear();
@@ -493,8 +493,10 @@ void Recordset::Open(const QString& sql, ConexaoBD& c, const Params& p) {
     const bool temLinha = sqlite3_step(mx) == SQLITE_ROW && sqlite3_column_type(mx, 0) != SQLITE_NULL;
     limite_ = temLinha ? sqlite3_column_int64(mx, 0) : std::numeric_limits<qint64>::min();
     sqlite3_finalize(mx);
-  } else if (g_rastreio) {
-    g_rastreio(preparada);
+  } else {
+    // Only a cursor that still reads must know the tables it reads.
+    dependencias_ = c.TabelasDe(sql);
+    if (g_rastreio) g_rastreio(preparada);
   }
   rows_.clear();
   vis_.clear();

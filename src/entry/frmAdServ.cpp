@@ -149,6 +149,7 @@ frmAdServ::frmAdServ() {
   connect(cmdFecha, &QPushButton::clicked, this, [this] { close(); });
 
   AuxJanelas::PreVisualizaTeclas(this, this);
+  Janelas::Imovel(this);  // its frame cannot be moved
   Form_Load();
 }
 

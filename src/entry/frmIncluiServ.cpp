@@ -79,6 +79,7 @@ frmIncluiServ::frmIncluiServ() {
   connect(cmdVolta, &QPushButton::clicked, this, [this] { close(); });
 
   AuxJanelas::PreVisualizaTeclas(this, this);
+  Janelas::Imovel(this);  // cannot be moved
   Form_Load();
 }
 

@@ -1,6 +1,7 @@
 #include "FechaEstadia.h"
 
 #include "Banco.h"
+#include "ConectaADO.h"
 #include "Relogio.h"
 
 namespace FechaEstadia {
@@ -24,6 +25,13 @@ QString TextoPermanencia(qint32 horas, qint32 minutos) {
 }
 
 bool Fecha(ConexaoBD& conexao, const Pedido& pedido, Fechada* fechada) {
+  // The shared stay cursor is left on the stay being closed. A reconnect
+  // leaves it over the whole table, which a write to Movto would make it read
+  // in full first.
+  if (&conexao == &Conexao) {
+    rsMovto.Close();
+    rsMovto.Open(QStringLiteral("Select * From Movto Where CodMovto = ?"), conexao, {pedido.codMovto});
+  }
   Recordset rs;
   rs.Open(QStringLiteral("Select Vaga, NTicket From Movto Where CodMovto = ? And ControleSaida = ?"), conexao,
           {pedido.codMovto, false});

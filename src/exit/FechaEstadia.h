@@ -47,7 +47,8 @@ struct Fechada {
 // closed; frees the first parking space of its number (none when the number
 // is not in Vagas); lowers the yard count of the counters row (no lower
 // bound). Meant to run inside the caller's Transacao together with the
-// caller's own writes.
+// caller's own writes. On the program's connection the shared cursor rsMovto
+// is reopened on that stay (as it was before the writes).
 //
 // Returns false and writes nothing when the stay is missing or no longer open
 // (closed or cancelled meanwhile): the caller then refuses the exit with

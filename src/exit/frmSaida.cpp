@@ -200,7 +200,7 @@ void frmSaida::Form_Load() {
     const QSignalBlocker bloqueio(List1);
     List1->clear();
   }
-  CarregaLista();
+  LeLista();
   cmdConfirma->setEnabled(false);
   cmdConv->setEnabled(false);
   LblMens->Mostra(QStringLiteral("DIGITE A PLACA DO VEICULO"));
@@ -238,6 +238,10 @@ void frmSaida::LimpaCampos() {
 
 void frmSaida::CarregaLista() {
   ConectaADO::ConectaBanco();
+  LeLista();
+}
+
+void frmSaida::LeLista() {
   rsMovto.Close();
   rsMovto.Open(QStringLiteral("Select * From Movto Where ControleSaida = ?"), Conexao, {false});
   QStringList placas;

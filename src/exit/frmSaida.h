@@ -92,6 +92,7 @@ class frmSaida : public QWidget {
   void MontaTela();
   void MostraVeiculo();
   void TrocaModo();
+  void LeLista();  // the plates of the open stays, appended to the list
   void RegrasPlaca();
   bool EstadiaNaTela() const;
   bool txtPlaca_KeyPress(QKeyEvent* k);

@@ -324,6 +324,16 @@ void frmSaidaConv::cmdConfirma_Click() {
       Recusa(QStringLiteral("Não existe caixa aberto para registrar o excedente. Abra o caixa ou escolha Não Cobrar."));
       return;
     }
+    // The shared cursors of the tables written are reopened on the rows this
+    // booking touches: after the window's reconnect they stand over whole
+    // tables, which a write would make them read in full first.
+    rsMovCaixa.Close();
+    rsMovCaixa.Open(QStringLiteral("Select * From MovCaixa Where Status = ?"), Conexao, {false});
+    rsMovConvenios.Close();
+    rsMovConvenios.Open(QStringLiteral("Select * From MovConvenios Where CodConvenio = ?"), Conexao, {empresa.codigo});
+    rsHistConvenio.Close();  // the history only grows: opened on no row
+    rsHistConvenio.Open(QStringLiteral("Select * From HistConvenio Where rowid > (Select Max(rowid) From HistConvenio)"),
+                        Conexao);
     Transacao t(Conexao);
     LblMens->Mostra(cobrar ? QStringLiteral("Processando saida....") : QStringLiteral("Processando saida..."));
     Pausa(200);

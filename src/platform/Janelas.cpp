@@ -9,6 +9,11 @@
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QGuiApplication>
+
+#ifdef CANTILUZ_COM_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace {
 QPointer<QMdiArea> g_area;
@@ -30,6 +35,38 @@ class Vigia : public QObject {
 
  private:
   QEventLoop* loop_;
+};
+}  // namespace
+
+namespace {
+const char* const kImovel = "cantiluz_imovel";
+
+// Keeps the watched window where it was when shown.
+class Pino : public QObject {
+ public:
+  explicit Pino(QWidget* w, bool soJanela) : QObject(w), soJanela_(soJanela) {}
+  void Fixa(const QPoint& lugar) {
+    lugar_ = lugar;
+    posto_ = true;
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* w = static_cast<QWidget*>(o);
+    if (soJanela_ && !w->isWindow()) return false;  // inside a frame: the frame is pinned
+    if (e->type() == QEvent::Show) {
+      Fixa(w->pos());
+    } else if (e->type() == QEvent::Move && posto_ && !repondo_ && w->isVisible() && w->pos() != lugar_) {
+      repondo_ = true;
+      w->move(lugar_);
+      repondo_ = false;
+    }
+    return false;
+  }
+
+ private:
+  bool soJanela_;
+  QPoint lugar_;
+  bool posto_ = false;
+  bool repondo_ = false;
 };
 }  // namespace
 
@@ -127,6 +164,11 @@ void MostraFilho(QWidget* janela) {
         sub->setFixedSize(dentro + bordas);
       }
       sub->move(lugar);
+      if (janela->property(kImovel).toBool()) {
+        auto* pino = new Pino(sub, false);
+        pino->Fixa(lugar);
+        sub->installEventFilter(pino);
+      }
       QObject::connect(janela, &QObject::destroyed, sub, [sub]() { sub->deleteLater(); });
     }
     sub->show();
@@ -136,9 +178,71 @@ void MostraFilho(QWidget* janela) {
     if (focoInicial && janela->isAncestorOf(focoInicial) && focoInicial->isVisibleTo(janela))
       focoInicial->setFocus(Qt::OtherFocusReason);
   } else {
+    AjustaMoldura(janela);
     janela->show();
     janela->raise();
   }
+}
+
+DicasMoldura DicasDaMoldura(Qt::WindowFlags flags, bool imovel) {
+  DicasMoldura d;
+  const Qt::WindowFlags botoes =
+      Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+  if (!(flags & Qt::CustomizeWindowHint) || !(flags & Qt::WindowTitleHint) || (flags & botoes) ||
+      (flags & Qt::FramelessWindowHint))
+    return d;
+  d.aplica = true;
+  d.decoracoes = kMwmDecorBorda | kMwmDecorTitulo;
+  d.funcoes = imovel ? 0 : kMwmFuncaoMover;
+  return d;
+}
+
+namespace {
+#ifdef CANTILUZ_COM_XCB
+void EscreveDicas(QWidget* janela) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || !janela->isWindow()) return;
+  const DicasMoldura d = DicasDaMoldura(janela->windowFlags(), janela->property("cantiluz_imovel").toBool());
+  if (!d.aplica) return;
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  if (!c) return;
+  static const char nome[] = "_MOTIF_WM_HINTS";
+  xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof nome - 1, nome), nullptr);
+  if (!r) return;
+  const xcb_atom_t atomo = r->atom;
+  free(r);
+  // flags (functions and decorations given), functions, decorations, input mode, status
+  const quint32 dicas[5] = {1u | 2u, d.funcoes, d.decoracoes, 0, 0};
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(janela->winId()), atomo, atomo, 32, 5,
+                      dicas);
+  xcb_flush(c);
+}
+#else
+void EscreveDicas(QWidget*) {}
+#endif
+
+// Writes the hints again whenever Qt writes its own (window made again,
+// flags changed) and before the window is shown.
+class VigiaMoldura : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::WinIdChange || e->type() == QEvent::Show)
+      EscreveDicas(static_cast<QWidget*>(o));
+    return false;
+  }
+};
+}  // namespace
+
+void AjustaMoldura(QWidget* janela) {
+  if (!janela || !janela->isWindow() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  if (!janela->property("cantiluz_moldura").toBool()) {
+    janela->setProperty("cantiluz_moldura", true);
+    janela->installEventFilter(new VigiaMoldura(janela));
+  }
+  // Written before the window is mapped, when the window manager reads them.
+  janela->winId();
+  EscreveDicas(janela);
 }
 
 void MostraModal(QWidget* janela) {
@@ -150,6 +254,7 @@ void MostraModal(QWidget* janela) {
   }
   QPointer<QWidget> w(janela);
   janela->setWindowModality(Qt::ApplicationModal);
+  AjustaMoldura(janela);
   janela->show();
   QEventLoop loop;
   Vigia vigia(janela, &loop);
@@ -159,9 +264,16 @@ void MostraModal(QWidget* janela) {
 void DefineGanchoModal(GanchoModal g) { g_gancho = std::move(g); }
 GanchoModal GanchoModalAtual() { return g_gancho; }
 
+void Imovel(QWidget* janela) {
+  if (!janela || janela->property(kImovel).toBool()) return;
+  janela->setProperty(kImovel, true);
+  janela->installEventFilter(new Pino(janela, true));
+}
+
 void MostraSemModal(QWidget* janela) {
   if (!janela) return;
   janela->setWindowFlag(Qt::Window, true);
+  AjustaMoldura(janela);
   janela->show();
   janela->raise();
   janela->activateWindow();

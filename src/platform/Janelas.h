@@ -29,6 +29,29 @@ using GanchoModal = std::function<void(QWidget*)>;
 void DefineGanchoModal(GanchoModal g);
 GanchoModal GanchoModalAtual();
 
+// The frame a window manager is asked to draw for a top-level window (the
+// Motif hints of X11): which decorations and which functions. A fixed
+// tool-window frame with a title and no buttons (CustomizeWindowHint and
+// WindowTitleHint without the button hints) gets the border and the title
+// only, and no function but moving (none for a window that cannot be moved).
+// Qt itself leaves the decorations to the window manager there, which then
+// draws every button.
+struct DicasMoldura {
+  bool aplica = false;  // false: the frame Qt asks for is right
+  quint32 funcoes = 0;
+  quint32 decoracoes = 0;
+};
+enum : quint32 { kMwmFuncaoMover = 4, kMwmDecorBorda = 2, kMwmDecorTitulo = 8 };
+DicasMoldura DicasDaMoldura(Qt::WindowFlags flags, bool imovel);
+// Applies them to the window, now and whenever its native window is made
+// again (X11 only; nothing elsewhere). MostraModal and MostraSemModal call it.
+void AjustaMoldura(QWidget* janela);
+
+// A window that cannot be moved: it stays where it was when shown (its frame
+// inside the main window, or the window itself on the screen); a move made
+// by dragging its title bar is put back at once.
+void Imovel(QWidget* janela);
+
 // Shows a window modelessly on top of the main window.
 void MostraSemModal(QWidget* janela);
 

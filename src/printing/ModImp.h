@@ -104,7 +104,9 @@ void ImpTicketVaga(qint64 codMovto);
 // error log (origin "Erro de impressão no modulo " + the routine's name) and
 // shows "Erro de impressão, verifique a impressora..." (title "Atenção!");
 // the rest of the printout and the company block are then not printed.
-// While another printout holds the port a new one is not started.
+// While another printout holds the port a new one is not started: the
+// agreement exit receipt and the cash receipts, which follow a booking, then
+// fail as above; the other printouts ignore the request.
 
 // Agreement exit receipt. Fields are the texts of the boxes as shown:
 // empresa, periodo, tempo, excede and pagar from the agreement exit window

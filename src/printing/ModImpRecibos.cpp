@@ -67,8 +67,10 @@ QStringList TextoCaixa(const QString& titulo, const QString& assinatura, const Q
   return l;
 }
 
+// The cash receipts and the agreement exit receipt follow a booking: while
+// another printout holds the port they fail as any printing failure does
+// (logged and shown), so the operator learns the receipt was not printed.
 void ImprimeCaixa(const QString& rotina, const QStringList& linhas) {
-  if (PortaImpressora::Ocupada()) return;
   try {
     Envia(linhas);
   } catch (...) {
@@ -158,7 +160,6 @@ QStringList TextoSaidaConvenio(const DadosSaidaConvenio& d, const QDateTime& sai
 
 void ImpSaidaConvenio(const DadosSaidaConvenio& d) {
   if (!ConfereImpressora()) return;
-  if (PortaImpressora::Ocupada()) return;
   try {
     Envia(TextoSaidaConvenio(d, Relogio::Agora(), MensagemEmpresa()));
   } catch (...) {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPen>
@@ -39,21 +40,33 @@ QFont FonteQt(const Fonte& f) {
 }
 
 Medidas MedidasReais() {
-  // Metrics are made once per font: a report measures every field it places.
+  // Metrics are made once per font, and the width of a text once per font and
+  // text: a long report measures the same operators, kinds and colours on
+  // every line.
   struct Cache {
     std::vector<std::pair<Fonte, QFontMetricsF>> fontes;
-    const QFontMetricsF& De(const Fonte& f) {
-      for (const auto& [chave, m] : fontes)
-        if (chave == f) return m;
+    std::vector<QHash<QString, qreal>> larguras;
+    int De(const Fonte& f) {
+      for (int i = 0; i < static_cast<int>(fontes.size()); ++i)
+        if (fontes[i].first == f) return i;
       fontes.emplace_back(f, QFontMetricsF(FonteQt(f)));
-      return fontes.back().second;
+      larguras.emplace_back();
+      return static_cast<int>(fontes.size()) - 1;
+    }
+    qreal Largura(const Fonte& f, const QString& t) {
+      const int i = De(f);
+      QHash<QString, qreal>& h = larguras[i];
+      if (const auto it = h.constFind(t); it != h.constEnd()) return *it;
+      const qreal l = fontes[i].second.horizontalAdvance(t);
+      if (h.size() < 20000) h.insert(t, l);
+      return l;
     }
   };
   auto cache = std::make_shared<Cache>();
   Medidas m;
-  m.larguraMedia = [cache](const Fonte& f) { return cache->De(f).averageCharWidth(); };
-  m.larguraTexto = [cache](const Fonte& f, const QString& t) { return cache->De(f).horizontalAdvance(t); };
-  m.alturaLinha = [cache](const Fonte& f) { return cache->De(f).height(); };
+  m.larguraMedia = [cache](const Fonte& f) { return cache->fontes[cache->De(f)].second.averageCharWidth(); };
+  m.larguraTexto = [cache](const Fonte& f, const QString& t) { return cache->Largura(f, t); };
+  m.alturaLinha = [cache](const Fonte& f) { return cache->fontes[cache->De(f)].second.height(); };
   return m;
 }
 
@@ -110,6 +123,14 @@ void Imprime(QPrinter& impressora, const Documento& doc, int de, int ate) {
     if (!arquivo.isEmpty()) QFile::remove(arquivo);
     throw ErroImpressao(motivo);
   };
+  if (!arquivo.isEmpty()) {
+    // The file is made owner-only before anything of the report is in it.
+    QFile f(arquivo);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+      f.close();
+    }
+  }
   QPainter p;
   if (!p.begin(&impressora)) descarta("a impressora não pôde começar o documento");
   const double escala = impressora.resolution() / 1440.0;
@@ -124,5 +145,7 @@ void Imprime(QPrinter& impressora, const Documento& doc, int de, int ate) {
     Desenha(p, doc.paginas[n - 1]);
   }
   if (!p.end()) descarta("a impressora não terminou o documento");
+  // A file printed to holds the report's data: readable by its owner only.
+  if (!arquivo.isEmpty()) QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
 }
 }  // namespace ModeloPagina

@@ -92,6 +92,6 @@ void AplicaMargens(QPrinter& impressora, const Documento& doc);
 // Prints the pages numbered de..ate (from 1; 0 for the last) of a document, or
 // all of them. Throws ErroImpressao when the printer fails; the print run is
 // then aborted and a PDF file it was writing is removed, so nothing of it is
-// left.
+// left. A file printed to (PDF) is made readable by its owner only.
 void Imprime(QPrinter& impressora, const Documento& doc, int de = 1, int ate = 0);
 }  // namespace ModeloPagina

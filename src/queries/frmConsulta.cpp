@@ -19,6 +19,7 @@
 #include "EntradaTexto.h"
 #include "GradeConsulta.h"
 #include "GravaErros.h"
+#include "Janelas.h"
 #include "ModFormata.h"
 #include "ModImp.h"
 #include "Relogio.h"
@@ -153,10 +154,11 @@ frmConsulta::frmConsulta() {
   });
   connect(txtPesquisa, &QLineEdit::textChanged, this, [this] { txtPesquisa_Change(); });
 
-  // The yard printouts hide the print button once they have printed.
-  QPointer<frmConsulta> eu(this);
-  ModImp::DefineEscondeImprimePatio([eu] {
-    if (eu) eu->cmdImprime->hide();
+  // The yard printouts hide the print button of the open query screen once
+  // they have printed (a screen closing and the next one opening never clear
+  // each other's).
+  ModImp::DefineEscondeImprimePatio([] {
+    if (frmConsulta* c = JanelaUnica<frmConsulta>::Atual()) c->cmdImprime->hide();
   });
 
   // Key preview: the window sees every key first; Enter acts as Tab.
@@ -165,7 +167,7 @@ frmConsulta::frmConsulta() {
   Form_Load();
 }
 
-frmConsulta::~frmConsulta() { ModImp::DefineEscondeImprimePatio(nullptr); }
+frmConsulta::~frmConsulta() = default;
 
 int frmConsulta::Selecao() const { return cboSelecao->currentIndex(); }
 
@@ -186,6 +188,8 @@ void frmConsulta::cboSelecao_Click() {
   // Any list still filling the grid is abandoned, and a stoppable search
   // with it.
   ++geracao_;
+  const int minha = ++selecoes_;
+  QPointer<frmConsulta> eu(this);
   if (cmdBusca->text() == kParar) {
     cmdBusca->setText(kBuscar);
     Parar = true;
@@ -210,7 +214,8 @@ void frmConsulta::cboSelecao_Click() {
       MontaGradeMovimento();
       // Pasted or dropped text follows the same rules as typed keys.
       if (sel == 7)
-        EntradaTexto::Aplica(txtPesquisa, {.aceita = [](QChar c) { return ModFormata::TeclaAceita(c, QStringLiteral("/")); }});
+        EntradaTexto::Aplica(txtPesquisa,
+                             {.aceita = [](QChar c) { return ModFormata::TeclaAceita(c, QStringLiteral("/")); }});
       else
         EntradaTexto::Aplica(txtPesquisa, {.maiusculas = true, .descartados = QStringLiteral("-")});
       txtPesquisa->setMaxLength(10);
@@ -230,7 +235,9 @@ void frmConsulta::cboSelecao_Click() {
     case 13: MensalistasPatio(); total = true; break;
     default: break;
   }
-  // The list may have closed the window or started another selection.
+  // The list may have closed the window or another selection may have been
+  // applied meanwhile: that one has set the window up.
+  if (!eu || fechando_ || selecoes_ != minha) return;
   LblTotal->setVisible(total);
   setWindowTitle(QStringLiteral("Consulta Geral ") + QStringLiteral(" -> ") + cboSelecao->currentText());
 }

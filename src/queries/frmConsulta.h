@@ -90,7 +90,8 @@ class frmConsulta : public QWidget {
   // The search box's rules for the typed text of the current selection.
   QString FiltraPesquisa(const QString& texto) const;
 
-  int geracao_ = 0;
+  int geracao_ = 0;   // raised by every list and selection: a running list gives up when it changes
+  int selecoes_ = 0;  // raised by every selection applied
   bool fechando_ = false;
   bool ajustando_ = false;
 };

@@ -75,28 +75,6 @@ bool Tabela::LeMais(int n) {
   return !fonte;
 }
 
-Tabela Tabela::Copia(Recordset& rs) {
-  Tabela t;
-  for (int i = 0; i < rs.ColunaCount(); ++i) t.colunas << rs.NomeColuna(i);
-  if (rs.Bof() && rs.Eof()) return t;
-  rs.MoveFirst();
-  bool tiposLidos = false;
-  while (!rs.Eof()) {
-    std::vector<QVariant> linha;
-    linha.reserve(t.colunas.size());
-    for (int i = 0; i < t.colunas.size(); ++i) {
-      Campo c = rs.Fields(i);
-      if (!tiposLidos) t.tipos.push_back(c.Tipo());
-      linha.push_back(c.Bruto());
-    }
-    tiposLidos = true;
-    t.linhas.push_back(std::move(linha));
-    rs.MoveNext();
-  }
-  rs.MoveFirst();
-  return t;
-}
-
 QString FormataValor(const Campo& valor, Formato formato) {
   if (valor.Nulo()) return {};
   switch (formato) {

@@ -91,9 +91,6 @@ struct Tabela {
   std::shared_ptr<FonteTabela> fonte;         // the rows still to read
   int total = -1;                             // number of rows with a source
 
-  // Copies every row of the cursor, from its first; the cursor is left on
-  // its first row.
-  static Tabela Copia(Recordset& rs);
   // Position of a column by name (any case); -1 when missing.
   int Indice(const QString& coluna) const;
   int NumLinhas() const { return fonte || total >= 0 ? total : static_cast<int>(linhas.size()); }

@@ -183,8 +183,6 @@ bool frmRelatorio::Imprime(QPrinter& impressora) {
     for (int n = 1; n <= static_cast<int>(plano.size()); ++n)
       doc.paginas.push_back(MotorRelatorio::MontaPagina(layout_, dados_, plano, n, altura, hoje_));
     ModeloPagina::Imprime(impressora, doc);
-    if (!impressora.outputFileName().isEmpty())
-      QFile::setPermissions(impressora.outputFileName(), QFile::ReadOwner | QFile::WriteOwner);
     return true;
   } catch (const std::exception&) {
     MsgBox(QStringLiteral("Erro na impressão"), Icone::Informacao, QStringLiteral("Atenção"));

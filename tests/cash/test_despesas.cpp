@@ -128,6 +128,23 @@ TEST_F(Despesas, DateMaskAndTodayForAShortDate) {
   EXPECT_EQ(w->txtDataMov->text(), "14/12/2026");
 }
 
+// "&Confirma" reached by its access key from the date box: the box's leaving
+// rule still applies, so a two-digit year gives today's date, the date the
+// box shows afterwards.
+TEST_F(Despesas, AccessKeyFromTheDateBoxStoresTheDateLeavingWouldGive) {
+  frmDespesas* w = Abre();
+  Digita(w->txtDesc, "x");
+  Digita(w->txtValor, "1");
+  w->txtDataMov->setFocus();
+  QTest::keyClick(w->txtDataMov, Qt::Key_Backspace);
+  QTest::keyClicks(w->txtDataMov, "011226");
+  QTest::keyClick(w->txtDataMov, Qt::Key_C, Qt::AltModifier);
+  QTest::qWait(200);  // the access key's click is animated
+  EXPECT_EQ(caixas->Textos(), QStringList{QStringLiteral("Dados lançados com sucesso !")});
+  EXPECT_EQ(w->txtDataMov->text(), "14/12/2026");
+  EXPECT_EQ(Conexao.Valor("Select DataMov From Despesa").toString(), "2026-12-14 00:00:00");
+}
+
 TEST_F(Despesas, EachBoxIsRequiredAndUpperCaseAsTyped) {
   frmDespesas* w = Abre();
   QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);

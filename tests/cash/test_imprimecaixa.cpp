@@ -173,6 +173,21 @@ TEST_F(ImprimeCaixa, MonthAndExpenseStatementsFromTheWindow) {
   EXPECT_TRUE(caixas->Mostradas().empty());
 }
 
+// "&Imprimir" reached by its access key from a date box: the box is written
+// as leaving it writes it, and the statement prints it so.
+TEST_F(ImprimeCaixa, AccessKeyFromADateBoxPrintsTheDateAsLeavingWritesIt) {
+  frmImprimeCaixa* w = Abre();
+  Clica(w->optDespesa);
+  QTest::keyClicks(w->txtDataInicial, "010326");
+  QTest::keyClick(w->txtDataInicial, Qt::Key_Return);
+  QTest::keyClicks(w->txtDataFinal, "311226");
+  QTest::keyClick(w->txtDataFinal, Qt::Key_I, Qt::AltModifier);
+  QTest::qWait(200);  // the access key's click is animated
+  EXPECT_TRUE(caixas->Mostradas().empty());
+  EXPECT_TRUE(Dados::Impresso().contains("DE 01/03/2026 A 31/12/2026\r\n")) << Dados::Impresso().left(120).toStdString();
+  EXPECT_EQ(w->txtDataFinal->text(), "31/12/2026");
+}
+
 TEST_F(ImprimeCaixa, MovementReportGoesThroughThePrinterDialog) {
   int relatorios = 0;
   frmImprimeCaixa::DefineRelatorioMovimento([&](QPrinter&) { ++relatorios; });

@@ -348,6 +348,7 @@ TEST_F(BaixaMens, WithoutAPrinterThePaymentIsStillBooked) {
 
 TEST_F(BaixaMens, AFailingLastWriteLeavesEverythingAsItWasAndPrintsNothing) {
   Cliente("ANA", "AAA1111", "BBB2222", QDate(2026, 12, 10));
+  Conexao.Execute("Update Mensalidades Set Pago = 'NÃO'");  // overdue: the payment's refresh writes "SIM"
   Pedido("BBB2222", 3, Moeda::DeReais(20));
   // Overdue, so the payment's paid-flag refresh really writes the row.
   Conexao.Execute("Update Mensalidades Set Pago = 'NÃO'");

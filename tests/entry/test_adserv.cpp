@@ -300,6 +300,18 @@ class CancelaOrdem : public OrdemServicos {
     Conexao.Execute("Update Movto Set SoServicos = 1 Where Placa = 'ABC1234'");
   }
   void Nivel(const QString& nivel) { Conexao.Execute("Update Operador Set TipoAcesso = ?", {nivel}); }
+  // A user of level "TOTAL" logs in at the supervisor dialog (the open one,
+  // or one shown for it).
+  static void LoginSupervisor() {
+    frmSupervisor* s = JanelaUnica<frmSupervisor>::Obtem();
+    Janelas::MostraSemModal(s);
+    s->TX[0]->setFocus();
+    QTest::keyClicks(s->TX[0], "admin");
+    s->TX[1]->setFocus();
+    QTest::keyClicks(s->TX[1], "senha1");
+    QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
   static qint64 PedidoAbc() { return Conta("ItensServicos", "Placa = 'ABC1234'") + Conta("SaldoServico", "Placa = 'ABC1234'"); }
 };
 
@@ -342,9 +354,10 @@ TEST_F(CancelaOrdem, AnsweringNoDeletesNothing) {
 
 TEST_F(CancelaOrdem, PartialOperatorGoesThroughTheSupervisor) {
   Nivel("PARCIAL");
+  frmSupervisor::Tentativas = 3;
   frmAdServ* w = Abre();
   Escolhe(w, "ABC");
-  ModGloboVar::AutorizadoSupervisor = false;
+  ASSERT_FALSE(ModGloboVar::AutorizadoSupervisor);
 
   // Without authorisation: the supervisor is called, nothing is asked or deleted.
   QTest::mouseClick(w->cmdCancela, Qt::LeftButton);
@@ -353,10 +366,11 @@ TEST_F(CancelaOrdem, PartialOperatorGoesThroughTheSupervisor) {
   EXPECT_FALSE(ModGloboVar::AutorizadoSupervisor);
   ASSERT_NE(JanelaUnica<frmSupervisor>::Atual(), nullptr);
   EXPECT_TRUE(JanelaUnica<frmSupervisor>::Atual()->isVisible());
-  JanelaUnica<frmSupervisor>::Atual()->close();
 
   // A "TOTAL" login in the supervisor dialog authorises once.
-  ModGloboVar::AutorizadoSupervisor = true;
+  LoginSupervisor();
+  EXPECT_TRUE(ModGloboVar::AutorizadoSupervisor);
+  EXPECT_EQ(JanelaUnica<frmSupervisor>::Atual(), nullptr);  // it closed
   caixas->Responde(Resposta::Nao);
   QTest::mouseClick(w->cmdCancela, Qt::LeftButton);
   ASSERT_EQ(caixas->Mostradas().size(), 1u);
@@ -372,11 +386,13 @@ TEST_F(CancelaOrdem, PartialOperatorGoesThroughTheSupervisor) {
   // Choosing a plate withdraws an authorisation, by typing or by a click,
   // even on the plate already chosen.
   Escolhe(w, "XYZ");
-  ModGloboVar::AutorizadoSupervisor = true;
+  LoginSupervisor();
+  ASSERT_TRUE(ModGloboVar::AutorizadoSupervisor);
   Escolhe(w, "ABC");
   Escolhe(w, "XYZ");
   EXPECT_FALSE(ModGloboVar::AutorizadoSupervisor);
-  ModGloboVar::AutorizadoSupervisor = true;
+  LoginSupervisor();
+  ASSERT_TRUE(ModGloboVar::AutorizadoSupervisor);
   QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {},
                     w->List1->visualItemRect(w->List1->currentItem()).center());
   EXPECT_EQ(w->txtPlaca->text(), "XYZ9876");
@@ -386,7 +402,8 @@ TEST_F(CancelaOrdem, PartialOperatorGoesThroughTheSupervisor) {
   EXPECT_EQ(Conta("SaldoServico", "Placa = 'XYZ9876'"), 1);
 
   // Closing the window withdraws it too.
-  ModGloboVar::AutorizadoSupervisor = true;
+  LoginSupervisor();
+  ASSERT_TRUE(ModGloboVar::AutorizadoSupervisor);
   w->close();
   EXPECT_FALSE(ModGloboVar::AutorizadoSupervisor);
 }

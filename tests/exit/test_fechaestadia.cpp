@@ -106,6 +106,16 @@ TEST_F(Fechamento, ClosesTheRowFreesTheSpaceAndLowersTheCount) {
   EXPECT_EQ(Conexao.Valor("Select VeiculosPatio From Contador").toInt(), 1);
 }
 
+TEST_F(Fechamento, LeavesTheSharedStayCursorOnTheClosedStayWithoutReadingTheTable) {
+  ConectaADO::ConectaBanco();  // every cursor over its whole table, unread
+  Transacao t(Conexao);
+  ASSERT_TRUE(FechaEstadia::Fecha(Conexao, {.codMovto = estadia, .permanencia = "x"}));
+  t.Confirma();
+  EXPECT_EQ(rsMovto.RecordCount(), 1);
+  EXPECT_EQ(rsMovto.Fields("CodMovto").Inteiro(), estadia);
+  EXPECT_EQ(rsMovto.Fields("Placa").Texto(), "BBB2222");
+}
+
 TEST_F(Fechamento, AgreementWayWritesTheKindAndTheAmount) {
   Transacao t(Conexao);
   ASSERT_TRUE(FechaEstadia::Fecha(Conexao, {.codMovto = estadia, .permanencia = "3 Horas :10 Minutos",

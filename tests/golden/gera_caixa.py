@@ -90,6 +90,13 @@ for e, p, m, c in [("14/12/2026 08:00:00", "ABC1234", "GOL", "BRANCO"),
     l += colunas((5, "COR     : " + c)) + [centro(SEP38)]
 grava("patio_avulsos.txt", l + [""] * 7 + empresa(SEP38))
 grava("patio_mensalistas_vazio.txt", colunas((10, "LISTA MENSALISTAS PATIO")) + [""] + [""] * 7 + empresa(SEP38))
+l = colunas((10, "LISTA MENSALISTAS PATIO")) + [""]
+for e, p, m, c in [("14/12/2026 07:00:00", "MEN1111", "KA", "PRETO"),
+                   ("14/12/2026 07:30:00", "MEN2222", "CELTA", "CINZA")]:
+    l += colunas((5, "ENTRADA : " + e)) + colunas((5, "PLACA   : " + p)) + colunas((5, "MODELO  : " + m))
+    l += colunas((5, "COR     : " + c)) + [centro(SEP38)]
+grava("patio_mensalistas.txt", l + [""] * 7 + empresa(SEP38))
+grava("patio_avulsos_vazio.txt", colunas((12, "LISTA AVULSOS PATIO")) + [""] + [""] * 7 + empresa(SEP38))
 
 # ---------------------------------------------------------------- cash statements
 def cabecalho_caixa(titulo, segunda):

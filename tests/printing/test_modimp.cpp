@@ -38,9 +38,12 @@ TEST(LinhaImpressa, CentredAndTabCentredLines) {
   EXPECT_EQ(Centrado("SERVICOS ADICIONAIS"), QString(10, ' ') + "SERVICOS ADICIONAIS");
   EXPECT_EQ(Centrado(""), QString(20, ' '));
   EXPECT_EQ(CentradoTab(""), QString(19, ' '));
-  EXPECT_EQ(Centrado(Tracos(38)), " " + Tracos(38));
-  EXPECT_EQ(Centrado(Tracos(40)), Tracos(40));
-  EXPECT_EQ(CentradoTab(Tracos(40)), Tracos(40));
+  const QString tracos38 = "--------------------------------------";
+  const QString tracos40 = "----------------------------------------";
+  EXPECT_EQ(Tracos(38), tracos38);
+  EXPECT_EQ(Centrado(tracos38), " --------------------------------------");
+  EXPECT_EQ(Centrado(tracos40), "----------------------------------------");
+  EXPECT_EQ(CentradoTab(tracos40), "----------------------------------------");
   // "RETIRADA" begins in column 17 centred, in column 16 tab-centred.
   EXPECT_EQ(Centrado("RETIRADA").indexOf('R') + 1, 17);
   EXPECT_EQ(CentradoTab("RETIRADA").indexOf('R') + 1, 16);
@@ -89,8 +92,8 @@ TEST(TextoTicket, BothFormsCentreTheTicketLineAfterTwelveBlanks) {
   EXPECT_EQ(simples.first(), QString(12, ' ') + "Nro Ticket : 152");
   EXPECT_EQ(vaga.first(), QString(12, ' ') + "Nro Ticket  : 152");
   EXPECT_EQ(vaga.at(1), QString(12, ' ') + "Vaga N      : 3");
-  EXPECT_EQ(simples.size(), 11 + ModImp::kLinhasFinais);
-  EXPECT_EQ(vaga.size(), 12 + ModImp::kLinhasFinais);
+  EXPECT_EQ(simples.size(), 18);  // eleven lines and the seven of the feed
+  EXPECT_EQ(vaga.size(), 19);
   // The second message comes before the first; the last seven lines are empty.
   EXPECT_EQ(simples.at(7).trimmed(), "M2");
   EXPECT_EQ(simples.at(9).trimmed(), "M1");
@@ -99,7 +102,7 @@ TEST(TextoTicket, BothFormsCentreTheTicketLineAfterTwelveBlanks) {
 
 TEST(TextoTicket, EmptySpaceLabelPrintsTheLabelAlone) {
   const QStringList l = ModImp::TextoTicket(ModImp::MontaTicketVaga(Estadia152(), ""), ModImp::Separador38(), "", "");
-  EXPECT_EQ(l.at(1), LinhaImpressa::Centrado("Vaga N      : "));
+  EXPECT_EQ(l.at(1), "             Vaga N      : ");  // thirteen blanks before it
   EXPECT_EQ(l.at(8), QString(20, ' '));  // empty message: an empty centred line
 }
 

@@ -205,6 +205,7 @@ TEST_F(MovimentoImpresso, PrintsThePreviousMonthOfAnyYearOrderedByExit) {
   EXPECT_EQ(caixas->Mostradas().at(0).icone, Icone::Informacao);
   EXPECT_EQ(PlacasSelecionadas(), (QStringList{"NOV2025", "OUT2026", "NOVCEDO", "NOV2026"}));
   EXPECT_EQ(PaginasPdf(pdf), 1);
+  EXPECT_EQ(QFile::permissions(pdf) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther), 0);
   // What the page really shows, in the order it was laid out.
   const auto paginas = LePdf::Textos(pdf);
   ASSERT_EQ(paginas.size(), 1u);

@@ -145,12 +145,18 @@ TEST_F(Recibos, YardListsSelectTheirKindStillInTheYardAndHideThePrintButton) {
 TEST_F(Recibos, MonthlyYardListHasOnlyMonthlyCustomers) {
   Dados::InstalaImpressora();
   Dados::InsereEstadia("ABC1234", "GOL", "BRANCO", false, 1, M(2026, 12, 14, 8, 0));
+  const qint64 men2 = Dados::InsereEstadia("MEN2222", "CELTA", "CINZA", false, 5, M(2026, 12, 14, 7, 30));
   const qint64 men = Dados::InsereEstadia("MEN1111", "KA", "PRETO", false, 4, M(2026, 12, 14, 7, 0));
-  Conexao.Execute("Update Movto Set Modalidade = 'MENSALISTA' Where CodMovto = ?", {men});
+  Conexao.Execute("Update Movto Set Modalidade = 'MENSALISTA' Where CodMovto In (?, ?)", {men, men2});
   ModImp::ImpMensalistasPatio();
-  const QByteArray p = Dados::Impresso();
-  EXPECT_TRUE(p.contains("PLACA   : MEN1111\r\n"));
-  EXPECT_FALSE(p.contains("ABC1234"));
+  EXPECT_EQ(Dados::Impresso(), Golden("patio_mensalistas.txt"));
+
+  // Without casual customers in the yard: title, empty lines, company block.
+  Conexao.Execute("Update Movto Set ControleSaida = 1 Where Placa = 'ABC1234'");
+  Dados::InstalaImpressora();
+  ModImp::ImpAvulsosPatio();
+  EXPECT_EQ(Dados::Impresso(), Golden("patio_avulsos_vazio.txt"));
+  EXPECT_TRUE(caixas->Mostradas().empty());
 }
 
 // The routines that check for a printer show the notice and print nothing;
@@ -212,6 +218,31 @@ INSTANTIATE_TEST_SUITE_P(
                       Falha{"Convenio", [] { ModImp::ImpConvenio({}); }, "ImpConvenio"},
                       Falha{"Avulsos", [] { ModImp::ImpAvulsosPatio(); }, "ImpAvulsosPatio"}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// A receipt that follows a booking while another printout holds the port (a
+// yard list letting the window system work between its rows) is reported,
+// not dropped in silence.
+TEST_F(Recibos, ReceiptsAfterABookingReportAPortHeldByAnotherPrintout) {
+  const struct {
+    std::function<void()> imprime;
+    const char* rotina;
+  } casos[] = {{[] { ModImp::ImpRetirada("R$ 1,00"); }, "ImpRetirada"},
+               {[] { ModImp::ImpSuprimento("R$ 1,00"); }, "ImpSuprimento"},
+               {[] { ModImp::ImpSaidaConvenio({}); }, "ImpSaidaConvenio"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.rotina);
+    Dados::InstalaImpressora();
+    caixas->Limpa();
+    {
+      PortaImpressora outra;
+      ASSERT_TRUE(outra.Abre());
+      c.imprime();
+    }
+    EXPECT_TRUE(Dados::Impresso().isEmpty());
+    EXPECT_EQ(caixas->Textos(), QStringList{QStringLiteral("Erro de impressão, verifique a impressora...")});
+    EXPECT_TRUE(LogErros().contains(QByteArray("Origem         : Erro de impress\xE3o no modulo ") + c.rotina + "\r\n"));
+  }
+}
 
 // ---------------------------------------------------------------- statements
 

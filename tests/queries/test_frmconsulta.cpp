@@ -235,6 +235,18 @@ TEST_F(TelaConsulta, AnotherSelectionOrClosingAbandonsARunningList) {
   EXPECT_EQ(c->cmdBusca->text(), "&Buscar");
   EXPECT_FALSE(c->cmdBusca->isVisible());
 
+  // A selection applied while the list of another selection fills sets the
+  // window up for itself.
+  vez = 0;
+  frmConsulta::AoCeder = [&](frmConsulta* t) {
+    if (++vez == 2) Escolhe(t, 4);
+  };
+  Escolhe(c, 3);
+  frmConsulta::AoCeder = nullptr;
+  EXPECT_TRUE(c->LblTotal->isVisible());
+  EXPECT_EQ(c->windowTitle(), "Consulta Geral  -> Listar ultimos 5 dias caixa");
+  EXPECT_EQ(Titulos(c).value(0), "OPERADOR");
+
   Escolhe(c, 7);
   QTest::keyClicks(c->txtPesquisa, "01122026");
   frmConsulta::AoCeder = [](frmConsulta* t) { t->close(); };
@@ -326,6 +338,17 @@ TEST_F(TelaConsulta, PrintButtonPrintsTheYardListOfItsSelectionAndHides) {
   EXPECT_TRUE(impresso.contains("LISTA MENSALISTAS PATIO"));
   EXPECT_TRUE(impresso.contains("MMM1111"));
   EXPECT_EQ(caixas->Mostradas().size(), 1u);
+
+  // A screen closed while the next one opens does not take the next one's
+  // button hiding with it.
+  c->close();
+  frmConsulta* d = JanelaUnica<frmConsulta>::Obtem();
+  Janelas::MostraFilho(d);
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Escolhe(d, 12);
+  QTest::mouseClick(d->cmdImprime, Qt::LeftButton);
+  EXPECT_FALSE(d->cmdImprime->isVisible());
 }
 
 TEST_F(TelaConsulta, EscClosesFromAnyControlAndEnterMovesOn) {

@@ -309,7 +309,11 @@ TEST_P(LayoutRelatorio, RowsForThreePagesRepeatTheHeaderAndNumberThePages) {
     EXPECT_EQ(Nomeado(p, e.pagina)->texto, QString::number(n + 1));
     EXPECT_EQ(Nomeado(p, "Label1")->texto, "TITULO DO RELATORIO");
     EXPECT_TRUE(Nomeado(p, "Shape1"));
+    EXPECT_EQ(Nomeado(p, e.regua)->ret.top(), 1134);
+    EXPECT_EQ(Nomeado(p, e.data)->texto, "14/12/2026");
+    EXPECT_EQ(Nomeado(p, e.empresa)->texto, "EMPRESA MODELO");
     EXPECT_EQ(Nomeado(p, e.colunas[0].rotulo)->texto, "H1");
+    EXPECT_EQ(Nomeado(p, e.colunas.back().rotulo)->texto, QString("H%1").arg(e.colunas.size()));
     EXPECT_EQ(Conta(p, primeiraCaixa), linhas[n]);
     EXPECT_EQ(Nomeado(p, primeiraCaixa)->texto, QString("R%1C1").arg(n * 10 + 1));
     EXPECT_EQ(Nomeado(p, primeiraCaixa)->ret.top(), e.ph);
