@@ -1,5 +1,8 @@
 #include "ModPagto.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Banco.h"
 #include "ConectaADO.h"
 #include "FechaEstadia.h"
@@ -28,7 +31,9 @@ ModTarifa::Tarifas LeTarifas(Recordset& e) {
   t.TarifaDiasNormais = e.Fields(23).Logico();
   t.TarifaFimSemana = e.Fields(24).Logico();
   t.TarifaNoite = e.Fields(25).Logico();
-  t.Tolerancia = static_cast<qint32>(e.Fields(26).Inteiro());
+  // Whole minutes; a stored number beyond the 32-bit range stands at its end.
+  t.Tolerancia = static_cast<qint32>(std::clamp<qint64>(e.Fields(26).Inteiro(), std::numeric_limits<qint32>::min(),
+                                                        std::numeric_limits<qint32>::max()));
   t.TarifaConvenio = e.Fields(29).Logico();
   t.PrimeiraHoraMoto = e.Fields(31).Dinheiro();
   t.HoraAdicionalMoto = e.Fields(32).Dinheiro();

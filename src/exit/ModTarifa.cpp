@@ -1,6 +1,7 @@
 #include "ModTarifa.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace ModTarifa {
 namespace {
@@ -82,7 +83,10 @@ Resultado Calcula(const Entrada& e) {
   // it is under the first hour plus the tolerance.
   auto carregaTolerancia = [&] {
     r.tolerancia = t.Tolerancia;
-    r.toleranciaHora = t.Tolerancia + 60;
+    // The settings editor takes any whole number of minutes: the first hour
+    // added to the largest of them stays at the largest (no overflow).
+    r.toleranciaHora = static_cast<qint32>(
+        std::min<qint64>(qint64(t.Tolerancia) + 60, std::numeric_limits<qint32>::max()));
     r.toleranciaCarregada = true;
   };
   auto curta = [&] { return TM < r.toleranciaHora; };

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QValidator>
 #include <QVBoxLayout>
 #include <optional>
 #include <stdexcept>
@@ -33,6 +34,7 @@
 #include "Dialogos.h"
 #include "GravaErros.h"
 #include "Janelas.h"
+#include "ModAcesso.h"
 #include "ModFormata.h"
 #include "Moeda.h"
 #include "frmPrincipal.h"
@@ -90,6 +92,28 @@ const char* const kMensagens[25] = {
     "Campo 15 minutos é obrigatório.",
 };
 
+// The most characters the operator can type into a money box. The amounts
+// the editor writes there itself (currency format) may be longer and stay
+// whole: a box length would cut them ("R$ 1.234,56" to "R$ 1.234,5") and the
+// save would store the cut amount. An amount in the currency format (which
+// no key can type: "R" and "$" are dropped) and a change that shortens the
+// text are always taken.
+class LimiteDigitado : public QValidator {
+ public:
+  LimiteDigitado(QLineEdit* caixa, int limite) : QValidator(caixa), limite_(limite) {
+    QObject::connect(caixa, &QLineEdit::textChanged, this, [this](const QString& t) { tamanho_ = t.size(); });
+  }
+  State validate(QString& texto, int&) const override {
+    if (texto.size() <= limite_ || texto.size() < tamanho_) return Acceptable;
+    const auto v = Moeda::Converte(texto);
+    return v && v->FormatoMoeda() == texto ? Acceptable : Invalid;
+  }
+
+ private:
+  qsizetype limite_;
+  qsizetype tamanho_ = 0;
+};
+
 // A failure of the save with the reason that the error log records.
 [[noreturn]] void Falha(const QString& descricao) { throw ErroBanco(13, descricao, QStringLiteral("frmSistema")); }
 
@@ -125,7 +149,12 @@ void frmSistema::MontaTela() {
   for (int n = 0; n < 25; ++n) {
     auto* t = new QLineEdit(this);
     t->setObjectName(QStringLiteral("TX%1").arg(n));
-    t->setMaxLength(kCampos[n].tamanho);
+    if (EhDinheiro(n)) {
+      t->setMaxLength(32767);
+      t->setValidator(new LimiteDigitado(t, kCampos[n].tamanho));
+    } else {
+      t->setMaxLength(kCampos[n].tamanho);
+    }
     Cadastros::DefineCor(t, Cadastros::kVerdeClaro);
     TX[n] = t;
     auto* l = new QLabel(QString::fromUtf8(kCampos[n].legenda), this);
@@ -371,16 +400,19 @@ void frmSistema::Alterar() {
 void frmSistema::Gravar() {
   BT[0]->setEnabled(true);
   BT[1]->setEnabled(false);
-  for (int n = 0; n < 25; ++n)
-    if (TX[n]->text().isEmpty()) {
-      MsgBox(MensagemVazio(n), Icone::Informacao, n == 4 ? QStringLiteral("atenção") : QStringLiteral("Atenção"));
-      // The box may stand on a page that is not shown.
-      for (QWidget* p = TX[n]->parentWidget(); p; p = p->parentWidget())
-        if (const int i = SSTab1->indexOf(p); i >= 0) SSTab1->setCurrentIndex(i);
-      TX[n]->setFocus();
-      return;
-    }
   try {
+    // The window may have been opened by another operator: the rights are
+    // those of the operator at the moment of the save.
+    if (!ModAcesso::ConfereTotal(QStringLiteral("alterar a configuração"))) return;
+    for (int n = 0; n < 25; ++n)
+      if (TX[n]->text().isEmpty()) {
+        MsgBox(MensagemVazio(n), Icone::Informacao, n == 4 ? QStringLiteral("atenção") : QStringLiteral("Atenção"));
+        // The box may stand on a page that is not shown.
+        for (QWidget* p = TX[n]->parentWidget(); p; p = p->parentWidget())
+          if (const int i = SSTab1->indexOf(p); i >= 0) SSTab1->setCurrentIndex(i);
+        TX[n]->setFocus();
+        return;
+      }
     // The row is rewritten in place, by column position, from every control;
     // #28 is not touched. Every value is read before the one update, so a box
     // that holds no amount leaves the row as it was.
@@ -434,6 +466,9 @@ void frmSistema::Gravar() {
 
 void frmSistema::InsereLogo() {
   try {
+    // The rights of the operator at the moment of the click, not of the one
+    // who opened the window.
+    if (!ModAcesso::ConfereTotal(QStringLiteral("inserir a logomarca"))) return;
     const QString arquivo =
         Cdlg(this, QStringLiteral("Inserir Logotipo da Empresa"), QStringLiteral("Arquivos JPEG (*.jpg)"));
     if (arquivo.isEmpty()) return;

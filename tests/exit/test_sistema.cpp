@@ -132,6 +132,33 @@ TEST_F(Sistema, ShowsTheRowWithItsFormatsPageZeroAndSavingOff) {
   EXPECT_EQ(w->BT[3]->text(), "&Inserir LogoMarca");
 }
 
+TEST_F(Sistema, AmountsLongerThanWhatCanBeTypedAreShownAndSavedWhole) {
+  // "R$ 1.234,56" is eleven characters, one more than can be typed in these boxes.
+  Dados::DefineEmpresa("DiariaMedios", R("1234,56").Raw());
+  Dados::DefineEmpresa("PrimeiraHoraNormal", R("2345,02").Raw());
+  Dados::DefineEmpresa("QuinzeMinutos", R("586,26").Raw());
+  frmSistema* w = Abre();
+  EXPECT_EQ(w->TX[7]->text(), "R$ 1.234,56");
+  EXPECT_EQ(w->TX[10]->text(), "R$ 2.345,02");
+  EXPECT_EQ(w->TX[9]->text(), "R$ 1.172,51");
+  Clica(w->BT[0]);
+  Clica(w->BT[1]);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(caixas->Mostradas()[0].texto, "Os dados foram alterados com sucesso !!");
+  EXPECT_EQ(Coluna(7).toLongLong(), R("1234,56").Raw());
+  EXPECT_EQ(Coluna(9).toLongLong(), R("1172,51").Raw());
+  EXPECT_EQ(Coluna(10).toLongLong(), R("2345,02").Raw());
+
+  // Typing still stops at the box's length: ten characters.
+  Digita(w->TX[8], "12345678901234");
+  EXPECT_EQ(w->TX[8]->text(), "1234567890");
+  // An amount the box shows whole takes no further key until emptied.
+  w->TX[7]->setFocus();
+  w->TX[7]->end(false);
+  Tecla(w->TX[7], "9");
+  EXPECT_EQ(w->TX[7]->text(), "R$ 1.234,56");
+}
+
 TEST_F(Sistema, ASaveWritesEveryColumnByPositionAndLeavesColumn28) {
   frmPrincipal* principal = JanelaUnica<frmPrincipal>::Obtem();
   principal->show();
@@ -270,8 +297,11 @@ TEST_F(Sistema, TypingClasses) {
   EXPECT_EQ(w->TX[6]->text(), "1234,5");
   Sai(w->TX[6]);
   EXPECT_EQ(w->TX[6]->text(), "R$ 1.234,50");
-  EXPECT_EQ(w->TX[6]->maxLength(), 15);
-  EXPECT_EQ(w->TX[7]->maxLength(), 10);
+  // The most characters that can be typed: 15 in the ordinary daily rate, 10 in the other money boxes.
+  Digita(w->TX[6], "12345678901234567");
+  EXPECT_EQ(w->TX[6]->text(), "123456789012345");
+  Digita(w->TX[7], "123456789012");
+  EXPECT_EQ(w->TX[7]->text(), "1234567890");
   EXPECT_EQ(w->TX[0]->maxLength(), 35);
   EXPECT_EQ(w->TX[1]->maxLength(), 40);
   // Backspace empties a worked-out box although it cannot be typed into.
@@ -434,6 +464,54 @@ TEST_F(Sistema, AFailingUpdateLeavesRowAndCaptionAndShowsNoSuccess) {
   EXPECT_TRUE(Log().contains("disco cheio"));
   EXPECT_EQ(Linhas("Empresa"), antes);
   EXPECT_EQ(principal->windowTitle(), titulo);
+  delete principal;
+}
+
+TEST_F(Sistema, LeftOpenAfterAChangeToAPartialOperatorItSavesAndInstallsNothing) {
+  frmPrincipal* principal = JanelaUnica<frmPrincipal>::Obtem();
+  principal->show();
+  const QString titulo = principal->windowTitle();
+  const QString logo = QDir(Pasta()).filePath("Logo.jpg");
+  const QString escolhida = QDir(Pasta()).filePath("marca.jpg");
+  QImage img(16, 16, QImage::Format_RGB32);
+  img.fill(Qt::red);
+  ASSERT_TRUE(img.save(escolhida, "JPG"));
+  bool pediuArquivo = false;
+  frmSistema::Cdlg = [&](QWidget*, const QString&, const QString&) {
+    pediuArquivo = true;
+    return escolhida;
+  };
+  const QStringList antes = Linhas("Empresa");
+  frmSistema* w = Abre();
+  // The operator changes while the window stays open.
+  Conexao.Execute("Insert Into Acesso (Usuario, Senha, TipoAcesso) Values (?, ?, ?)", {"JOAO", "x", "PARCIAL"});
+  Conexao.Execute("Update Operador Set Operador = ?, TipoAcesso = ?", {"JOAO", "PARCIAL"});
+  Clica(w->BT[0]);
+  Digita(w->TX[0], "OUTRO NOME");
+  Clica(w->BT[1]);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(caixas->Mostradas()[0].texto, "Somente um usuário com nível de acesso TOTAL pode alterar a configuração.");
+  EXPECT_EQ(Linhas("Empresa"), antes);
+  EXPECT_EQ(principal->windowTitle(), titulo);
+  EXPECT_FALSE(w->BT[1]->isEnabled());
+  caixas->Limpa();
+
+  Clica(w->BT[3]);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(caixas->Mostradas()[0].texto, "Somente um usuário com nível de acesso TOTAL pode inserir a logomarca.");
+  EXPECT_FALSE(pediuArquivo);
+  EXPECT_FALSE(QFile::exists(logo));
+  EXPECT_EQ(JanelaUnica<frmSistema>::Atual(), w);
+  caixas->Limpa();
+
+  // Back to a "TOTAL" operator, the same window saves.
+  Conexao.Execute("Update Operador Set Operador = ?, TipoAcesso = ?", {kUsuario, "TOTAL"});
+  Clica(w->BT[0]);
+  Clica(w->BT[1]);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(caixas->Mostradas()[0].texto, "Os dados foram alterados com sucesso !!");
+  EXPECT_EQ(Coluna(0).toString(), "OUTRO NOME");
+  w->close();
   delete principal;
 }
 

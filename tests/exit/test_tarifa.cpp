@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <functional>
+#include <limits>
 #include <ostream>
 
 #include "ModTarifa.h"
@@ -93,6 +94,9 @@ const Caso kCasos[] = {
     {"avulso_120min", 120, {}, Via::AvulsoHoraAdicional, "16"},
     // A tolerance of 40 minutes: 95 minutes are still short, with m = 35.
     {"avulso_tolerancia40_95min", 95, [](Entrada& e) { e.tarifas.Tolerancia = 40; }, Via::AvulsoHoraAdicional, "8"},
+    // The largest tolerance the settings take: a stay of a day is still short.
+    {"avulso_tolerancia_maxima", 26 * 60 + 5,
+     [](Entrada& e) { e.tarifas.Tolerancia = std::numeric_limits<qint32>::max(); }, Via::AvulsoHoraAdicional, "4"},
     {"avulso_tolerancia0_60min", 60, [](Entrada& e) { e.tarifas.Tolerancia = 0; }, Via::AvulsoHoraAdicional, "12"},
     // Ordinary car, half-hour mode (11a).
     {"meia_20min", 20, MeiaHora, Via::AvulsoMeiaHora, "3"},
