@@ -1,5 +1,6 @@
 #include "Cadastro.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -292,6 +293,9 @@ class FiltroCor : public QObject {
   QLineEdit* campo_;
   std::function<bool()> amarelo_;
 };
+
+const QString kAtivo = QStringLiteral("ATIVO");
+const QString kInativo = QStringLiteral("INATIVO");
 }  // namespace
 
 namespace Cadastros {
@@ -335,6 +339,28 @@ void CorDeEntrada(QLineEdit* campo, std::function<bool()> amarelo) {
 std::pair<QString, QString> TextosErro(int indice, const QString& origem, const QString& texto) {
   return {QStringLiteral("Evento click BT%1 em ").arg(indice) + origem,
           QStringLiteral("Verifique evento click BT%1 em ").arg(indice) + texto};
+}
+
+QComboBox* CriaStatus(QWidget* pai) {
+  auto* status = new QComboBox(pai);
+  status->setObjectName(QStringLiteral("cboStatus"));
+  status->setEditable(true);
+  status->setInsertPolicy(QComboBox::NoInsert);
+  status->setCompleter(nullptr);  // what is typed stays as typed
+  status->lineEdit()->setValidator(new Cadastros::ValidaMaiusculas(status));
+  DefineCor(status, kVerdeClaro);
+  DefineCor(status->lineEdit(), kVerdeClaro);
+  status->addItems({kAtivo, kInativo});
+  status->setCurrentIndex(0);
+  return status;
+}
+
+bool StatusValido(QComboBox* status) {
+  const QString texto = status->currentText();
+  if (texto == kAtivo || texto == kInativo) return true;
+  MsgBox(QStringLiteral("Campo Status deve ser ATIVO ou INATIVO"), Icone::Informacao, QStringLiteral("Atenção"));
+  status->setFocus();
+  return false;
 }
 }  // namespace Cadastros
 
@@ -503,10 +529,10 @@ void JanelaCadastro::ModoInclusao(bool sim) {
   BT[3]->setEnabled(sim);
 }
 
-bool JanelaCadastro::Preenchido(QLineEdit* campo, const QString& mensagem) {
+bool JanelaCadastro::Preenchido(QLineEdit* campo, const QString& mensagem, bool foco) {
   if (!campo->text().isEmpty()) return true;
   MsgBox(mensagem, Icone::Informacao, QStringLiteral("Atenção"));
-  campo->setFocus();
+  if (foco) campo->setFocus();
   return false;
 }
 
@@ -525,4 +551,18 @@ void JanelaCadastro::GravaNovo(const QString& nomeVazio, const QString& nomeRepe
   MostraDados();  // as stored, with the code the database gave the row
   ModoInclusao(false);
   MsgBox(QStringLiteral("Dados gravados com sucesso !"), Icone::Informacao, QStringLiteral("Atenção"));
+}
+
+void JanelaCadastro::GravaLinha(const std::function<void(Recordset&)>& campos,
+                                const std::function<void()>& botoesGravado) {
+  if (NovoRegistro)
+    cad_.Adiciona(campos);
+  else
+    cad_.AlteraMostrado(campos);
+  botoesGravado();
+  MsgBox(QStringLiteral("Os dados foram gravados com sucesso ! "), Icone::Informacao, QStringLiteral("Gravando.."));
+  NovoRegistro = false;
+  ConectaADO::ConectaBanco();
+  // The register stays on the saved row and shows it as stored.
+  MostraDados();
 }

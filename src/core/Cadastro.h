@@ -18,6 +18,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QString>
+#include <QValidator>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -26,6 +27,7 @@
 
 #include "Banco.h"
 
+class QComboBox;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
@@ -121,6 +123,16 @@ class Cadastro {
 };
 
 namespace Cadastros {
+// Typed or pasted letters turn into upper case; nothing else changes.
+class ValidaMaiusculas : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& texto, int&) const override {
+    texto = texto.toUpper();
+    return Acceptable;
+  }
+};
+
 inline const QColor kVerdeClaro{192, 255, 192};
 inline const QColor kAmareloClaro{255, 255, 128};
 inline const QColor kAzulClaro{192, 192, 255};
@@ -150,6 +162,13 @@ void CorDeEntrada(QLineEdit* campo, std::function<bool()> amarelo);
 // Origin text of the error log and text of the box for a failed command:
 // "Evento click BT<n> em <origem>" and "Verifique evento click BT<n> em <texto>".
 std::pair<QString, QString> TextosErro(int indice, const QString& origem, const QString& texto);
+// The status box of the customer and company registers: "ATIVO" or
+// "INATIVO" offered (the first shown), typed letters in upper case, what is
+// typed stays as typed, light green.
+QComboBox* CriaStatus(QWidget* pai);
+// The status must be "ATIVO" or "INATIVO": any other shows the message, puts
+// the focus in the box and gives false.
+bool StatusValido(QComboBox* status);
 }  // namespace Cadastros
 
 // The window of a register: the control array BT (indexes 0 to 10, the
@@ -222,9 +241,9 @@ class JanelaCadastro : public QWidget {
   void MostraProximoCodigo(QLineEdit* campo);
   // Buttons 0, 1, 2 off and 3 on in add mode; the other way round after it.
   void ModoInclusao(bool sim);
-  // An empty box shows the message (title "Atenção"), takes the focus and
-  // gives false.
-  bool Preenchido(QLineEdit* campo, const QString& mensagem);
+  // An empty box shows the message (title "Atenção"), takes the focus (unless
+  // told not to) and gives false.
+  bool Preenchido(QLineEdit* campo, const QString& mensagem, bool foco = true);
   // A stored row has the typed name (whatever its case): the message, the
   // focus in the name box, true. The register then stands on that row.
   bool NomeRepetido(const QString& mensagem);
@@ -232,6 +251,12 @@ class JanelaCadastro : public QWidget {
   // must be new; the row is added with the columns the function sets.
   void GravaNovo(const QString& nomeVazio, const QString& nomeRepetido,
                  const std::function<void(Recordset&)>& campos);
+  // Gravar of the registers that add or rewrite, once the boxes were checked:
+  // the row is added (add mode) or the shown row rewritten with the columns
+  // the function sets; then the buttons are set for a saved row, the success
+  // message shows, add mode ends, the database is connected again and the
+  // register shows the saved row as stored.
+  void GravaLinha(const std::function<void(Recordset&)>& campos, const std::function<void()>& botoesGravado);
 
   bool eventFilter(QObject* alvo, QEvent* e) override;
 

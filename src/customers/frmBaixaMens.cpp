@@ -15,19 +15,12 @@
 #include "Datas.h"
 #include "GravaErros.h"
 #include "ModGloboVar.h"
+#include "Cadastro.h"
 #include "ModImp.h"
 #include "PortaImpressora.h"
 #include "Relogio.h"
 
 namespace {
-class ValidaMaiusculas : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& texto, int&) const override {
-    texto = texto.toUpper();
-    return Acceptable;
-  }
-};
 
 QLineEdit* Caixa(QWidget* pai, const char* nome) {
   auto* c = new QLineEdit(pai);
@@ -51,7 +44,7 @@ frmBaixaMens::frmBaixaMens() {
   auto* quadroCliente = new QGroupBox(QStringLiteral("Cliente"), this);
   txtCliente = new QLineEdit(quadroCliente);
   txtCliente->setObjectName(QStringLiteral("txtCliente"));
-  txtCliente->setValidator(new ValidaMaiusculas(txtCliente));
+  txtCliente->setValidator(new Cadastros::ValidaMaiusculas(txtCliente));
   Dialogos::PintaVerde(txtCliente);
   List1 = new QListWidget(quadroCliente);
   List1->setObjectName(QStringLiteral("List1"));
@@ -257,24 +250,33 @@ void frmBaixaMens::MostraDeNovo(qint64 codMens) {
   if (!rs.Eof()) MostraMensalista(rs);
 }
 
+bool frmBaixaMens::Pergunta(const QString& acao) {
+  if (txtNome->text().isEmpty()) return false;
+  return MsgBox(QStringLiteral("Deseja ") + acao + QStringLiteral(" mensalidade de ") + txtNome->text() + QStringLiteral("?"),
+                Icone::Nenhum, QStringLiteral("Atenção"), Botoes::SimNao) == Resposta::Sim;
+}
+
+std::optional<ModMensalidade::Lancamento> frmBaixaMens::LancamentoConferido() {
+  const auto l = LeLancamento();
+  if (!l) {
+    MsgBox(QStringLiteral("Mensalista sem valor de mensalidade cadastrado"), Icone::Informacao, QStringLiteral("Atenção"));
+    return std::nullopt;
+  }
+  if (auto recusa = ModMensalidade::Confere(*l)) {
+    MsgBox(*recusa, Icone::Informacao, QStringLiteral("Atenção"));
+    return std::nullopt;
+  }
+  Mostra(QStringLiteral("PROCESSANDO DADOS..."), 500);
+  Mostra(QStringLiteral("FINALIZANDO...."), 500);
+  return l;
+}
+
 void frmBaixaMens::cmdConfirma_Click() {
-  if (txtNome->text().isEmpty()) return;
-  if (MsgBox(QStringLiteral("Deseja baixar mensalidade de ") + txtNome->text() + QStringLiteral("?"), Icone::Nenhum,
-             QStringLiteral("Atenção"), Botoes::SimNao) != Resposta::Sim)
-    return;
+  if (!Pergunta(QStringLiteral("baixar"))) return;
   try {
     // Checked first: nothing is written for a customer that cannot be booked.
-    const auto l = LeLancamento();
-    if (!l) {
-      MsgBox(QStringLiteral("Mensalista sem valor de mensalidade cadastrado"), Icone::Informacao, QStringLiteral("Atenção"));
-      return;
-    }
-    if (auto recusa = ModMensalidade::Confere(*l)) {
-      MsgBox(*recusa, Icone::Informacao, QStringLiteral("Atenção"));
-      return;
-    }
-    Mostra(QStringLiteral("PROCESSANDO DADOS..."), 500);
-    Mostra(QStringLiteral("FINALIZANDO...."), 500);
+    const auto l = LancamentoConferido();
+    if (!l) return;
     // The receipt shows the due date this payment covers: its lines are taken
     // before the booking and printed once the booking stands.
     QStringList recibo;
@@ -298,22 +300,10 @@ void frmBaixaMens::cmdConfirma_Click() {
 }
 
 void frmBaixaMens::cmdCancelaLancto_Click() {
-  if (txtNome->text().isEmpty()) return;
-  if (MsgBox(QStringLiteral("Deseja cancelar mensalidade de ") + txtNome->text() + QStringLiteral("?"), Icone::Nenhum,
-             QStringLiteral("Atenção"), Botoes::SimNao) != Resposta::Sim)
-    return;
+  if (!Pergunta(QStringLiteral("cancelar"))) return;
   try {
-    const auto l = LeLancamento();
-    if (!l) {
-      MsgBox(QStringLiteral("Mensalista sem valor de mensalidade cadastrado"), Icone::Informacao, QStringLiteral("Atenção"));
-      return;
-    }
-    if (auto recusa = ModMensalidade::Confere(*l)) {
-      MsgBox(*recusa, Icone::Informacao, QStringLiteral("Atenção"));
-      return;
-    }
-    Mostra(QStringLiteral("PROCESSANDO DADOS..."), 500);
-    Mostra(QStringLiteral("FINALIZANDO...."), 500);
+    const auto l = LancamentoConferido();
+    if (!l) return;
     ModMensalidade::GravaCancelamento(*l);
     MostraDeNovo(l->codMens);
     Mostra(QStringLiteral("CONCLUIDO.."), 500);

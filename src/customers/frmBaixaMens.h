@@ -54,6 +54,13 @@ class frmBaixaMens : public QWidget {
  private:
   // The boxes' values for a booking; nothing when a box does not read.
   std::optional<ModMensalidade::Lancamento> LeLancamento();
+  // "Deseja <acao> mensalidade de <nome>?": false when no customer is shown
+  // or the operator says no.
+  bool Pergunta(const QString& acao);
+  // The entry read and checked before anything is written: a customer
+  // without a fee, or one the check refuses, shows why and gives nothing;
+  // otherwise the two progress messages show.
+  std::optional<ModMensalidade::Lancamento> LancamentoConferido();
   void Mostra(const QString& texto, int pausa);
   // Shows the customer with that code again (after a booking).
   void MostraDeNovo(qint64 codMens);

@@ -18,8 +18,6 @@
 #include "Relogio.h"
 
 namespace {
-const QString kAtivo = QStringLiteral("ATIVO");
-const QString kInativo = QStringLiteral("INATIVO");
 
 // Plates: letters in upper case; "-" and blanks never enter the box, typed or
 // pasted.
@@ -43,14 +41,6 @@ class ValidaPlaca : public QValidator {
   }
 };
 
-class ValidaMaiusculas : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& texto, int&) const override {
-    texto = texto.toUpper();
-    return Acceptable;
-  }
-};
 
 // Reading what the boxes hold into the column types; a text that does not
 // read fails like a column refusing it.
@@ -104,7 +94,7 @@ frmClientes::frmClientes()
   TX[14]->setReadOnly(true);
   DefineCampoNome(TX[1]);
 
-  for (int i : {1, 3, 4, 5, 6, 9, 15}) TX[i]->setValidator(new ValidaMaiusculas(TX[i]));
+  for (int i : {1, 3, 4, 5, 6, 9, 15}) TX[i]->setValidator(new Cadastros::ValidaMaiusculas(TX[i]));
   for (int i : {8, 10}) TX[i]->setValidator(new ValidaPlaca(TX[i]));
   for (int i : {2, 7, 11}) ModFormata::FiltraTeclas(TX[i], QStringLiteral("-"));
   ModFormata::InsereBarraData(TX[2]);
@@ -112,14 +102,7 @@ frmClientes::frmClientes()
   ModFormata::InsereHifenFone(TX[7]);
   Cadastros::CampoDinheiro(TX[13]);
 
-  cboStatus = new QComboBox(quadro);
-  cboStatus->setObjectName(QStringLiteral("cboStatus"));
-  cboStatus->setEditable(true);
-  cboStatus->setInsertPolicy(QComboBox::NoInsert);
-  cboStatus->setCompleter(nullptr);  // what is typed stays as typed
-  cboStatus->lineEdit()->setValidator(new ValidaMaiusculas(cboStatus));
-  Cadastros::DefineCor(cboStatus, Cadastros::kVerdeClaro);
-  Cadastros::DefineCor(cboStatus->lineEdit(), Cadastros::kVerdeClaro);
+  cboStatus = Cadastros::CriaStatus(quadro);
 
   lstPago = new QListWidget(quadro);
   lstPago->setObjectName(QStringLiteral("lstPago"));
@@ -181,8 +164,6 @@ frmClientes::frmClientes()
 
   InstalaTeclado();
 
-  cboStatus->addItems({kAtivo, kInativo});
-  cboStatus->setCurrentIndex(0);
   lstPago->addItems({QStringLiteral("NÃO"), QStringLiteral("SIM")});
   // The load: a database failure after the connection is logged and told,
   // and the window stays open on what it could show.
@@ -255,30 +236,19 @@ void frmClientes::Alterar() {
   DefineBotoes(Estado::Edicao);
 }
 
-bool frmClientes::Exige(int indice, const QString& mensagem, bool foco) {
-  if (!TX[indice]->text().isEmpty()) return true;
-  MsgBox(mensagem, Icone::Informacao, QStringLiteral("Atenção"));
-  if (foco) TX[indice]->setFocus();
-  return false;
-}
-
 void frmClientes::Gravar() {
-  if (!Exige(1, QStringLiteral("Campo Nome é obrigatório"), false)) return;
-  if (!Exige(2, QStringLiteral("Campo Data Cadastro é obrigatório"), false)) return;
-  if (!Exige(3, QStringLiteral("Campo Endereço é obrigatório"), false)) return;
-  if (!Exige(4, QStringLiteral("Campo Bairro é obrigatório"), true)) return;
-  if (!Exige(7, QStringLiteral("Campo Fone é obrigatório"), true)) return;
-  if (!Exige(8, QStringLiteral("Campo Placa do Veiculo é obrigatório."), true)) return;
-  if (!Exige(11, QStringLiteral("Campo Data vencimento é obrigatório."), true)) return;
-  if (!Exige(13, QStringLiteral("Campo Valor Mensalidade é obrigatório."), true)) return;
+  if (!Preenchido(TX[1], QStringLiteral("Campo Nome é obrigatório"), false)) return;
+  if (!Preenchido(TX[2], QStringLiteral("Campo Data Cadastro é obrigatório"), false)) return;
+  if (!Preenchido(TX[3], QStringLiteral("Campo Endereço é obrigatório"), false)) return;
+  if (!Preenchido(TX[4], QStringLiteral("Campo Bairro é obrigatório"), true)) return;
+  if (!Preenchido(TX[7], QStringLiteral("Campo Fone é obrigatório"), true)) return;
+  if (!Preenchido(TX[8], QStringLiteral("Campo Placa do Veiculo é obrigatório."), true)) return;
+  if (!Preenchido(TX[11], QStringLiteral("Campo Data vencimento é obrigatório."), true)) return;
+  if (!Preenchido(TX[13], QStringLiteral("Campo Valor Mensalidade é obrigatório."), true)) return;
   // A customer with any other status would silently leave the lists of the
   // active and the overdue customers.
+  if (!Cadastros::StatusValido(cboStatus)) return;
   const QString status = cboStatus->currentText();
-  if (status != kAtivo && status != kInativo) {
-    MsgBox(QStringLiteral("Campo Status deve ser ATIVO ou INATIVO"), Icone::Informacao, QStringLiteral("Atenção"));
-    cboStatus->setFocus();
-    return;
-  }
   if (NovoRegistro) {
     if (Conexao.Valor(QStringLiteral("Select Count(*) From Mensalidades Where Placa = ?"), {TX[8]->text()}).toLongLong() > 0) {
       MsgBox(QStringLiteral("Placa já foi cadastrada"), Icone::Informacao, QStringLiteral("Atenção"));
@@ -312,16 +282,7 @@ void frmClientes::Gravar() {
     }
     rs.Define(16, status);
   };
-  if (NovoRegistro)
-    cad_.Adiciona(campos);
-  else
-    cad_.AlteraMostrado(campos);
-  DefineBotoes(Estado::Gravado);
-  MsgBox(QStringLiteral("Os dados foram gravados com sucesso ! "), Icone::Informacao, QStringLiteral("Gravando.."));
-  NovoRegistro = false;
-  ConectaADO::ConectaBanco();
-  // The register stays on the saved row and shows it as stored.
-  MostraDados();
+  GravaLinha(campos, [this] { DefineBotoes(Estado::Gravado); });
 }
 
 void frmClientes::Cancelar() {

@@ -38,5 +38,4 @@ class frmClientes : public JanelaCadastro {
   void TX_GotFocus(int indice);
   void TX_LostFocus(int indice);
   void lstPago_Escolhe();
-  bool Exige(int indice, const QString& mensagem, bool foco);
 };

@@ -21,16 +21,7 @@
 
 namespace {
 const QString kAtivo = QStringLiteral("ATIVO");
-const QString kInativo = QStringLiteral("INATIVO");
 
-class ValidaMaiusculas : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& texto, int&) const override {
-    texto = texto.toUpper();
-    return Acceptable;
-  }
-};
 
 [[noreturn]] void TipoIncompativel() { throw ErroBanco(13, QStringLiteral("Tipo incompatível"), TituloAplicacao()); }
 [[noreturn]] void UsoDeNulo() { throw ErroBanco(94, QStringLiteral("Uso inválido de Nulo"), TituloAplicacao()); }
@@ -79,7 +70,7 @@ frmConvenios::frmConvenios()
   TX[0]->setReadOnly(true);
   TX[0]->setFocusPolicy(Qt::NoFocus);
   DefineCampoNome(TX[1]);
-  for (int i : {1, 3, 4, 10}) TX[i]->setValidator(new ValidaMaiusculas(TX[i]));
+  for (int i : {1, 3, 4, 10}) TX[i]->setValidator(new Cadastros::ValidaMaiusculas(TX[i]));
   ModFormata::FiltraTeclas(TX[2], QStringLiteral(":/"));
   ModFormata::FiltraTeclas(TX[7], QStringLiteral(":/"));
   ModFormata::FiltraTeclas(TX[5], QStringLiteral(":-"));
@@ -93,14 +84,7 @@ frmConvenios::frmConvenios()
   ModFormata::InsereDoisPontosHora(TX[8]);
   TX[8]->setToolTip(DicaPeriodo());
 
-  cboStatus = new QComboBox(quadro);
-  cboStatus->setObjectName(QStringLiteral("cboStatus"));
-  cboStatus->setEditable(true);
-  cboStatus->setInsertPolicy(QComboBox::NoInsert);
-  cboStatus->setCompleter(nullptr);  // what is typed stays as typed
-  cboStatus->lineEdit()->setValidator(new ValidaMaiusculas(cboStatus));
-  Cadastros::DefineCor(cboStatus, Cadastros::kVerdeClaro);
-  Cadastros::DefineCor(cboStatus->lineEdit(), Cadastros::kVerdeClaro);
+  cboStatus = Cadastros::CriaStatus(quadro);
   auto* lblStatus = new QLabel(QStringLiteral("Status"), quadro);
   lblStatus->setFont(fonteRotulo);
 
@@ -151,8 +135,6 @@ frmConvenios::frmConvenios()
   cboStatus->lineEdit()->installEventFilter(this);
   InstalaTeclado();
 
-  cboStatus->addItems({kAtivo, kInativo});
-  cboStatus->setCurrentIndex(0);
   try {
     Form_Load();
     BT[5]->setEnabled(false);
@@ -224,28 +206,17 @@ void frmConvenios::Alterar() {
   DefineBotoes(Estado::Edicao);
 }
 
-bool frmConvenios::Exige(int indice, const QString& mensagem, bool foco) {
-  if (!TX[indice]->text().isEmpty()) return true;
-  MsgBox(mensagem, Icone::Informacao, QStringLiteral("Atenção"));
-  if (foco) TX[indice]->setFocus();
-  return false;
-}
-
 void frmConvenios::Gravar() {
-  if (!Exige(1, QStringLiteral("Campo Empresa é obrigatório"), false)) return;
-  if (!Exige(2, QStringLiteral("Campo Data Cadastro é obrigatório"), true)) return;
-  if (!Exige(5, QStringLiteral("Campo Fone é obrigatório"), true)) return;
-  if (!Exige(7, QStringLiteral("Campo Data Pagto é obrigatório."), true)) return;
-  if (!Exige(8, QStringLiteral("Campo Periodo é obrigatório."), true)) return;
-  if (!Exige(9, QStringLiteral("Campo Valor é obrigatório."), true)) return;
+  if (!Preenchido(TX[1], QStringLiteral("Campo Empresa é obrigatório"), false)) return;
+  if (!Preenchido(TX[2], QStringLiteral("Campo Data Cadastro é obrigatório"), true)) return;
+  if (!Preenchido(TX[5], QStringLiteral("Campo Fone é obrigatório"), true)) return;
+  if (!Preenchido(TX[7], QStringLiteral("Campo Data Pagto é obrigatório."), true)) return;
+  if (!Preenchido(TX[8], QStringLiteral("Campo Periodo é obrigatório."), true)) return;
+  if (!Preenchido(TX[9], QStringLiteral("Campo Valor é obrigatório."), true)) return;
   // Only active companies are offered at the exit and in the settlement: any
   // other status would silently hide a company and its stays.
+  if (!Cadastros::StatusValido(cboStatus)) return;
   const QString status = cboStatus->currentText();
-  if (status != kAtivo && status != kInativo) {
-    MsgBox(QStringLiteral("Campo Status deve ser ATIVO ou INATIVO"), Icone::Informacao, QStringLiteral("Atenção"));
-    cboStatus->setFocus();
-    return;
-  }
   if (NovoRegistro &&
       Conexao.Valor(QStringLiteral("Select Count(*) From Convenios Where Empresa = ?"), {TX[1]->text()}).toLongLong() > 0) {
     MsgBox(QStringLiteral("Empresa já foi cadastrada"), Icone::Informacao, QStringLiteral("Atenção"));
@@ -279,15 +250,7 @@ void frmConvenios::Gravar() {
     rs.Define(10, textos[10]);
     rs.Define(11, status);
   };
-  if (NovoRegistro)
-    cad_.Adiciona(campos);
-  else
-    cad_.AlteraMostrado(campos);
-  DefineBotoes(Estado::Gravado);
-  MsgBox(QStringLiteral("Os dados foram gravados com sucesso ! "), Icone::Informacao, QStringLiteral("Gravando.."));
-  NovoRegistro = false;
-  ConectaADO::ConectaBanco();
-  MostraDados();
+  GravaLinha(campos, [this] { DefineBotoes(Estado::Gravado); });
 }
 
 void frmConvenios::Cancelar() {

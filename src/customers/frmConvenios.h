@@ -42,5 +42,4 @@ class frmConvenios : public JanelaCadastro {
   void TX_LostFocus(int indice);
   void cboStatus_LostFocus();
   void ConferePeriodo();
-  bool Exige(int indice, const QString& mensagem, bool foco);
 };

@@ -121,16 +121,7 @@ void frmServicos::Gravar() {
     rs.Define("Servico", nome);
     rs.Define("Valor", *valor);
   };
-  if (NovoRegistro)
-    cad_.Adiciona(campos);
-  else
-    cad_.AlteraMostrado(campos);
-  DefineBotoes(Estado::Gravado);
-  MsgBox(QStringLiteral("Os dados foram gravados com sucesso ! "), Icone::Informacao, QStringLiteral("Gravando.."));
-  NovoRegistro = false;
-  ConectaADO::ConectaBanco();
-  // The register stays on the saved row and shows it as stored.
-  MostraDados();
+  GravaLinha(campos, [this] { DefineBotoes(Estado::Gravado); });
 }
 
 void frmServicos::Cancelar() {

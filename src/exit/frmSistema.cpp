@@ -216,6 +216,18 @@ void frmSistema::MontaTela() {
     par(5, 6, 0, 2);
     g->setRowStretch(8, 1);
   }
+  // A framed group of prices: its heading, then the first-period and the
+  // additional-period boxes with their labels.
+  auto grupo = [this](QHBoxLayout* grupos, QWidget* cabeca, int primeira, int adicional) {
+    auto* caixa = new QGroupBox(this);
+    auto* g = new QVBoxLayout(caixa);
+    g->addWidget(cabeca);
+    for (int n : {primeira, adicional}) {
+      g->addWidget(LB[n]);
+      g->addWidget(TX[n]);
+    }
+    grupos->addWidget(caixa);
+  };
   // "Tarifas"
   auto* tarifas = new QWidget;
   {
@@ -233,20 +245,10 @@ void frmSistema::MontaTela() {
     topo->addWidget(TX[9], 1, 4);
     v->addLayout(topo);
     auto* grupos = new QHBoxLayout;
-    auto grupo = [&](QWidget* cabeca, int primeira, int adicional) {
-      auto* caixa = new QGroupBox(this);
-      auto* g = new QVBoxLayout(caixa);
-      g->addWidget(cabeca);
-      for (int n : {primeira, adicional}) {
-        g->addWidget(LB[n]);
-        g->addWidget(TX[n]);
-      }
-      grupos->addWidget(caixa);
-    };
-    grupo(ChkDiaNormal, 10, 11);
-    grupo(ChkFimSemana, 12, 13);
-    grupo(ChkNoite, 14, 15);
-    grupo(new QLabel(QStringLiteral("Motos"), this), 22, 23);
+    grupo(grupos, ChkDiaNormal, 10, 11);
+    grupo(grupos, ChkFimSemana, 12, 13);
+    grupo(grupos, ChkNoite, 14, 15);
+    grupo(grupos, new QLabel(QStringLiteral("Motos"), this), 22, 23);
     v->addLayout(grupos);
     v->addStretch();
   }
@@ -263,19 +265,9 @@ void frmSistema::MontaTela() {
     topo->addWidget(ChkVaga);
     v->addLayout(topo);
     auto* grupos = new QHBoxLayout;
-    auto grupo = [&](QWidget* cabeca, int primeira, int adicional) {
-      auto* caixa = new QGroupBox(this);
-      auto* g = new QVBoxLayout(caixa);
-      g->addWidget(cabeca);
-      for (int n : {primeira, adicional}) {
-        g->addWidget(LB[n]);
-        g->addWidget(TX[n]);
-      }
-      grupos->addWidget(caixa);
-    };
-    grupo(ChkConvenio, 16, 17);
-    grupo(new QLabel(QStringLiteral("Veiculo Medio"), this), 18, 19);
-    grupo(new QLabel(QStringLiteral("Veiculo Pesado"), this), 20, 21);
+    grupo(grupos, ChkConvenio, 16, 17);
+    grupo(grupos, new QLabel(QStringLiteral("Veiculo Medio"), this), 18, 19);
+    grupo(grupos, new QLabel(QStringLiteral("Veiculo Pesado"), this), 20, 21);
     v->addLayout(grupos);
     v->addStretch();
   }
