@@ -1,5 +1,6 @@
 #include "Cadastro.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -565,4 +566,28 @@ void JanelaCadastro::GravaLinha(const std::function<void(Recordset&)>& campos,
   ConectaADO::ConectaBanco();
   // The register stays on the saved row and shows it as stored.
   MostraDados();
+}
+
+void JanelaCadastro::CriaBotoesEdicao(QBoxLayout* l, const ComandosEdicao& c) {
+  l->addWidget(CriaBotao(0, QStringLiteral("&Adicionar"), c.adicionar));
+  l->addWidget(CriaBotao(1, QStringLiteral("A&lterar"), c.alterar));
+  l->addWidget(CriaBotao(2, QStringLiteral("&Excluir"), [this] { Excluir(); }));
+  l->addWidget(CriaBotao(3, QStringLiteral("&Gravar"), c.gravar));
+  l->addWidget(CriaBotao(4, QStringLiteral("Local&izar"), [this] { Localizar(); }));
+  l->addWidget(CriaBotao(5, QStringLiteral("&Cancelar"), c.cancelar));
+  l->addWidget(CriaBotao(6, QStringLiteral("&Fechar")));
+}
+
+void JanelaCadastro::IniciaInclusaoAmarela(QLineEdit* campoCodigo) {
+  IniciaInclusao();
+  if (campoNome_->hasFocus()) Cadastros::DefineCor(campoNome_, Cadastros::kAmareloClaro);
+  MostraProximoCodigo(campoCodigo);
+}
+
+void JanelaCadastro::DefineBotoesEdicao(bool edicao, bool cancelar) {
+  for (int i : {0, 1, 2, 4}) BT[i]->setEnabled(!edicao);
+  BT[3]->setEnabled(edicao);
+  BT[5]->setEnabled(edicao || cancelar);
+  BT[6]->setEnabled(true);
+  HabilitaNavegacao(!edicao);
 }

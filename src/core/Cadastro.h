@@ -27,6 +27,7 @@
 
 #include "Banco.h"
 
+class QBoxLayout;
 class QComboBox;
 class QHBoxLayout;
 class QLineEdit;
@@ -221,6 +222,14 @@ class JanelaCadastro : public QWidget {
   QPushButton* CriaBotao(int indice, const QString& texto, std::function<void()> comando = {});
   // The navigation row: 9 "|<", 8 "<", 7 ">", 10 ">|".
   QHBoxLayout* CriaNavegacao();
+  // The commands of the registers that add, edit, save and cancel.
+  struct ComandosEdicao {
+    std::function<void()> adicionar, alterar, gravar, cancelar;
+  };
+  // Buttons 0 "&Adicionar", 1 "A&lterar", 2 "&Excluir", 3 "&Gravar",
+  // 4 "Local&izar", 5 "&Cancelar" and 6 "&Fechar", added in that order;
+  // Excluir and Localizar run the shared commands.
+  void CriaBotoesEdicao(QBoxLayout* l, const ComandosEdicao& c);
   // The name box: what the duplicate check compares and the delete question
   // names when no stored row is shown.
   void DefineCampoNome(QLineEdit* campo) { campoNome_ = campo; }
@@ -239,6 +248,14 @@ class JanelaCadastro : public QWidget {
   // Shows in the box the code the database will give the next row (nothing
   // on an empty table); the register stands on the last row.
   void MostraProximoCodigo(QLineEdit* campo);
+  // IniciaInclusao of the registers whose boxes turn light yellow in add
+  // mode: a name box that already had the focus (no focus change paints it)
+  // turns yellow at once, and the code box shows the next code.
+  void IniciaInclusaoAmarela(QLineEdit* campoCodigo);
+  // Buttons of the registers that edit and cancel: Adicionar, Alterar,
+  // Excluir, Localizar and the navigation off while editing, Gravar on only
+  // while editing, Cancelar on while editing or when told, Fechar always.
+  void DefineBotoesEdicao(bool edicao, bool cancelar);
   // Buttons 0, 1, 2 off and 3 on in add mode; the other way round after it.
   void ModoInclusao(bool sim);
   // An empty box shows the message (title "Atenção"), takes the focus (unless

@@ -135,13 +135,10 @@ frmClientes::frmClientes()
   grade->addWidget(cboStatus, 11, 4, 1, 2);
 
   auto* botoes = new QVBoxLayout;
-  botoes->addWidget(CriaBotao(0, QStringLiteral("&Adicionar"), [this] { Adicionar(); }));
-  botoes->addWidget(CriaBotao(1, QStringLiteral("A&lterar"), [this] { Alterar(); }));
-  botoes->addWidget(CriaBotao(2, QStringLiteral("&Excluir"), [this] { Excluir(); }));
-  botoes->addWidget(CriaBotao(3, QStringLiteral("&Gravar"), [this] { Gravar(); }));
-  botoes->addWidget(CriaBotao(4, QStringLiteral("Local&izar"), [this] { Localizar(); }));
-  botoes->addWidget(CriaBotao(5, QStringLiteral("&Cancelar"), [this] { Cancelar(); }));
-  botoes->addWidget(CriaBotao(6, QStringLiteral("&Fechar")));
+  CriaBotoesEdicao(botoes, {.adicionar = [this] { Adicionar(); },
+                          .alterar = [this] { Alterar(); },
+                          .gravar = [this] { Gravar(); },
+                          .cancelar = [this] { Cancelar(); }});
   botoes->addLayout(CriaNavegacao());
   botoes->addStretch();
 
@@ -213,20 +210,12 @@ void frmClientes::MostraLinha(Recordset& rs) {
 }
 
 void frmClientes::DefineBotoes(Estado e) {
-  const bool edicao = e == Estado::Edicao;
-  for (int i : {0, 1, 2, 4}) BT[i]->setEnabled(!edicao);
-  BT[3]->setEnabled(edicao);
-  BT[5]->setEnabled(edicao || e == Estado::Gravado);
-  BT[6]->setEnabled(true);
-  HabilitaNavegacao(!edicao);
+  DefineBotoesEdicao(e == Estado::Edicao, e == Estado::Gravado);
 }
 
 void frmClientes::Adicionar() {
   LimpaCampos();
-  IniciaInclusao();
-  // The box already had the focus: no focus change paints it.
-  if (TX[1]->hasFocus()) Cadastros::DefineCor(TX[1], Cadastros::kAmareloClaro);
-  MostraProximoCodigo(TX[0]);
+  IniciaInclusaoAmarela(TX[0]);
   DefineBotoes(Estado::Edicao);
 }
 

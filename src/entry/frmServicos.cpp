@@ -50,13 +50,10 @@ frmServicos::frmServicos()
   auto* inferior = new QFrame(this);
   inferior->setFrameShape(QFrame::Box);
   auto* linf = new QHBoxLayout(inferior);
-  linf->addWidget(CriaBotao(0, QStringLiteral("&Adicionar"), [this] { Adicionar(); }));
-  linf->addWidget(CriaBotao(1, QStringLiteral("A&lterar"), [this] { Alterar(); }));
-  linf->addWidget(CriaBotao(2, QStringLiteral("&Excluir"), [this] { Excluir(); }));
-  linf->addWidget(CriaBotao(3, QStringLiteral("&Gravar"), [this] { Gravar(); }));
-  linf->addWidget(CriaBotao(4, QStringLiteral("Local&izar"), [this] { Localizar(); }));
-  linf->addWidget(CriaBotao(5, QStringLiteral("&Cancelar"), [this] { Cancelar(); }));
-  linf->addWidget(CriaBotao(6, QStringLiteral("&Fechar")));
+  CriaBotoesEdicao(linf, {.adicionar = [this] { Adicionar(); },
+                          .alterar = [this] { Alterar(); },
+                          .gravar = [this] { Gravar(); },
+                          .cancelar = [this] { Cancelar(); }});
 
   QHBoxLayout* navegacao = CriaNavegacao();
   navegacao->insertStretch(0);
@@ -97,10 +94,7 @@ void frmServicos::DefineBotoes(Estado e) {
 
 void frmServicos::Adicionar() {
   LimpaCampos();
-  IniciaInclusao();
-  // The box already had the focus: no focus change paints it.
-  if (txtServico->hasFocus()) Cadastros::DefineCor(txtServico, Cadastros::kAmareloClaro);
-  MostraProximoCodigo(txtIdServ);
+  IniciaInclusaoAmarela(txtIdServ);
   DefineBotoes(Estado::Edicao);
 }
 

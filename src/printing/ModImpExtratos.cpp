@@ -78,6 +78,18 @@ void Imprime(const Extrato& e) {
 }
 
 const QString kSqlPeriodos = QStringLiteral("Select Operador, Abertura, Fechamento, Movto From MovCaixa ");
+
+// The cash statement of the periods opened from the first day to the last,
+// both included (by a range of moments, whatever the short-date setting),
+// with its texts for a failed print.
+Extrato ExtratoPeriodos(const QDate& inicio, const QDate& fim) {
+  Extrato e;
+  e.origem = QStringLiteral("Erro de impressão do extrato");
+  e.falha = QStringLiteral("Erro de impressão extrato,verifique a impressora");
+  e.sql = kSqlPeriodos + QStringLiteral("Where Abertura >= ? And Abertura < ? Order By Abertura, CodMovCaixa");
+  e.params = {inicio, fim.addDays(1)};
+  return e;
+}
 }  // namespace
 
 using Datas::MesAnterior;
@@ -154,13 +166,8 @@ QStringList TextoExtratoDespesa(const QString& titulo, const QString& segunda,
 
 void ImpExtratoDia() {
   const QDate hoje = Relogio::Hoje();
-  Extrato e;
-  e.origem = QStringLiteral("Erro de impressão do extrato");
-  e.falha = QStringLiteral("Erro de impressão extrato,verifique a impressora");
+  Extrato e = ExtratoPeriodos(hoje, hoje);
   e.cabecalho = CabecalhoExtratoCaixa(TituloExtratoDia(), SegundaExtratoDia(hoje));
-  // The day by a range of moments, whatever the short-date setting.
-  e.sql = kSqlPeriodos + QStringLiteral("Where Abertura >= ? And Abertura < ? Order By Abertura, CodMovCaixa");
-  e.params = {hoje, hoje.addDays(1)};
   e.semRegistros = [] {
     MsgBox(QStringLiteral("Não existe registros"), Icone::Informacao, QStringLiteral("Atenção"));
   };
@@ -168,13 +175,9 @@ void ImpExtratoDia() {
 }
 
 void ImpExtrato(const QDate& inicio, const QDate& fim, const QString& textoInicial, const QString& textoFinal) {
-  Extrato e;
-  e.origem = QStringLiteral("Erro de impressão do extrato");
-  e.falha = QStringLiteral("Erro de impressão extrato,verifique a impressora");
+  Extrato e = ExtratoPeriodos(inicio, fim);
   e.cabecalho = CabecalhoExtratoCaixa(TituloExtrato(), SegundaPeriodo(textoInicial, textoFinal));
   e.reconecta = true;
-  e.sql = kSqlPeriodos + QStringLiteral("Where Abertura >= ? And Abertura < ? Order By Abertura, CodMovCaixa");
-  e.params = {inicio, fim.addDays(1)};
   e.semRegistros = [] { MsgBox(QStringLiteral("Não há registros")); };
   Imprime(e);
 }

@@ -66,6 +66,16 @@ Lista Movimento(const char* nome, const QString& condicao, Params p, const char*
   return l;
 }
 
+// A list that adds up one money column and shows the sum after the text;
+// the origin and context name it in the error log.
+void Somada(Lista& l, int coluna, const char* rotulo, const char* origem, const char* contexto) {
+  l.colunaSomada = coluna;
+  l.rotulo = Rotulo::Total;
+  l.textoRotulo = QString::fromUtf8(rotulo);
+  l.origem = QString::fromUtf8(origem);
+  l.contexto = QString::fromUtf8(contexto);
+}
+
 // ------------------------------------------------------------ cash lists
 Lista Caixa(const char* nome, const QString& condicao, Params p, const char* rotulo, const char* origem,
             const char* contexto) {
@@ -77,11 +87,7 @@ Lista Caixa(const char* nome, const QString& condicao, Params p, const char* rot
                {QStringLiteral("MOVIMENTO DIARIO"), 3000, 3, Formato::MoedaPadrao}};
   l.sql = QStringLiteral("Select Operador, Abertura, Fechamento, Movto From MovCaixa Where ") + condicao;
   l.parametros = std::move(p);
-  l.colunaSomada = 3;
-  l.rotulo = Rotulo::Total;
-  l.textoRotulo = QString::fromUtf8(rotulo);
-  l.origem = QString::fromUtf8(origem);
-  l.contexto = QString::fromUtf8(contexto);
+  Somada(l, 3, rotulo, origem, contexto);
   return l;
 }
 }  // namespace
@@ -224,11 +230,9 @@ Lista MensalidadesAtraso(const QDateTime& agora) {
       "Select CodMens, Nome, Endereco, Fone, Placa, Placa2, DataVencto, ValorMens From Mensalidades "
       "Where DataVencto < ? And Pago = ? And Status = ?");
   l.parametros = {agora, QStringLiteral("NÃO"), "ATIVO"};
-  l.colunaSomada = 7;
-  l.rotulo = Rotulo::Total;
-  l.textoRotulo = QStringLiteral("Total : ");
-  l.origem = QStringLiteral("Carga em grid Lista mensalidades em atraso na tela Consulta");
-  l.contexto = QStringLiteral("Verifique evento lista mensalidades  em atraso tela consulta ");
+  Somada(l, 7, "Total : ",
+         "Carga em grid Lista mensalidades em atraso na tela Consulta",
+         "Verifique evento lista mensalidades  em atraso tela consulta ");
   return l;
 }
 
@@ -246,11 +250,9 @@ Lista FaturamentoMensalistas(int mes) {
               "Select DataMov, CodMens, Mensalista, Placa, Mensalidade, Servicos, Valor From HistMensalistas Where ") +
           NoMes("DataMov") + QStringLiteral(" Order By DataMov");
   l.parametros = {mes};
-  l.colunaSomada = 6;
-  l.rotulo = Rotulo::Total;
-  l.textoRotulo = QStringLiteral("Total : ");
-  l.origem = QStringLiteral("Carga em grid Lista faturamento de mensalidades");
-  l.contexto = QStringLiteral("Verifique evento lista faturamento de mensalidades ");
+  Somada(l, 6, "Total : ",
+         "Carga em grid Lista faturamento de mensalidades",
+         "Verifique evento lista faturamento de mensalidades ");
   return l;
 }
 
@@ -270,11 +272,9 @@ Lista FaturamentoServicos(int mes) {
                          "Join HistServicos h On ") +
           CondicaoMes::Juncao(QStringLiteral("h.DataMov")) + QStringLiteral(" Order By h.DataMov, h.rowid");
   l.parametros = CondicaoMes::Valores(mes);
-  l.colunaSomada = 6;
-  l.rotulo = Rotulo::Total;
-  l.textoRotulo = QStringLiteral("Total : ");
-  l.origem = QStringLiteral("Carga em grid Lista faturamento de serviços");
-  l.contexto = QStringLiteral("Verifique evento lista faturamento de serviços ");
+  Somada(l, 6, "Total : ",
+         "Carga em grid Lista faturamento de serviços",
+         "Verifique evento lista faturamento de serviços ");
   return l;
 }
 
