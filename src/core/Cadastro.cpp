@@ -591,3 +591,12 @@ void JanelaCadastro::DefineBotoesEdicao(bool edicao, bool cancelar) {
   BT[6]->setEnabled(true);
   HabilitaNavegacao(!edicao);
 }
+
+bool JanelaCadastro::JaCadastrado(const QString& coluna, QLineEdit* campo, const QString& mensagem) {
+  // Table and column names come from the code, never from typed text.
+  const QString sql = QStringLiteral("Select Count(*) From %1 Where %2 = ?").arg(cad_.Tabela(), coluna);
+  if (Conexao.Valor(sql, {campo->text()}).toLongLong() == 0) return false;
+  MsgBox(mensagem, Icone::Informacao, QStringLiteral("Atenção"));
+  campo->setFocus();
+  return true;
+}

@@ -264,6 +264,9 @@ class JanelaCadastro : public QWidget {
   // A stored row has the typed name (whatever its case): the message, the
   // focus in the name box, true. The register then stands on that row.
   bool NomeRepetido(const QString& mensagem);
+  // A stored row holds exactly the box's text in that column: the message,
+  // the focus in the box, true. The register does not move.
+  bool JaCadastrado(const QString& coluna, QLineEdit* campo, const QString& mensagem);
   // Gravar of the registers whose save always adds: the name is required and
   // must be new; the row is added with the columns the function sets.
   void GravaNovo(const QString& nomeVazio, const QString& nomeRepetido,

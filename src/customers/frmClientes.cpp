@@ -239,17 +239,10 @@ void frmClientes::Gravar() {
   if (!Cadastros::StatusValido(cboStatus)) return;
   const QString status = cboStatus->currentText();
   if (NovoRegistro) {
-    if (Conexao.Valor(QStringLiteral("Select Count(*) From Mensalidades Where Placa = ?"), {TX[8]->text()}).toLongLong() > 0) {
-      MsgBox(QStringLiteral("Placa já foi cadastrada"), Icone::Informacao, QStringLiteral("Atenção"));
-      TX[8]->setFocus();
+    if (JaCadastrado(QStringLiteral("Placa"), TX[8], QStringLiteral("Placa já foi cadastrada"))) return;
+    if (JaCadastrado(QStringLiteral("Nome"), TX[1],
+                     QStringLiteral("Nome de mensalista ja existe, se for nome igual, tente abreviar o sobrenome.")))
       return;
-    }
-    if (Conexao.Valor(QStringLiteral("Select Count(*) From Mensalidades Where Nome = ?"), {TX[1]->text()}).toLongLong() > 0) {
-      MsgBox(QStringLiteral("Nome de mensalista ja existe, se for nome igual, tente abreviar o sobrenome."),
-             Icone::Informacao, QStringLiteral("Atenção"));
-      TX[1]->setFocus();
-      return;
-    }
   }
   // Everything is read before anything is written: a box that does not read
   // stores nothing.

@@ -207,12 +207,7 @@ void frmConvenios::Gravar() {
   // other status would silently hide a company and its stays.
   if (!Cadastros::StatusValido(cboStatus)) return;
   const QString status = cboStatus->currentText();
-  if (NovoRegistro &&
-      Conexao.Valor(QStringLiteral("Select Count(*) From Convenios Where Empresa = ?"), {TX[1]->text()}).toLongLong() > 0) {
-    MsgBox(QStringLiteral("Empresa já foi cadastrada"), Icone::Informacao, QStringLiteral("Atenção"));
-    TX[1]->setFocus();
-    return;
-  }
+  if (NovoRegistro && JaCadastrado(QStringLiteral("Empresa"), TX[1], QStringLiteral("Empresa já foi cadastrada"))) return;
   // Everything is read before anything is written.
   auto data = [](const QString& texto) {
     auto d = ModFormata::LeData(texto);
