@@ -43,4 +43,12 @@ bool EhCaractere(const QKeyEvent* tecla) {
   const QString t = tecla->text();
   return !t.isEmpty() && t.at(0).unicode() >= 32 && t.at(0).unicode() != 127;
 }
+
+bool EscFecha(QWidget* janela, QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return false;
+  auto* k = static_cast<QKeyEvent*>(e);
+  if (k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier) return false;
+  janela->close();
+  return true;
+}
 }  // namespace AuxJanelas

@@ -7,6 +7,7 @@
 
 #include "Dialogos.h"  // RotuloMensagem, Twips, PintaVerde, Posiciona
 
+class QEvent;
 class QKeyEvent;
 class QLabel;
 class QObject;
@@ -34,4 +35,8 @@ bool MaiusculaAoDigitar(QObject* alvo, QKeyEvent* tecla);
 // True when the key types a character (what a key filter of a text box
 // accepts or drops); Tab, arrows and other movement keys are not characters.
 bool EhCaractere(const QKeyEvent* tecla);
+
+// Esc pressed alone closes the window: true when the event was that key
+// (the caller then drops it).
+bool EscFecha(QWidget* janela, QEvent* e);
 }  // namespace AuxJanelas

@@ -120,12 +120,6 @@ void frmOpcaoPagto::DebitaEmConta() {
 }
 
 bool frmOpcaoPagto::eventFilter(QObject* obj, QEvent* e) {
-  if (e->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
-      close();
-      return true;
-    }
-  }
+  if (AuxJanelas::EscFecha(this, e)) return true;
   return QWidget::eventFilter(obj, e);
 }

@@ -411,12 +411,8 @@ void frmSaidaConv::cmdConfirma_Click() {
 bool frmSaidaConv::eventFilter(QObject* obj, QEvent* e) {
   switch (e->type()) {
     case QEvent::KeyPress: {
-      auto* k = static_cast<QKeyEvent*>(e);
-      if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
-        close();
-        return true;
-      }
-      if (obj == txtPagar) return txtPagar_KeyPress(k);
+      if (AuxJanelas::EscFecha(this, e)) return true;
+      if (obj == txtPagar) return txtPagar_KeyPress(static_cast<QKeyEvent*>(e));
       break;
     }
     case QEvent::FocusIn: {

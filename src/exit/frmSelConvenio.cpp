@@ -60,12 +60,6 @@ void frmSelConvenio::cmdConfirma_Click() {
 }
 
 bool frmSelConvenio::eventFilter(QObject* obj, QEvent* e) {
-  if (e->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
-      close();
-      return true;
-    }
-  }
+  if (AuxJanelas::EscFecha(this, e)) return true;
   return QWidget::eventFilter(obj, e);
 }
