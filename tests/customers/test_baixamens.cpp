@@ -309,11 +309,7 @@ TEST_F(BaixaMens, DueDateMovesFromTheStoredDate) {
 }
 
 TEST_F(BaixaMens, ReceiptAndCompanyBlockMatchTheGoldenFile) {
-  Dados::DefineEmpresa("Nome", "ESTACIONAMENTO SÃO JOSÉ");
-  Dados::DefineEmpresa("Endereco", "RUA DAS AÇUCENAS, 120");
-  Dados::DefineEmpresa("Fone", "3333-4444");
-  Dados::DefineEmpresa("CNPJ", "12.345.678/0001-90");
-  Dados::DefineEmpresa("Mensagem", "");
+  Dados::DefineEmpresaRecibo("");
   Dados::DefineEmpresa("Mensagem2", "VOLTE SEMPRE");
   Cliente("JOSE DA SILVA", "ABC1234", "", QDate(2026, 12, 10), QVariant::fromValue(qlonglong(1500000)), 12);
   Pedido("ABC1234", 7, Moeda::DeCentavos(2550));

@@ -48,11 +48,7 @@ class ReciboSaida : public TesteBanco {
   void SetUp() override {
     TesteBanco::SetUp();
     ModImp::Reinicia();
-    Dados::DefineEmpresa("Nome", "ESTACIONAMENTO SÃO JOSÉ");
-    Dados::DefineEmpresa("Endereco", "RUA DAS AÇUCENAS, 120");
-    Dados::DefineEmpresa("Fone", "3333-4444");
-    Dados::DefineEmpresa("CNPJ", "12.345.678/0001-90");
-    Dados::DefineEmpresa("Mensagem", "OBRIGADO PELA PREFERÊNCIA");
+    Dados::DefineEmpresaRecibo();
     Dados::DefineEmpresa("Mensagem2", "NÃO NOS RESPONSABILIZAMOS POR OBJETOS");
     Conexao.Execute("Update Operador Set Operador = ?", {"ADMIN"});
     cod = Dados::InsereEstadia("ABC1234", "GOL", "PRATA", true, 152, QDateTime(QDate(2026, 12, 14), QTime(8, 0)));

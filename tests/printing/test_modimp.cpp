@@ -120,11 +120,7 @@ class Impressao : public TesteBanco {
   void SetUp() override {
     TesteBanco::SetUp();
     ModImp::Reinicia();
-    Dados::DefineEmpresa("Nome", "ESTACIONAMENTO SÃO JOSÉ");
-    Dados::DefineEmpresa("Endereco", "RUA DAS AÇUCENAS, 120");
-    Dados::DefineEmpresa("Fone", "3333-4444");
-    Dados::DefineEmpresa("CNPJ", "12.345.678/0001-90");
-    Dados::DefineEmpresa("Mensagem", "OBRIGADO PELA PREFERÊNCIA");
+    Dados::DefineEmpresaRecibo();
     Dados::DefineEmpresa("Mensagem2", "NÃO NOS RESPONSABILIZAMOS POR OBJETOS");
     cod = Dados::InsereEstadia("ABC1234", "GOL", "BRANCO", false, 152, QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
     Conexao.Execute("Update Movto Set Vaga = 3 Where CodMovto = ?", {static_cast<long long>(cod)});

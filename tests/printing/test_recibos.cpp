@@ -36,11 +36,7 @@ class Recibos : public TesteBanco {
   void SetUp() override {
     TesteBanco::SetUp();
     ModImp::Reinicia();
-    Dados::DefineEmpresa("Nome", "ESTACIONAMENTO SÃO JOSÉ");
-    Dados::DefineEmpresa("Endereco", "RUA DAS AÇUCENAS, 120");
-    Dados::DefineEmpresa("Fone", "3333-4444");
-    Dados::DefineEmpresa("CNPJ", "12.345.678/0001-90");
-    Dados::DefineEmpresa("Mensagem", "OBRIGADO PELA PREFERÊNCIA");
+    Dados::DefineEmpresaRecibo();
   }
   void TearDown() override {
     ModImp::DefineEscondeImprimePatio(nullptr);
