@@ -1,6 +1,8 @@
 #pragma once
 // Opening a window the way the menu does, for window tests.
 #include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
 
 #include "Janelas.h"
 
@@ -13,4 +15,15 @@ T* AbreFilho() {
   w->activateWindow();
   QApplication::processEvents();
   return w;
+}
+
+// A bare main window of that size whose MDI area receives the child windows
+// (the caller shows and activates it).
+inline QMainWindow* PrincipalComAreaMdi(int largura, int altura) {
+  auto* principal = new QMainWindow;
+  auto* area = new QMdiArea(principal);
+  principal->setCentralWidget(area);
+  principal->resize(largura, altura);
+  Janelas::DefineAreaMdi(area);
+  return principal;
 }
