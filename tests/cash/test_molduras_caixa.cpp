@@ -33,18 +33,7 @@ TEST_F(MoldurasCaixa, EachCashWindowGetsItsFrame) {
       {"frmDespesas", Abre<frmDespesas>(), ".", false, false, 10, 2500, 4935, 7320},
       {"frmImprimeCaixa", Abre<frmImprimeCaixa>(), "Extrato movimento caixa", true, false, 100, 3000, 4695, 5535},
   };
-  // A vehicle in the yard with a model name as long as it can be, so the
-  // windows that show a stay show it.
-  Dados::InsereEstadia("ABC1234", "MERCEDES BENZ SPRINT", "BRANCO", false, 15);
-  frmPrincipal* p = JanelaUnica<frmPrincipal>::Obtem();
-  p->show();
-  for (const Moldura& c : casos) {
-    SCOPED_TRACE(c.nome);
-    QWidget* w = c.abre();
-    ASSERT_NO_FATAL_FAILURE(ConfereMoldura(c, w));
-    w->close();
-    QApplication::processEvents();
-  }
+  ConfereMolduras(casos);
 }
 
 }  // namespace

@@ -55,23 +55,14 @@ TEST_F(Molduras, EachChildGetsTheFrameItAsksFor) {
       {"frmConsulta", Abre<frmConsulta>(), "Consulta Geral  -> Listar por carros no pátio", false, false, 50, 50,
        6330, 11800},
   };
-  // A vehicle in the yard with a model name as long as it can be, so the
-  // windows that show a stay show it.
-  Dados::InsereEstadia("ABC1234", "MERCEDES BENZ SPRINT", "BRANCO", false, 15);
-  frmPrincipal* p = JanelaUnica<frmPrincipal>::Obtem();
-  p->show();
-  for (const Moldura& c : casos) {
-    SCOPED_TRACE(c.nome);
-    QWidget* w = c.abre();
-    ASSERT_NO_FATAL_FAILURE(ConfereMoldura(c, w));
+  // The exit desk is checked again showing the stay of the vehicle in the yard.
+  ConfereMolduras(casos, [](QWidget* w) {
     if (auto* saida = qobject_cast<frmSaida*>(w)) {
       saida->DigitaPlaca("ABC1234");  // the desk showing the stay
       ASSERT_EQ(saida->txtModelo->text(), "MERCEDES BENZ SPRINT");
       EXPECT_EQ(TextosCortados(w).join(" | ").toStdString(), "");
     }
-    w->close();
-    QApplication::processEvents();
-  }
+  });
 }
 
 // The entry desk's ticket and entry-time previews show their whole text.

@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "Dados.h"
+#include "frmPrincipal.h"
+
 namespace MolduraTeste {
 QStringList TextosCortados(QWidget* janela) {
   QStringList cortados;
@@ -57,5 +60,21 @@ void ConfereMoldura(const Moldura& c, QWidget* w) {
   EXPECT_GE(w->width(), w->minimumSizeHint().width());
   EXPECT_GE(w->height(), w->minimumSizeHint().height());
   EXPECT_EQ(TextosCortados(w).join(" | ").toStdString(), "");
+}
+
+void ConfereMolduras(std::span<const Moldura> casos, const std::function<void(QWidget*)>& depois) {
+  Dados::InsereEstadia("ABC1234", "MERCEDES BENZ SPRINT", "BRANCO", false, 15);
+  frmPrincipal* p = JanelaUnica<frmPrincipal>::Obtem();
+  p->show();
+  for (const Moldura& c : casos) {
+    SCOPED_TRACE(c.nome);
+    QWidget* w = c.abre();
+    ASSERT_NO_FATAL_FAILURE(ConfereMoldura(c, w));
+    if (depois) {
+      ASSERT_NO_FATAL_FAILURE(depois(w));
+    }
+    w->close();
+    QApplication::processEvents();
+  }
 }
 }  // namespace MolduraTeste

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <span>
 
 #include "Janelas.h"
 
@@ -34,4 +35,10 @@ QStringList TextosCortados(QWidget* janela);
 // against c and that no text is cut off. Fatal when w gets no frame: callers
 // wrap it in ASSERT_NO_FATAL_FAILURE.
 void ConfereMoldura(const Moldura& c, QWidget* w);
+
+// With a vehicle in the yard whose model name is as long as it can be (so
+// the windows that show a stay show it) and the main window shown: opens
+// each window of casos, checks its frame, runs depois on it when given, and
+// closes it.
+void ConfereMolduras(std::span<const Moldura> casos, const std::function<void(QWidget*)>& depois = {});
 }  // namespace MolduraTeste
