@@ -1,6 +1,8 @@
 #pragma once
 // Opening a window the way the menu does, for window tests.
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 
@@ -15,6 +17,23 @@ T* AbreFilho() {
   w->activateWindow();
   QApplication::processEvents();
   return w;
+}
+
+// The same, with the window made the application's active window directly.
+template <class T>
+T* AbreFilhoComoAtiva() {
+  T* w = JanelaUnica<T>::Obtem();
+  Janelas::MostraFilho(w);
+  QApplication::setActiveWindow(w);
+  QApplication::processEvents();
+  return w;
+}
+
+// Lets windows closed by the last action go and runs the pending events, as
+// the event loop would before the operator's next action.
+inline void Processa() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
 }
 
 // A bare main window of that size whose MDI area receives the child windows
