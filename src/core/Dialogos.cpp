@@ -71,6 +71,14 @@ void EnterComoTab(QWidget* janela) {
     if (w->focusPolicy() != Qt::NoFocus) w->installEventFilter(filtro);
 }
 
+QFont FonteTahoma(QWidget* janela) {
+  QFont fonte(QStringLiteral("Tahoma"));
+  fonte.setPointSizeF(9.75);
+  fonte.setBold(true);
+  janela->setFont(fonte);
+  return fonte;
+}
+
 void PintaVerde(QWidget* caixa) {
   if (!caixa) return;
   QPalette p = caixa->palette();

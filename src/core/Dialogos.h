@@ -41,6 +41,10 @@ void EnterComoTab(QWidget* janela);
 // The light-green colour (192,255,192) of the input boxes and lists.
 void PintaVerde(QWidget* caixa);
 
+// Gives the window bold Tahoma of 9.75 points, the font of the customer and
+// company windows, and returns it.
+QFont FonteTahoma(QWidget* janela);
+
 // A box that must be filled: when it is empty, the message label shows the
 // warning, the window waits the pause (milliseconds) and the box takes the
 // focus. Returns whether the box holds text.

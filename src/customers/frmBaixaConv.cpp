@@ -52,10 +52,7 @@ frmBaixaConv::frmBaixaConv() {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle(QStringLiteral("Movimento Convenios"));
-  QFont fonte(QStringLiteral("Tahoma"));
-  fonte.setPointSizeF(9.75);
-  fonte.setBold(true);
-  setFont(fonte);
+  Dialogos::FonteTahoma(this);
 
   auto* quadro = new QGroupBox(QStringLiteral("Codigo"), this);
   lstConv = new QListWidget(quadro);

@@ -36,10 +36,7 @@ frmBaixaMens::frmBaixaMens() {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle(QStringLiteral("Baixar Mensalidade"));
-  QFont fonte(QStringLiteral("Tahoma"));
-  fonte.setPointSizeF(9.75);
-  fonte.setBold(true);
-  setFont(fonte);
+  Dialogos::FonteTahoma(this);
 
   auto* quadroCliente = new QGroupBox(QStringLiteral("Cliente"), this);
   txtCliente = new QLineEdit(quadroCliente);

@@ -11,6 +11,7 @@
 
 #include "Caixas.h"
 #include "ConectaADO.h"
+#include "Dialogos.h"
 #include "GravaErros.h"
 #include "ModFormata.h"
 #include "ModVencimento.h"
@@ -64,10 +65,7 @@ frmClientes::frmClientes()
                                                      i == 3 ? QStringLiteral("Mensalidades") : QStringLiteral("clientes"));
                       }}) {
   setWindowTitle(QStringLiteral("Cadastro de Mensalistas"));
-  QFont fonte(QStringLiteral("Tahoma"));
-  fonte.setPointSizeF(9.75);
-  fonte.setBold(true);
-  setFont(fonte);
+  Dialogos::FonteTahoma(this);
 
   auto* quadro = new QFrame(this);
   quadro->setFrameShape(QFrame::Box);

@@ -12,6 +12,7 @@
 
 #include "Caixas.h"
 #include "ConectaADO.h"
+#include "Dialogos.h"
 #include "Datas.h"
 #include "GravaErros.h"
 #include "ModFormata.h"
@@ -40,10 +41,7 @@ frmConvenios::frmConvenios()
                         return Cadastros::TextosErro(i, QStringLiteral("convenios"), QStringLiteral("convenios"));
                       }}) {
   setWindowTitle(QStringLiteral("Cadastro de convênios"));
-  QFont fonte(QStringLiteral("Tahoma"));
-  fonte.setPointSizeF(9.75);
-  fonte.setBold(true);
-  setFont(fonte);
+  const QFont fonte = Dialogos::FonteTahoma(this);
   QFont fonteRotulo = fonte;
   fonteRotulo.setPointSizeF(9);
 
