@@ -14,6 +14,7 @@
 
 #include "Banco.h"
 #include "ConectaADO.h"
+#include "CopiasTrabalho.h"
 #include "Config.h"
 #include "FechaEstadia.h"
 #include "GeraTrafego.h"
@@ -22,29 +23,13 @@
 #include "SaidaAtual.h"
 
 namespace {
+using SqliteDireto::Executa;
+
 // One working copy per size, removed when the benchmarks end.
-struct Copias {
-  std::map<int, QString> pastas;
-  ~Copias() {
-    ConectaADO::FechaBanco();
-    for (const auto& [dias, p] : pastas) GeraTrafego::RemoveCopia(p);
-  }
-};
-Copias copias;
+CopiasTrabalho copias;
 
 // Points the program at the copy of that many days and connects.
-void Usa(int dias) {
-  ConectaADO::FechaBanco();
-  auto it = copias.pastas.find(dias);
-  if (it == copias.pastas.end()) {
-    it = copias.pastas.emplace(dias, GeraTrafego::CopiaDeTrabalho(dias)).first;
-  } else {
-    Config::DefinePastaPrograma(it->second);
-  }
-  Config::Recarrega();
-  Relogio::Fixa(GeraTrafego::Agora());
-  ConectaADO::ConectaBanco();
-}
+void Usa(int dias) { copias.Usa(dias); }
 
 // A stay of the yard, as the exit desk shows it.
 SaidaAtual::Dados NoPatio() {
@@ -130,15 +115,6 @@ BENCHMARK(BM_BaixaPagto)->Arg(730)->Arg(2920)->Unit(benchmark::kMillisecond);
 
 // The same reads and writes straight on SQLite, with prepared statements, in
 // the same place: after the dialog's load.
-void Executa(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& liga) {
-  sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-  if (liga) liga(s);
-  while (sqlite3_step(s) == SQLITE_ROW) {
-  }
-  sqlite3_finalize(s);
-}
-
 void BM_BaixaSqliteDireto(benchmark::State& st) {
   Usa(static_cast<int>(st.range(0)));
   int n = 0;

@@ -16,6 +16,7 @@
 #include "Banco.h"
 #include "Caixas.h"
 #include "ConectaADO.h"
+#include "CopiasTrabalho.h"
 #include "Config.h"
 #include "FechaEstadia.h"
 #include "GeraTrafego.h"
@@ -27,33 +28,20 @@
 #include "frmSaidaConv.h"
 
 namespace {
-struct Copias {
-  std::map<int, QString> pastas;
-  ~Copias() {
-    ConectaADO::FechaBanco();
-    for (const auto& [dias, p] : pastas) GeraTrafego::RemoveCopia(p);
-  }
-};
-Copias copias;
+using SqliteDireto::Executa;
+
+CopiasTrabalho copias;
 
 // Answers any box instead of a person; a box shown marks the run as failed.
 void ConfereCaixas(benchmark::State& st, const RoteiroCaixas& r) {
   if (!r.Mostradas().empty()) st.SkipWithError(r.Mostradas().front().texto.toStdString().c_str());
 }
 
-// Points the program at the working copy of that many days and connects.
+// Points the program at the working copy of that many days and connects,
+// pauses off.
 void Usa(int dias) {
-  ConectaADO::FechaBanco();
-  auto it = copias.pastas.find(dias);
-  if (it == copias.pastas.end()) {
-    it = copias.pastas.emplace(dias, GeraTrafego::CopiaDeTrabalho(dias)).first;
-  } else {
-    Config::DefinePastaPrograma(it->second);
-  }
-  Config::Recarrega();
-  Relogio::Fixa(GeraTrafego::Agora());
   DefinePausas(false);
-  ConectaADO::ConectaBanco();
+  copias.Usa(dias);
 }
 
 // A new vehicle in the yard; returns its stay's key.
@@ -69,15 +57,6 @@ qint64 NovaEstadia(int n, const char* modalidade, QString* placa) {
   const qint64 cod = Conexao.Valor(QStringLiteral("Select last_insert_rowid()")).toLongLong();
   t.Confirma();
   return cod;
-}
-
-void Executa(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& liga) {
-  sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-  if (liga) liga(s);
-  while (sqlite3_step(s) == SQLITE_ROW) {
-  }
-  sqlite3_finalize(s);
 }
 
 // ---------------------------------------------------------------- the desk

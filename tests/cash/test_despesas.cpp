@@ -11,6 +11,7 @@
 #include "Banco.h"
 #include "ConectaADO.h"
 #include "DadosPatio.h"
+#include "AbreJanela.h"
 #include "Fixture.h"
 #include "Janelas.h"
 #include "Relogio.h"
@@ -23,13 +24,7 @@ using DadosPatio::Linhas;
 namespace {
 class Despesas : public TesteBanco {
  protected:
-  frmDespesas* Abre() {
-    frmDespesas* w = JanelaUnica<frmDespesas>::Obtem();
-    Janelas::MostraFilho(w);
-    w->activateWindow();
-    QApplication::processEvents();
-    return w;
-  }
+  frmDespesas* Abre() { return AbreFilho<frmDespesas>(); }
   static void Digita(QLineEdit* e, const QString& t) {
     e->setFocus();
     QTest::keyClicks(e, t);

@@ -13,6 +13,7 @@
 #include "ConectaADO.h"
 #include "Config.h"
 #include "Dados.h"
+#include "AbreJanela.h"
 #include "Fixture.h"
 #include "Janelas.h"
 #include "ModImp.h"
@@ -34,13 +35,7 @@ class ImprimeCaixa : public TesteBanco {
     ModImp::Reinicia();
     TesteBanco::TearDown();
   }
-  frmImprimeCaixa* Abre() {
-    frmImprimeCaixa* w = JanelaUnica<frmImprimeCaixa>::Obtem();
-    Janelas::MostraFilho(w);
-    w->activateWindow();
-    QApplication::processEvents();
-    return w;
-  }
+  frmImprimeCaixa* Abre() { return AbreFilho<frmImprimeCaixa>(); }
   static void Clica(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
   static bool DatasHabilitadas(frmImprimeCaixa* w) {
     const bool h = w->fraDatas->isEnabled();

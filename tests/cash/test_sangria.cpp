@@ -11,6 +11,7 @@
 #include "Config.h"
 #include "Dados.h"
 #include "DadosPatio.h"
+#include "AbreJanela.h"
 #include "Fixture.h"
 #include "Janelas.h"
 #include "ModGloboVar.h"
@@ -48,11 +49,7 @@ class Sangria : public TesteBanco {
 
   template <class T>
   T* Abre() {
-    T* w = JanelaUnica<T>::Obtem();
-    Janelas::MostraFilho(w);
-    w->activateWindow();
-    QApplication::processEvents();
-    return w;
+    return AbreFilho<T>();
   }
   static void Digita(QLineEdit* e, const QString& t) {
     e->setFocus();

@@ -19,6 +19,7 @@
 #include "AcessoTeste.h"
 #include "ConectaADO.h"
 #include "ModAcesso.h"
+#include "AbreJanela.h"
 #include "Fixture.h"
 #include "Janelas.h"
 #include "ModGloboVar.h"
@@ -47,11 +48,6 @@ class Comandos : public TesteBanco {
     ASSERT_TRUE(QTest::qWaitForWindowActive(p));
   }
 
-  // Lets windows closed by the last command go, as the event loop would.
-  static void Processa() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-  }
   // A function key pressed while the main window is the active window.
   void Tecla(Qt::Key k) {
     if (p->isVisible()) {

@@ -25,6 +25,7 @@
 #include "ConectaADO.h"
 #include "Config.h"
 #include "Datas.h"
+#include "AbreJanela.h"
 #include "Fixture.h"
 #include "GravaErros.h"
 #include "Janelas.h"
@@ -42,10 +43,6 @@
 namespace {
 class JanelasPequenas : public TesteBanco {
  protected:
-  static void Processa() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-  }
 };
 
 TEST_F(JanelasPequenas, AboutShowsNameAndVersionAndClosesOnlyByOk) {

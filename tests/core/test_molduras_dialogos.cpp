@@ -13,6 +13,7 @@
 #include <xcb/xcb.h>
 #endif
 
+#include "AbreJanela.h"
 #include "AcessoTeste.h"
 #include "frmAbreCaixa.h"
 #include "frmAdServ.h"
@@ -100,11 +101,7 @@ TEST_F(MoldurasDialogos, TheLoginCaptionIsShownWhole) {
 }
 
 TEST_F(MoldurasDialogos, TheServicesWindowsCannotBeMoved) {
-  auto* principal = new QMainWindow;
-  auto* area = new QMdiArea(principal);
-  principal->setCentralWidget(area);
-  principal->resize(1200, 900);
-  Janelas::DefineAreaMdi(area);
+  QMainWindow* principal = PrincipalComAreaMdi(1200, 900);
   Ativa(principal);
   frmAdServ* s = JanelaUnica<frmAdServ>::Obtem();
   Janelas::MostraFilho(s);

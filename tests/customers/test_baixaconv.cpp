@@ -233,11 +233,7 @@ TEST_F(BaixaConv, AFailingDeletionLeavesEverythingAsItWas) {
 }
 
 TEST_F(BaixaConv, StatementMatchesTheGoldenFile) {
-  Dados::DefineEmpresa("Nome", "ESTACIONAMENTO SÃO JOSÉ");
-  Dados::DefineEmpresa("Endereco", "RUA DAS AÇUCENAS, 120");
-  Dados::DefineEmpresa("Fone", "3333-4444");
-  Dados::DefineEmpresa("CNPJ", "12.345.678/0001-90");
-  Dados::DefineEmpresa("Mensagem", "OBRIGADO PELA PREFERÊNCIA");
+  Dados::DefineEmpresaRecibo();
   const qint64 a = Empresa("PADARIA DO ZE", QDate(2026, 12, 31));
   Estadia(a, 101, "ABC1234", "VOLKSWAGEN GOL");
   Estadia(a, 102, "DEF5678", "UNO");

@@ -8,6 +8,7 @@
 #include "ConectaADO.h"
 #include "Config.h"
 #include "Dados.h"
+#include "AbreJanela.h"
 #include "Fixture.h"
 #include "Janelas.h"
 #include "ModGloboVar.h"
@@ -55,13 +56,7 @@ class BaixaMens : public TesteBanco {
     Conexao.Execute("Insert Into ItensServicos (Pedido, NTicket, Placa, IdServ, Servico, Valor) Values (?, 1, ?, 1, 'LAVAGEM', ?)",
                     {static_cast<long long>(pedido), placa, total});
   }
-  frmBaixaMens* Abre() {
-    frmBaixaMens* w = JanelaUnica<frmBaixaMens>::Obtem();
-    Janelas::MostraFilho(w);
-    QApplication::setActiveWindow(w);
-    QApplication::processEvents();
-    return w;
-  }
+  frmBaixaMens* Abre() { return AbreFilhoComoAtiva<frmBaixaMens>(); }
   static void Escolhe(frmBaixaMens* w, const QString& nome, int ocorrencia = 0) {
     for (int i = 0; i < w->List1->count(); ++i)
       if (w->List1->item(i)->text() == nome && ocorrencia-- == 0) {
@@ -309,11 +304,7 @@ TEST_F(BaixaMens, DueDateMovesFromTheStoredDate) {
 }
 
 TEST_F(BaixaMens, ReceiptAndCompanyBlockMatchTheGoldenFile) {
-  Dados::DefineEmpresa("Nome", "ESTACIONAMENTO SÃO JOSÉ");
-  Dados::DefineEmpresa("Endereco", "RUA DAS AÇUCENAS, 120");
-  Dados::DefineEmpresa("Fone", "3333-4444");
-  Dados::DefineEmpresa("CNPJ", "12.345.678/0001-90");
-  Dados::DefineEmpresa("Mensagem", "");
+  Dados::DefineEmpresaRecibo("");
   Dados::DefineEmpresa("Mensagem2", "VOLTE SEMPRE");
   Cliente("JOSE DA SILVA", "ABC1234", "", QDate(2026, 12, 10), QVariant::fromValue(qlonglong(1500000)), 12);
   Pedido("ABC1234", 7, Moeda::DeCentavos(2550));

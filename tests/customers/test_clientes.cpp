@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "ConectaADO.h"
+#include "AbreJanela.h"
 #include "Fixture.h"
 #include "Janelas.h"
 #include "Relogio.h"
@@ -23,13 +24,7 @@ class Clientes : public TesteBanco {
         "Values (?, ?, 'RUA A', 'CENTRO', '', 'SAO PAULO', '12345678', ?, 'FIAT', ?, ?, ?, ?, 'MENSAL', '', 'ATIVO')",
         {nome, QDate(2026, 1, 10), placa, placa2, vencto, pago, Moeda::DeReais(150)});
   }
-  frmClientes* Abre() {
-    frmClientes* w = JanelaUnica<frmClientes>::Obtem();
-    Janelas::MostraFilho(w);
-    QApplication::setActiveWindow(w);
-    QApplication::processEvents();
-    return w;
-  }
+  frmClientes* Abre() { return AbreFilhoComoAtiva<frmClientes>(); }
   void Clica(frmClientes* w, int i) {
     ASSERT_TRUE(w->BT[i]->isEnabled()) << "button " << i;
     QTest::mouseClick(w->BT[i], Qt::LeftButton);

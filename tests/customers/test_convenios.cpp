@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "ConectaADO.h"
+#include "AbreJanela.h"
 #include "Fixture.h"
 #include "Janelas.h"
 #include "Relogio.h"
@@ -20,13 +21,7 @@ class Convenios : public TesteBanco {
         "ValorPeriodo, Observacao, Status) Values (?, ?, 'RUA X', 'CENTRO', '33334444', Null, ?, '02:00', ?, '', ?)",
         {nome, QDate(2026, 1, 31), QDate(2026, 12, 31), Moeda::DeReais(8), status});
   }
-  frmConvenios* Abre() {
-    frmConvenios* w = JanelaUnica<frmConvenios>::Obtem();
-    Janelas::MostraFilho(w);
-    QApplication::setActiveWindow(w);
-    QApplication::processEvents();
-    return w;
-  }
+  frmConvenios* Abre() { return AbreFilhoComoAtiva<frmConvenios>(); }
   void Clica(frmConvenios* w, int i) {
     ASSERT_TRUE(w->BT[i]->isEnabled()) << "button " << i;
     QTest::mouseClick(w->BT[i], Qt::LeftButton);

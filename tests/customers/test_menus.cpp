@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "ConectaADO.h"
+#include "AbreJanela.h"
 #include "Fixture.h"
 #include "Janelas.h"
 #include "ModGloboVar.h"
@@ -29,10 +30,6 @@ class MenusClientes : public TesteBanco {
     p->show();
     p->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(p));
-  }
-  static void Processa() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
   }
   frmPrincipal* p = nullptr;
 };

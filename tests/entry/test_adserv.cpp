@@ -14,6 +14,7 @@
 #include "Config.h"
 #include "ConectaADO.h"
 #include "DadosPatio.h"
+#include "AbreJanela.h"
 #include "Fixture.h"
 #include "Janelas.h"
 #include "ModGloboVar.h"
@@ -35,13 +36,7 @@ class OrdemServicos : public TesteBanco {
     Conexao.Execute("Update Contador Set UltimoPedido = 41");
   }
 
-  frmAdServ* Abre() {
-    frmAdServ* w = JanelaUnica<frmAdServ>::Obtem();
-    Janelas::MostraFilho(w);
-    w->activateWindow();
-    QApplication::processEvents();
-    return w;
-  }
+  frmAdServ* Abre() { return AbreFilho<frmAdServ>(); }
 
   // Types the start of a plate in the search box.
   static void Escolhe(frmAdServ* w, const QString& inicio) {

@@ -12,6 +12,7 @@
 #include "Cadastro.h"
 #include "ConectaADO.h"
 #include "Config.h"
+#include "AbreJanela.h"
 #include "Fixture.h"
 #include "Janelas.h"
 #include "frmCores.h"
@@ -68,11 +69,7 @@ void Digita(QWidget* w, const QString& texto) {
 
 template <class T>
 JanelaCadastro* Abre() {
-  T* w = JanelaUnica<T>::Obtem();
-  Janelas::MostraFilho(w);
-  QApplication::setActiveWindow(w);
-  QApplication::processEvents();
-  return w;
+  return AbreFilhoComoAtiva<T>();
 }
 
 const Registro kModelos{

@@ -12,6 +12,7 @@
 #include "ConectaADO.h"
 #include "Relogio.h"
 #include "DadosPatio.h"
+#include "AbreJanela.h"
 #include "Fixture.h"
 #include "Janelas.h"
 #include "frmCancelaTicket.h"
@@ -34,13 +35,7 @@ class CancelaTicket : public TesteBanco {
                     {Relogio::Agora().addSecs(-7200)});
   }
 
-  frmCancelaTicket* Abre() {
-    frmCancelaTicket* w = JanelaUnica<frmCancelaTicket>::Obtem();
-    Janelas::MostraFilho(w);
-    w->activateWindow();
-    QApplication::processEvents();
-    return w;
-  }
+  frmCancelaTicket* Abre() { return AbreFilho<frmCancelaTicket>(); }
 
   static QStringList Lista(QListWidget* l) {
     QStringList r;

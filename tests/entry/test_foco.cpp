@@ -12,6 +12,7 @@
 #include "Banco.h"
 #include "ConectaADO.h"
 #include "Dados.h"
+#include "AbreJanela.h"
 #include "Fixture.h"
 #include "Janelas.h"
 #include "frmAdServ.h"
@@ -78,11 +79,7 @@ TEST_F(Foco, ServicesOnlyEntryLeavesTheCustomerPromptSelectedAndAClickSelectsItT
 }
 
 TEST_F(Foco, TheEntryDeskStartsWhereItsTabOrderStarts) {
-  auto* principal = new QMainWindow;  // deleted with the other windows
-  auto* area = new QMdiArea(principal);
-  principal->setCentralWidget(area);
-  principal->resize(1000, 700);
-  Janelas::DefineAreaMdi(area);
+  QMainWindow* principal = PrincipalComAreaMdi(1000, 700);  // deleted with the other windows
   Ativa(principal);
   frmEntrada* e = JanelaUnica<frmEntrada>::Obtem();
   Janelas::MostraFilho(e);
@@ -96,11 +93,7 @@ TEST_F(Foco, TheEntryDeskStartsWhereItsTabOrderStarts) {
 // gives the focus back to the customer box: no new arrival, the typed name
 // stays.
 TEST_F(Foco, TheFrameTakingTheFocusBackKeepsTheTypedCustomer) {
-  auto* principal = new QMainWindow;  // deleted with the other windows
-  auto* area = new QMdiArea(principal);
-  principal->setCentralWidget(area);
-  principal->resize(1200, 900);
-  Janelas::DefineAreaMdi(area);
+  QMainWindow* principal = PrincipalComAreaMdi(1200, 900);  // deleted with the other windows
   Ativa(principal);
   frmAdServ* s = JanelaUnica<frmAdServ>::Obtem();
   Janelas::MostraFilho(s);

@@ -9,6 +9,7 @@
 #include "Config.h"
 #include "ConectaADO.h"
 #include "DadosPatio.h"
+#include "AbreJanela.h"
 #include "Fixture.h"
 #include "Janelas.h"
 #include "Relogio.h"
@@ -30,13 +31,7 @@ class Patio : public TesteBanco {
     Conexao.Execute("Update Contador Set VeiculosPatio = 7");
   }
 
-  frmPatio* Abre() {
-    frmPatio* w = JanelaUnica<frmPatio>::Obtem();
-    Janelas::MostraFilho(w);
-    w->activateWindow();
-    QApplication::processEvents();
-    return w;
-  }
+  frmPatio* Abre() { return AbreFilho<frmPatio>(); }
 
   static bool Fechou(QPointer<frmPatio>& p) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -18,6 +18,7 @@
 #include "Config.h"
 #include "DadosPatio.h"
 #include "FechaEstadia.h"
+#include "AbreJanela.h"
 #include "Fixture.h"
 #include "Janelas.h"
 #include "ModGloboVar.h"
@@ -66,13 +67,7 @@ class Desk : public TesteBanco {
     TesteBanco::TearDown();
   }
 
-  frmSaida* Abre() {
-    frmSaida* w = JanelaUnica<frmSaida>::Obtem();
-    Janelas::MostraFilho(w);
-    w->activateWindow();
-    QApplication::processEvents();
-    return w;
-  }
+  frmSaida* Abre() { return AbreFilho<frmSaida>(); }
 
   static QStringList Lista(QListWidget* l) {
     QStringList r;

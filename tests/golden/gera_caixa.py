@@ -4,6 +4,10 @@
 # 40 columns, centred start (40 - L) / 2 with a half to the even neighbour,
 # column stops counted from 1, CR LF line ends, code page 850.
 import os
+import sys
+
+sys.dont_write_bytecode = True
+from colunas import coloca  # noqa: E402
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
 
@@ -24,14 +28,7 @@ def centro_tab(t):
 
 
 def colunas(*campos):
-    linhas, atual = [], ""
-    for col, texto in campos:
-        if len(atual) >= col:
-            linhas.append(atual)
-            atual = ""
-        atual += " " * (col - 1 - len(atual)) + texto
-    linhas.append(atual)
-    return linhas
+    return coloca(campos)
 
 
 def grava(nome, linhas):

@@ -4,19 +4,12 @@
 # rule applied here is the placing of an item at its column: blanks up to the
 # column, or a new line when the line already reaches it.
 import os
+import sys
+
+sys.dont_write_bytecode = True
+from colunas import coloca  # noqa: E402
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
-
-
-def coloca(itens):
-    linhas, atual = [], ""
-    for col, texto in itens:
-        if len(atual) >= col:
-            linhas.append(atual)
-            atual = ""
-        atual += " " * (col - 1 - len(atual)) + texto
-    linhas.append(atual)
-    return linhas
 
 
 def relatorio(nome, emp, data, titulo, total, cab, linhas, tot, extra=False):

@@ -9,6 +9,7 @@
 #include "Config.h"
 #include "Dados.h"
 #include "Fixture.h"
+#include "ImpressaoTeste.h"
 #include "ModImp.h"
 #include "ModImpSaida.h"
 #include "PortaImpressora.h"
@@ -43,26 +44,16 @@ TEST(TextoSaida, LengthLineAndAnEmptyChangeBox) {
   for (int i = 20; i < 27; ++i) EXPECT_TRUE(t.at(i).isEmpty());
 }
 
-class ReciboSaida : public TesteBanco {
+class ReciboSaida : public TesteImpressao {
  protected:
   void SetUp() override {
-    TesteBanco::SetUp();
-    ModImp::Reinicia();
-    Dados::DefineEmpresa("Nome", "ESTACIONAMENTO SÃO JOSÉ");
-    Dados::DefineEmpresa("Endereco", "RUA DAS AÇUCENAS, 120");
-    Dados::DefineEmpresa("Fone", "3333-4444");
-    Dados::DefineEmpresa("CNPJ", "12.345.678/0001-90");
-    Dados::DefineEmpresa("Mensagem", "OBRIGADO PELA PREFERÊNCIA");
+    TesteImpressao::SetUp();
     Dados::DefineEmpresa("Mensagem2", "NÃO NOS RESPONSABILIZAMOS POR OBJETOS");
     Conexao.Execute("Update Operador Set Operador = ?", {"ADMIN"});
     cod = Dados::InsereEstadia("ABC1234", "GOL", "PRATA", true, 152, QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
     Conexao.Execute("Update Movto Set Saida = ? Where CodMovto = ?",
                     {QDateTime(QDate(2026, 12, 14), QTime(10, 0)), static_cast<long long>(cod)});
     caixasPagto = {"R$ 12,00", "R$ 12,50", "R$ 24,50", "R$ 30,00", "0,0", "R$ 5,50"};
-  }
-  void TearDown() override {
-    ModImp::Reinicia();
-    TesteBanco::TearDown();
   }
   qint64 cod = 0;
   ModImp::CaixasPagamento caixasPagto;

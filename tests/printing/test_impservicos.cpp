@@ -26,11 +26,7 @@ class ImprimeServicos : public TesteBanco {};
 
 TEST_F(ImprimeServicos, OrderOfTwoItemsMatchesTheGoldenFile) {
   ModImp::Reinicia();
-  Dados::DefineEmpresa("Nome", "ESTACIONAMENTO SÃO JOSÉ");
-  Dados::DefineEmpresa("Endereco", "RUA DAS AÇUCENAS, 120");
-  Dados::DefineEmpresa("Fone", "3333-4444");
-  Dados::DefineEmpresa("CNPJ", "12.345.678/0001-90");
-  Dados::DefineEmpresa("Mensagem", "VOLTE SEMPRE");
+  Dados::DefineEmpresaRecibo("VOLTE SEMPRE");
   DadosPatio::EntraVeiculo({.placa = "ABC1234", .ticket = 152, .vaga = 1});
   DadosPatio::CriaPedido("ABC1234", 152, 42,
                          {{1, "LAVAGEM SIMPLES", Moeda::DeCentavos(2500)},

@@ -12,6 +12,7 @@
 #include "Config.h"
 #include "Dados.h"
 #include "Fixture.h"
+#include "ImpressaoTeste.h"
 #include "Janelas.h"
 #include "ModImp.h"
 #include "PortaImpressora.h"
@@ -115,23 +116,13 @@ TEST(TextoCabecalho, OperatorCutToFifteenAndEmptySeparatorGivesTwentyBlanks) {
 
 // ---------------------------------------------------------------- printing
 
-class Impressao : public TesteBanco {
+class Impressao : public TesteImpressao {
  protected:
   void SetUp() override {
-    TesteBanco::SetUp();
-    ModImp::Reinicia();
-    Dados::DefineEmpresa("Nome", "ESTACIONAMENTO SÃO JOSÉ");
-    Dados::DefineEmpresa("Endereco", "RUA DAS AÇUCENAS, 120");
-    Dados::DefineEmpresa("Fone", "3333-4444");
-    Dados::DefineEmpresa("CNPJ", "12.345.678/0001-90");
-    Dados::DefineEmpresa("Mensagem", "OBRIGADO PELA PREFERÊNCIA");
+    TesteImpressao::SetUp();
     Dados::DefineEmpresa("Mensagem2", "NÃO NOS RESPONSABILIZAMOS POR OBJETOS");
     cod = Dados::InsereEstadia("ABC1234", "GOL", "BRANCO", false, 152, QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
     Conexao.Execute("Update Movto Set Vaga = 3 Where CodMovto = ?", {static_cast<long long>(cod)});
-  }
-  void TearDown() override {
-    ModImp::Reinicia();
-    TesteBanco::TearDown();
   }
   qint64 cod = 0;
 };

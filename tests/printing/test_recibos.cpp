@@ -13,6 +13,7 @@
 #include "Dados.h"
 #include "Datas.h"
 #include "Fixture.h"
+#include "ImpressaoTeste.h"
 #include "ModImp.h"
 #include "ModImpExtratos.h"
 #include "PortaImpressora.h"
@@ -31,21 +32,11 @@ QByteArray LogErros() {
 
 QDateTime M(int a, int m, int d, int h, int mi, int s = 0) { return QDateTime(QDate(a, m, d), QTime(h, mi, s)); }
 
-class Recibos : public TesteBanco {
+class Recibos : public TesteImpressao {
  protected:
-  void SetUp() override {
-    TesteBanco::SetUp();
-    ModImp::Reinicia();
-    Dados::DefineEmpresa("Nome", "ESTACIONAMENTO SÃO JOSÉ");
-    Dados::DefineEmpresa("Endereco", "RUA DAS AÇUCENAS, 120");
-    Dados::DefineEmpresa("Fone", "3333-4444");
-    Dados::DefineEmpresa("CNPJ", "12.345.678/0001-90");
-    Dados::DefineEmpresa("Mensagem", "OBRIGADO PELA PREFERÊNCIA");
-  }
   void TearDown() override {
     ModImp::DefineEscondeImprimePatio(nullptr);
-    ModImp::Reinicia();
-    TesteBanco::TearDown();
+    TesteImpressao::TearDown();
   }
   // A printer file that refuses every write: the device of a full disk.
   void ImpressoraCheia() { Config::DefineDispositivoImpressora("/dev/full"); }

@@ -37,6 +37,15 @@ class TelaConsulta : public Consulta {
       if (w->isVisible()) v << nome;
     return v;
   }
+  // The window listing one row per yield, selection sel chosen and texto
+  // typed, before the search is clicked.
+  frmConsulta* AbreListaAosPoucos(int sel, const char* texto) {
+    frmConsulta::DefineLinhasPorVez(1);
+    frmConsulta* c = Abre();
+    Escolhe(c, sel);
+    QTest::keyClicks(c->txtPesquisa, texto);
+    return c;
+  }
 };
 
 TEST_F(TelaConsulta, OpensOnTheYardList) {
@@ -199,10 +208,7 @@ TEST_F(TelaConsulta, StopEndsADateOrColourSearchKeepingItsRows) {
 
 TEST_F(TelaConsulta, StopWithAnEmptyBoxDoesNothingAndTheSearchRunsOn) {
   CincoEstadias();
-  frmConsulta::DefineLinhasPorVez(1);
-  frmConsulta* c = Abre();
-  Escolhe(c, 8);
-  QTest::keyClicks(c->txtPesquisa, "P");
+  frmConsulta* c = AbreListaAosPoucos(8, "P");
   int vez = 0;
   frmConsulta::AoCeder = [&](frmConsulta* t) {
     if (++vez == 2) {
@@ -220,10 +226,7 @@ TEST_F(TelaConsulta, StopWithAnEmptyBoxDoesNothingAndTheSearchRunsOn) {
 TEST_F(TelaConsulta, AnotherSelectionOrClosingAbandonsARunningList) {
   CincoEstadias();
   Periodo("ADMIN", Em(2026, 12, 14, 8), {}, R(100));
-  frmConsulta::DefineLinhasPorVez(1);
-  frmConsulta* c = Abre();
-  Escolhe(c, 8);
-  QTest::keyClicks(c->txtPesquisa, "P");
+  frmConsulta* c = AbreListaAosPoucos(8, "P");
   int vez = 0;
   frmConsulta::AoCeder = [&](frmConsulta* t) {
     if (++vez == 2) Escolhe(t, 5);
@@ -259,10 +262,7 @@ TEST_F(TelaConsulta, AnotherSelectionOrClosingAbandonsARunningList) {
 // the list short nor slips into it: the list reads one snapshot.
 TEST_F(TelaConsulta, AReconnectDuringAListLeavesItWhole) {
   CincoEstadias();
-  frmConsulta::DefineLinhasPorVez(1);
-  frmConsulta* c = Abre();
-  Escolhe(c, 7);
-  QTest::keyClicks(c->txtPesquisa, "01122026");
+  frmConsulta* c = AbreListaAosPoucos(7, "01122026");
   int vez = 0;
   frmConsulta::AoCeder = [&](frmConsulta*) {
     if (++vez != 2) return;

@@ -54,6 +54,14 @@ void DefineEmpresa(const QString& coluna, const QVariant& valor) {
   Conexao.Execute(QStringLiteral("Update Empresa Set \"%1\" = ?").arg(coluna), {p});
 }
 
+void DefineEmpresaRecibo(const QVariant& mensagem) {
+  DefineEmpresa(QStringLiteral("Nome"), QStringLiteral("ESTACIONAMENTO SÃO JOSÉ"));
+  DefineEmpresa(QStringLiteral("Endereco"), QStringLiteral("RUA DAS AÇUCENAS, 120"));
+  DefineEmpresa(QStringLiteral("Fone"), QStringLiteral("3333-4444"));
+  DefineEmpresa(QStringLiteral("CNPJ"), QStringLiteral("12.345.678/0001-90"));
+  DefineEmpresa(QStringLiteral("Mensagem"), mensagem);
+}
+
 QString InstalaImpressora() {
   const QString caminho = Config::DispositivoImpressora();
   QFile f(caminho);

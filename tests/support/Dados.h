@@ -24,6 +24,9 @@ qint64 InsereEstadia(const QString& placa, const QString& modelo, const QString&
 void InsereCaixa(Moeda movimento, Moeda fundo);
 // Sets one column of the settings row.
 void DefineEmpresa(const QString& coluna, const QVariant& valor);
+// The company block the receipt tests print: name, address, phone, CNPJ and
+// the first message.
+void DefineEmpresaRecibo(const QVariant& mensagem = QStringLiteral("OBRIGADO PELA PREFERÊNCIA"));
 // Creates the file the printer device setting names, so a printer is
 // "installed"; returns its path.
 QString InstalaImpressora();

@@ -1,0 +1,48 @@
+#pragma once
+// Opening a window the way the menu does, for window tests.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+
+#include "Janelas.h"
+
+// Opens the single window T as a child of the main window, makes it the
+// active one and lets its opening events run.
+template <class T>
+T* AbreFilho() {
+  T* w = JanelaUnica<T>::Obtem();
+  Janelas::MostraFilho(w);
+  w->activateWindow();
+  QApplication::processEvents();
+  return w;
+}
+
+// The same, with the window made the application's active window directly.
+template <class T>
+T* AbreFilhoComoAtiva() {
+  T* w = JanelaUnica<T>::Obtem();
+  Janelas::MostraFilho(w);
+  QApplication::setActiveWindow(w);
+  QApplication::processEvents();
+  return w;
+}
+
+// Lets windows closed by the last action go and runs the pending events, as
+// the event loop would before the operator's next action.
+inline void Processa() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+}
+
+// A bare main window of that size whose MDI area receives the child windows
+// (the caller shows and activates it).
+inline QMainWindow* PrincipalComAreaMdi(int largura, int altura) {
+  auto* principal = new QMainWindow;
+  auto* area = new QMdiArea(principal);
+  principal->setCentralWidget(area);
+  principal->resize(largura, altura);
+  Janelas::DefineAreaMdi(area);
+  return principal;
+}
