@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCryptographicHash>
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
@@ -155,6 +156,17 @@ QDateTime Campo::DataHora() const {
 
 // ---------------------------------------------------------------- connection
 
+namespace {
+// What a connection's file holds in its schema (the text of every table and
+// index), read when the file is opened and after a statement of this
+// connection that changes the schema. Two files, or one file at two moments,
+// with the same schema give the same columns to the same query.
+QHash<sqlite3*, QByteArray>& Impressoes() {
+  static QHash<sqlite3*, QByteArray> h;
+  return h;
+}
+}  // namespace
+
 ConexaoBD::~ConexaoBD() { Fecha(); }
 
 namespace {
@@ -245,14 +257,28 @@ void ConexaoBD::AbreArquivo(const QString& caminho, const QString& senha, bool c
 
 int ConexaoBD::LeTabelas() {
   tabelas_.clear();
+  indices_.clear();
+  Impressoes().remove(db_);
   sqlite3_stmt* s = nullptr;
-  int rc = sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_master WHERE type='table'", -1, &s, nullptr);
+  int rc = sqlite3_prepare_v2(db_, "SELECT type, name, sql FROM sqlite_master WHERE type IN ('table', 'index')", -1,
+                              &s, nullptr);
+  QCryptographicHash impressao(QCryptographicHash::Sha1);
   if (rc == SQLITE_OK) {
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
-      tabelas_ << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+      for (int i = 0; i < 3; ++i) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+        impressao.addData(QByteArrayView(t ? t : "", t ? sqlite3_column_bytes(s, i) + 1 : 0));
+      }
+      const QString nome = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+      if (qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "table") == 0)
+        tabelas_ << nome;
+      else
+        indices_ << nome;
+    }
     if (rc == SQLITE_DONE) rc = SQLITE_OK;
   }
   sqlite3_finalize(s);
+  if (rc == SQLITE_OK) Impressoes().insert(db_, impressao.result());
   return rc;
 }
 
@@ -262,6 +288,7 @@ void ConexaoBD::Fecha() {
   for (Recordset* r : std::vector<Recordset*>(cursores_)) r->Desliga();
   if (transacoes_ > 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   transacoes_ = 0;
+  Impressoes().remove(db_);
   sqlite3_close_v2(db_);
   db_ = nullptr;
 }
@@ -335,7 +362,13 @@ int ConexaoBD::Execute(const QString& sql, const Params& p) {
   }
   sqlite3_finalize(s);
   if (rc != SQLITE_DONE) throw Erro();
-  if (sql.trimmed().startsWith(QStringLiteral("CREATE"), Qt::CaseInsensitive)) LeTabelas();
+  {
+    const QString t = sql.trimmed();
+    if (t.startsWith(QStringLiteral("CREATE"), Qt::CaseInsensitive) ||
+        t.startsWith(QStringLiteral("DROP"), Qt::CaseInsensitive) ||
+        t.startsWith(QStringLiteral("ALTER"), Qt::CaseInsensitive))
+      LeTabelas();
+  }
   return sqlite3_changes(db_);
 }
 
@@ -401,6 +434,29 @@ void Recordset::ExigeAberto() const {
 }
 
 namespace {
+// The shape of a whole-table cursor: its columns and the list read by row id.
+struct Forma {
+  QStringList nomes, origens;
+  std::vector<TipoCampo> tipos;
+  QString tabela, colunasSql;
+};
+// Keyed by the schema's print and the query's text.
+QHash<QByteArray, Forma>& Formas() {
+  static QHash<QByteArray, Forma> h;
+  return h;
+}
+
+// The row id of a table's last row (or below any row id, for an empty table).
+qint64 UltimaLinha(ConexaoBD& c, const QString& tabela) {
+  sqlite3_stmt* mx = c.Prepara(QStringLiteral("SELECT max(rowid) FROM \"%1\"").arg(tabela), {});
+  const bool temLinha = sqlite3_step(mx) == SQLITE_ROW && sqlite3_column_type(mx, 0) != SQLITE_NULL;
+  const qint64 v = temLinha ? sqlite3_column_int64(mx, 0) : std::numeric_limits<qint64>::min();
+  sqlite3_finalize(mx);
+  return v;
+}
+}  // namespace
+
+namespace {
 // "Select <columns> From T", or ordered by T's numbered key: a query of a
 // whole table in row-id order.
 bool TabelaInteira(const QString& sql, const QString& tabela, sqlite3* db) {
@@ -423,80 +479,115 @@ bool TabelaInteira(const QString& sql, const QString& tabela, sqlite3* db) {
 
 void Recordset::Open(const QString& sql, ConexaoBD& c, const Params& p) {
   Close();
-  // A single-table query gets the row id so that its rows can be written back.
-  static const QRegularExpression inicio(QStringLiteral("^\\s*select\\s+(?!distinct\\b)"),
-                                         QRegularExpression::CaseInsensitiveOption);
-  sqlite3_stmt* s = nullptr;
-  bool comRowid = false;
-  auto m = inicio.match(sql);
-  QString preparada = sql;
-  g_rastreioSuspenso = true;
-  try {
-    if (m.hasMatch() && c.Aberta()) {
-      QString comId = sql;
-      comId.insert(m.capturedEnd(), QStringLiteral("rowid AS __rowid__, "));
-      try {
-        s = c.Prepara(comId, p);
-        comRowid = true;
-        preparada = comId;
-      } catch (const ErroBanco&) {
-        s = nullptr;
-      }
-    }
-    if (!s) s = c.Prepara(sql, p);
-  } catch (...) {
-    g_rastreioSuspenso = false;
-    throw;
+  // A whole table opened again on a file of the same schema (every reconnect
+  // opens the same twenty): its columns are known, nothing to prepare.
+  QByteArray chaveForma;
+  if (p.empty() && c.Aberta()) {
+    const auto imp = Impressoes().constFind(c.Handle());
+    if (imp != Impressoes().constEnd()) chaveForma = *imp + '\0' + sql.toUtf8();
   }
-  g_rastreioSuspenso = false;
-  const int primeira = comRowid ? 1 : 0;
-  const int n = sqlite3_column_count(s);
-  QString tabela;
-  bool umaTabela = comRowid;
-  if (comRowid) {
-    const char* tr = sqlite3_column_table_name(s, 0);
-    tabela = tr ? QString::fromUtf8(tr) : QString();
-    if (tabela.isEmpty()) umaTabela = false;
-  }
-  colunas_.clear();
-  for (int i = primeira; i < n; ++i) {
-    Coluna col;
-    col.nome = QString::fromUtf8(sqlite3_column_name(s, i));
-    const char* orig = sqlite3_column_origin_name(s, i);
-    const char* tab = sqlite3_column_table_name(s, i);
-    col.origem = orig ? QString::fromUtf8(orig) : QString();
-    col.tipo = TipoDeclarado(sqlite3_column_decltype(s, i));
-    if (tab && QString::fromUtf8(tab) != tabela) umaTabela = false;
-    colunas_.push_back(col);
-  }
-  con_ = &c;
-  sql_ = sql;
-  stmt_ = s;
-  comRowid_ = comRowid;
-  tabela_ = umaTabela ? tabela : QString();
-  dependencias_.clear();
-  porChave_ = false;
-  lidas_.clear();
-  visChave_.clear();
-  todasLidas_ = false;
-  lugar_ = Lugar::Inicio;
-  if (umaTabela && p.empty() && TabelaInteira(sql, tabela, c.Handle()) &&
-      std::all_of(colunas_.begin(), colunas_.end(), [](const Coluna& k) { return !k.origem.isEmpty(); })) {
-    // A whole table: no statement stays open; rows are found by row id.
-    sqlite3_finalize(s);
+  const auto conhecida = chaveForma.isEmpty() ? Formas().constEnd() : Formas().constFind(chaveForma);
+  if (conhecida != Formas().constEnd()) {
+    colunas_.clear();
+    for (qsizetype k = 0; k < conhecida->nomes.size(); ++k)
+      colunas_.push_back(Coluna{conhecida->nomes[k], conhecida->origens[k], conhecida->tipos[static_cast<size_t>(k)]});
+    con_ = &c;
+    sql_ = sql;
     stmt_ = nullptr;
+    comRowid_ = true;
+    tabela_ = conhecida->tabela;
+    dependencias_.clear();
+    lidas_.clear();
+    visChave_.clear();
+    todasLidas_ = false;
+    lugar_ = Lugar::Inicio;
     porChave_ = true;
-    QStringList cols;
-    for (const Coluna& k : colunas_) cols << ('"' + k.origem + '"');
-    colunasSql_ = cols.join(QStringLiteral(", "));
-    sqlite3_stmt* mx = c.Prepara(QStringLiteral("SELECT max(rowid) FROM \"%1\"").arg(tabela_), {});
-    const bool temLinha = sqlite3_step(mx) == SQLITE_ROW && sqlite3_column_type(mx, 0) != SQLITE_NULL;
-    limite_ = temLinha ? sqlite3_column_int64(mx, 0) : std::numeric_limits<qint64>::min();
-    sqlite3_finalize(mx);
+    colunasSql_ = conhecida->colunasSql;
+    limite_ = UltimaLinha(c, tabela_);
   } else {
-    // Only a cursor that still reads must know the tables it reads.
-    dependencias_ = c.TabelasDe(sql);
-    if (g_rastreio) g_rastreio(preparada);
+    // A single-table query gets the row id so that its rows can be written back.
+    static const QRegularExpression inicio(QStringLiteral("^\\s*select\\s+(?!distinct\\b)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    sqlite3_stmt* s = nullptr;
+    bool comRowid = false;
+    auto m = inicio.match(sql);
+    QString preparada = sql;
+    g_rastreioSuspenso = true;
+    try {
+      if (m.hasMatch() && c.Aberta()) {
+        QString comId = sql;
+        comId.insert(m.capturedEnd(), QStringLiteral("rowid AS __rowid__, "));
+        try {
+          s = c.Prepara(comId, p);
+          comRowid = true;
+          preparada = comId;
+        } catch (const ErroBanco&) {
+          s = nullptr;
+        }
+      }
+      if (!s) s = c.Prepara(sql, p);
+    } catch (...) {
+      g_rastreioSuspenso = false;
+      throw;
+    }
+    g_rastreioSuspenso = false;
+    const int primeira = comRowid ? 1 : 0;
+    const int n = sqlite3_column_count(s);
+    QString tabela;
+    bool umaTabela = comRowid;
+    if (comRowid) {
+      const char* tr = sqlite3_column_table_name(s, 0);
+      tabela = tr ? QString::fromUtf8(tr) : QString();
+      if (tabela.isEmpty()) umaTabela = false;
+    }
+    colunas_.clear();
+    for (int i = primeira; i < n; ++i) {
+      Coluna col;
+      col.nome = QString::fromUtf8(sqlite3_column_name(s, i));
+      const char* orig = sqlite3_column_origin_name(s, i);
+      const char* tab = sqlite3_column_table_name(s, i);
+      col.origem = orig ? QString::fromUtf8(orig) : QString();
+      col.tipo = TipoDeclarado(sqlite3_column_decltype(s, i));
+      if (tab && QString::fromUtf8(tab) != tabela) umaTabela = false;
+      colunas_.push_back(col);
+    }
+    con_ = &c;
+    sql_ = sql;
+    stmt_ = s;
+    comRowid_ = comRowid;
+    tabela_ = umaTabela ? tabela : QString();
+    dependencias_.clear();
+    porChave_ = false;
+    lidas_.clear();
+    visChave_.clear();
+    todasLidas_ = false;
+    lugar_ = Lugar::Inicio;
+    if (umaTabela && p.empty() && TabelaInteira(sql, tabela, c.Handle()) &&
+        std::all_of(colunas_.begin(), colunas_.end(), [](const Coluna& k) { return !k.origem.isEmpty(); })) {
+      // A whole table: no statement stays open; rows are found by row id.
+      sqlite3_finalize(s);
+      stmt_ = nullptr;
+      porChave_ = true;
+      QStringList cols;
+      for (const Coluna& k : colunas_) cols << ('"' + k.origem + '"');
+      colunasSql_ = cols.join(QStringLiteral(", "));
+      limite_ = UltimaLinha(c, tabela_);
+      if (!chaveForma.isEmpty()) {
+        Forma f;
+        for (const Coluna& k : colunas_) {
+          f.nomes << k.nome;
+          f.origens << k.origem;
+          f.tipos.push_back(k.tipo);
+        }
+        f.tabela = tabela_;
+        f.colunasSql = colunasSql_;
+        Formas().insert(chaveForma, f);
+      }
+    } else {
+      // Only a cursor that still reads must know the tables it reads.
+      dependencias_ = c.TabelasDe(sql);
+      if (g_rastreio) g_rastreio(preparada);
+    }
   }
   rows_.clear();
   vis_.clear();

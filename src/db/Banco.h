@@ -131,6 +131,9 @@ class ConexaoBD {
   // Tables a query may read: every table named in its text (a cautious
   // guess: a column named like a table counts too).
   QStringList TabelasDe(const QString& sql) const;
+  // Whether the file holds an index of this name (read with the tables when
+  // the file opens, and again after a statement that changes the schema).
+  bool TemIndice(const QString& nome) const { return indices_.contains(nome, Qt::CaseInsensitive); }
   // Prepares a statement; with escritas, also collects the tables it writes
   // (its triggers included), as the database engine itself names them.
   sqlite3_stmt* Prepara(const QString& sql, const Params& p, QStringList* escritas = nullptr);
@@ -150,6 +153,7 @@ class ConexaoBD {
   sqlite3* db_ = nullptr;
   QString caminho_;
   QStringList tabelas_;
+  QStringList indices_;
   std::vector<Recordset*> cursores_;
   int transacoes_ = 0;
 };

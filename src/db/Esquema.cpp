@@ -1,5 +1,6 @@
 #include "Esquema.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Banco.h"
@@ -269,19 +270,15 @@ void Cria(ConexaoBD& c) {
 
 void GaranteIndices(ConexaoBD& c) {
   // A file made by an earlier build lacks the indexes added since; making a
-  // missing one costs one pass over its table, once. Checking costs one
-  // look-up in the schema.
-  QStringList marcas;
-  Params nomes;
-  for (const char* ix : kIndices) {
-    marcas << QStringLiteral("?");
-    nomes.emplace_back(QString::fromLatin1(ix).section(QLatin1Char(' '), 5, 5));
-  }
-  const bool falta =
-      c.Valor(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN (%1)")
-                  .arg(marcas.join(QStringLiteral(", "))),
-              nomes)
-          .toLongLong() != static_cast<qlonglong>(nomes.size());
+  // missing one costs one pass over its table, once. The connection read the
+  // names of the file's indexes when it opened it, so checking costs no
+  // statement at all (reconnecting runs this every time).
+  static const QStringList nomes = [] {
+    QStringList l;
+    for (const char* ix : kIndices) l << QString::fromLatin1(ix).section(QLatin1Char(' '), 5, 5);
+    return l;
+  }();
+  const bool falta = std::any_of(nomes.begin(), nomes.end(), [&c](const QString& n) { return !c.TemIndice(n); });
   if (!falta) return;
   // Each on its own: a file missing a table still gets the others.
   for (const char* ix : kIndices) {

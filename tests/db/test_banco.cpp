@@ -586,6 +586,48 @@ TEST_F(Banco, FileMadeByAnEarlierBuildGetsTheMissingIndexesWhenOpened) {
                 .toInt(),
             2);
 }
+
+TEST_F(Banco, IndexDroppedThroughAnotherConnectionIsMadeAgainAtTheNextReconnect) {
+  // The connection knows the file's indexes from when it opened it; a change
+  // made through another connection is seen when the file is opened again.
+  {
+    ConexaoBD outra;
+    outra.Abre(Config::CaminhoBanco(), Config::SenhaBanco());
+    outra.Execute("DROP INDEX ixMovtoPlaca");
+    EXPECT_FALSE(outra.TemIndice("ixMovtoPlaca"));
+    EXPECT_TRUE(outra.TemIndice("ixMovtoTicket"));
+  }
+  EXPECT_TRUE(Conexao.TemIndice("ixMovtoPlaca"));
+  ConectaADO::ConectaBanco();
+  EXPECT_EQ(Conexao.Valor("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?", {"ixMovtoPlaca"})
+                .toInt(),
+            1);
+  EXPECT_TRUE(Conexao.TemIndice("ixMovtoPlaca"));
+}
+
+TEST_F(Banco, ReconnectShowsTheColumnsOfTheSchemaAsItIsNow) {
+  // Reconnecting opens the same whole-table cursors again; a column added
+  // since, through this connection or another, is among their columns.
+  ConectaADO::ConectaBanco();
+  const int antes = rsCores.ColunaCount();
+  Conexao.Execute("Alter Table Cores Add Column Tom TEXT");
+  ConectaADO::ConectaBanco();
+  ASSERT_EQ(rsCores.ColunaCount(), antes + 1);
+  EXPECT_EQ(rsCores.NomeColuna(antes), "Tom");
+  {
+    ConexaoBD outra;
+    outra.Abre(Config::CaminhoBanco(), Config::SenhaBanco());
+    outra.Execute("Alter Table Cores Add Column Brilho TEXT");
+  }
+  ConectaADO::ConectaBanco();
+  ASSERT_EQ(rsCores.ColunaCount(), antes + 2);
+  EXPECT_EQ(rsCores.NomeColuna(antes + 1), "Brilho");
+  rsCores.AddNew();
+  rsCores.Define("Cor", QStringLiteral("AZUL"));
+  rsCores.Define("Brilho", QStringLiteral("FOSCO"));
+  rsCores.Update();
+  EXPECT_EQ(Conexao.Valor("Select Brilho From Cores Where Cor = ?", {"AZUL"}).toString(), "FOSCO");
+}
 }  // namespace
 
 namespace {
