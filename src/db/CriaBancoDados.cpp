@@ -45,7 +45,7 @@ bool Cria(const QString& pastaPrograma, const QString& usuario, const QString& s
         "PrimeiraHoraMedios, HoraAdicionalMedios, PrimeiraHoraPesados, HoraAdicionalPesados, TarifaDiasNormais, "
         "Tolerancia, PrimeiraHoraMoto, HoraAdicionalMoto, QuinzeMinutos) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {"ESTACIONAMENTO", "", "", "", "OBRIGADO PELA PREFERENCIA", "NAO NOS RESPONSABILIZAMOS POR OBJETOS",
+        {"ESTACIONAMENTO", "", "", "", "OBRIGADO PELA PREFERENCIA", "NAO RESPONDEMOS POR OBJETOS",
          Moeda::DeReais(30), Moeda::DeReais(40), Moeda::DeReais(50), Moeda::DeCentavos(250), Moeda::DeReais(5),
          Moeda::DeReais(3), Moeda::DeReais(5), Moeda::DeReais(3), Moeda::DeReais(5), Moeda::DeReais(3),
          Moeda::DeReais(5), Moeda::DeReais(3), Moeda::DeReais(7), Moeda::DeReais(4), Moeda::DeReais(10),

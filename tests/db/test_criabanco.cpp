@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "Banco.h"
@@ -80,5 +81,33 @@ TEST(CriaBanco, FirstUserIsStoredAsTheLoginLetsOneTypeIt) {
   }
   QTemporaryDir dir;
   EXPECT_FALSE(CriaBancoDados::Cria(dir.path(), "'\u00B4'", "S"));  // nothing left of the name
+}
+
+// The settings row a new database starts with fits the sizes of its columns,
+// so the settings editor (which limits each box to its column's size) shows
+// every text whole and can write it back unchanged.
+TEST(CriaBanco, StartingSettingsTextsFitTheirColumns) {
+  ConexaoBD::DefineDerivacaoRapida(true);
+  CriptoSenha::DefineCustoMinimo(true);
+  QTemporaryDir dir;
+  QString erro;
+  ASSERT_TRUE(CriaBancoDados::Cria(dir.path(), "ADMIN", "S", &erro)) << erro.toStdString();
+  ConexaoBD c;
+  c.Abre(QDir(dir.path()).filePath("BD/Estacao.db"), Config::SenhaBanco());
+  Recordset colunas;
+  colunas.Open("PRAGMA table_info(Empresa)", c);
+  int textos = 0;
+  for (; !colunas.Eof(); colunas.MoveNext()) {
+    const QString nome = colunas.Fields("name").Texto();
+    const QRegularExpressionMatch m =
+        QRegularExpression("^VARCHAR\\((\\d+)\\)$").match(colunas.Fields("type").Texto().toUpper());
+    if (!m.hasMatch()) continue;
+    ++textos;
+    const QString valor = c.Valor("Select " + nome + " From Empresa").toString();
+    EXPECT_LE(valor.size(), m.captured(1).toInt()) << nome.toStdString() << ": " << valor.toStdString();
+  }
+  colunas.Close();
+  c.Fecha();
+  EXPECT_GE(textos, 6);
 }
 }  // namespace
