@@ -426,6 +426,12 @@ void ConexaoBD::RollbackTrans() {
 }
 
 // ---------------------------------------------------------------- cursor
+// The statements a cursor writes for itself (reading rows by row id, finding,
+// adding, changing and deleting rows) name a table and its columns. Those
+// names are never typed text: they are what the database engine reports for
+// the cursor's own query (sqlite3_column_table_name / _origin_name), that is
+// names of the schema. Identifiers cannot be bound, so they are quoted into
+// the text; every value still goes in as a bound parameter.
 
 Recordset::~Recordset() { Close(); }
 
