@@ -15,6 +15,7 @@
 #include "Balcao.h"
 #include "Caixas.h"
 #include "GeraTrafego.h"
+#include "Inicio.h"
 #include "Medidas.h"
 
 namespace {
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   RoteiroCaixas caixas;  // no box waits for a click
+  Inicio::InstalaPassagens();
   bool memoria = true;
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--gera-dias=", 12) == 0) {

@@ -3,9 +3,9 @@
 #include <QLocale>
 
 #include "Aplicacao.h"
-#include "ConectaADO.h"
 #include "Config.h"
 #include "EntradaTexto.h"
+#include "Inicio.h"
 
 int main(int argc, char** argv) {
   Aplicacao app(argc, argv);  // every event under the last error trap
@@ -13,5 +13,5 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   EntradaTexto::InstalaEmTodas();  // the rules of every text box
   Config::FormatoDataCurta();  // reads the settings file (created with defaults when missing)
-  return ConectaADO::Main();
+  return Inicio::Executa();
 }

@@ -17,9 +17,6 @@
 
 // ---------------------------------------------------------------- errors
 
-ErroBanco::ErroBanco(int n, const QString& d, const QString& f)
-    : std::runtime_error(d.toStdString()), numero(n), descricao(d), fonte(f) {}
-
 Param::Param(const QDateTime& d) {
   if (d.isValid()) v = Datas::ParaBanco(d);
 }

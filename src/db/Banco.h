@@ -34,6 +34,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "GravaErros.h"
 #include "Moeda.h"
 
 struct sqlite3;
@@ -41,12 +42,10 @@ struct sqlite3_stmt;
 
 // A database error, with the number, description and source that the error
 // traps write to the error log.
-class ErroBanco : public std::runtime_error {
+class ErroBanco : public ErroNumerado {
  public:
-  ErroBanco(int numero, const QString& descricao, const QString& fonte = QStringLiteral("SQLCipher"));
-  int numero;
-  QString descricao;
-  QString fonte;
+  ErroBanco(int numero, const QString& descricao, const QString& fonte = QStringLiteral("SQLCipher"))
+      : ErroNumerado(numero, descricao, fonte) {}
 };
 
 // One bound parameter.

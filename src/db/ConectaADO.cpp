@@ -11,8 +11,6 @@
 #include "Janelas.h"
 #include "Privado.h"
 
-#include "frmSenha.h"
-#include "frmPrincipal.h"
 
 ConexaoBD Conexao;
 Recordset rsAcesso, rsOperador, rsEmpresa, rsCaixa, rsMovto, rsContador, rsMensalidades, rsMovCaixa, rsModelos,
@@ -78,7 +76,7 @@ void ConectaBanco() {
   }
 }
 
-int Main() {
+int Main(const std::function<void()>& abreJanelas) {
   InstanciaUnica instancia;
   switch (instancia.Tenta()) {
     case InstanciaUnica::Resultado::Obtida: break;
@@ -94,9 +92,7 @@ int Main() {
       return 1;
   }
   ConectaBanco();
-  Janelas::MostraModal(JanelaUnica<frmSenha>::Obtem());
-  frmPrincipal* p = JanelaUnica<frmPrincipal>::Obtem();
-  if (!p->isVisible()) p->showMaximized();
+  if (abreJanelas) abreJanelas();
   return QApplication::exec();
 }
 }  // namespace ConectaADO

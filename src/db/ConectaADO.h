@@ -10,9 +10,11 @@ extern Recordset rsAcesso, rsOperador, rsEmpresa, rsCaixa, rsMovto, rsContador, 
     rsDespesa, rsHistServicos, rsHistMensalistas, rsHistConvenio;
 
 namespace ConectaADO {
-// The program's start-up: refuses a second running copy, connects, shows the
-// login and then the main window. Returns the exit code of the program.
-int Main();
+// The program's start-up: refuses a second running copy, connects, then
+// opens the program's windows (the login and the main window, which the shell
+// gives here, the database layer knowing no window) and runs the event loop.
+// Returns the exit code of the program.
+int Main(const std::function<void()>& abreJanelas = {});
 
 // Closes everything and opens the connection and the twenty shared cursors
 // again, each on its whole table. When the database cannot be opened it shows
@@ -31,7 +33,4 @@ constexpr int kNumCursores = 20;
 // hook (which must not return, for instance it throws an exception derived
 // from ProgramaEncerrado, which the error traps of the events let through).
 [[noreturn]] void EncerraPrograma(int codigo);
-struct ProgramaEncerrado {
-  virtual ~ProgramaEncerrado() = default;
-};
 void DefineEncerramento(std::function<void(int)> gancho);

@@ -10,7 +10,6 @@
 #include "Esquema.h"
 #include "Privado.h"
 #include "Relogio.h"
-#include "TeclasSenha.h"
 
 namespace CriaBancoDados {
 bool Cria(const QString& pastaPrograma, const QString& usuario, const QString& senha, QString* erro,
@@ -21,7 +20,7 @@ bool Cria(const QString& pastaPrograma, const QString& usuario, const QString& s
   };
   // The name as the login lets one type it (upper case, without the
   // apostrophe and the acute accent, at most 15 characters).
-  const QString nome = TeclasSenha::ComoNaSenha(usuario.trimmed());
+  const QString nome = CriptoSenha::ComoNaSenha(usuario.trimmed());
   const QString senhaMaiuscula = senha.toUpper();
   if (nome.isEmpty()) return falha("O nome do usuário deve ter de 1 a 15 caracteres.");
   if (senhaMaiuscula.isEmpty() || senhaMaiuscula.size() > 15) return falha("A senha deve ter de 1 a 15 caracteres.");

@@ -8,7 +8,7 @@
 namespace CriaBancoDados {
 // Creates <pasta>/BD/Estacao.db keyed with the database password of the
 // settings. The user's name is stored as the login lets one type it
-// (TeclasSenha::ComoNaSenha); *nomeGravado, when given, receives it. Refuses (returns false with a reason) when the file exists, the
+// (CriptoSenha::ComoNaSenha); *nomeGravado, when given, receives it. Refuses (returns false with a reason) when the file exists, the
 // name or password is empty or too long, or the file cannot be written.
 bool Cria(const QString& pastaPrograma, const QString& usuario, const QString& senha, QString* erro = nullptr,
           QString* nomeGravado = nullptr);

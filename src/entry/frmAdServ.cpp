@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -356,7 +357,26 @@ void frmAdServ::cmdIncServ_Click() {
 
 void frmAdServ::cmdImpServ_Click() {
   if (txtTotal->text().isEmpty()) return;
-  ModImp::ImpItensServicos();
+  ModImpServicos::PedidoServicos pedido;
+  pedido.cliente = txtCliente->text();
+  pedido.fone = txtFone->text();
+  pedido.ticket = txtTicket->text();
+  pedido.placa = txtPlaca->text();
+  pedido.pedido = txtPedido->text();
+  QPointer<frmAdServ> w(this);
+  ModImp::ImpItensServicos(pedido, {.inicio =
+                                        [w] {
+                                          if (!w) return;
+                                          w->LblMens->Mostra(QStringLiteral("IMPRIMINDO...."));
+                                          w->cmdImpServ->setEnabled(false);
+                                        },
+                                    .fim =
+                                        [w] {
+                                          if (!w) return;
+                                          w->LblMens->Mostra(QStringLiteral("DIGITE A PLACA DO VEICULO"));
+                                          w->cmdImpServ->setEnabled(true);
+                                          w->txtPesquisa->setFocus();
+                                        }});
 }
 
 void frmAdServ::cmdCancela_Click() {

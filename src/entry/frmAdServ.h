@@ -42,7 +42,7 @@ class frmAdServ : public QWidget {
   QPushButton* cmdFecha = nullptr;
   RotuloMensagem* LblMens = nullptr;
 
-  // Loads the order of the plate chosen in List1 (ModGloboVar::CarregaServicos).
+  // Loads the order of the plate chosen in List1.
   void CarregaServicos();
   // The grid with its heading and one empty row.
   void MontaFlex();

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -644,6 +645,23 @@ void frmEntrada::TocaSomEntrada() {
   }
 }
 
+ModImp::Andamento frmEntrada::AndamentoImpressao() {
+  QPointer<frmEntrada> w(this);
+  return {.inicio =
+              [w] {
+                if (!w) return;
+                w->Mensagem(QStringLiteral("IMPRIMINDO...."));
+                w->cmdImprimeBoleto->setEnabled(false);
+              },
+          .fim =
+              [w] {
+                if (!w) return;
+                w->Mensagem(QStringLiteral("DIGITE A PLACA DO VEICULO"));
+                w->cmdImprimeBoleto->setEnabled(true);
+                w->optAvulso->setFocus(Qt::OtherFocusReason);
+              }};
+}
+
 void frmEntrada::cmdImprimeBoleto_Click() {
   if (codMovto_ == 0) return;
   bool comVaga = false;
@@ -652,9 +670,9 @@ void frmEntrada::cmdImprimeBoleto_Click() {
   } catch (...) {
   }
   if (comVaga)
-    ModImp::ImpTicketVaga(codMovto_);
+    ModImp::ImpTicketVaga(codMovto_, AndamentoImpressao());
   else
-    ModImp::Impticket(codMovto_);
+    ModImp::Impticket(codMovto_, AndamentoImpressao());
   cmdNovaEntrada->setFocus(Qt::OtherFocusReason);
 }
 

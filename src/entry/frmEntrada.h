@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ModEntrada.h"
+#include "ModImp.h"
 
 class QCheckBox;
 class QComboBox;
@@ -52,6 +53,11 @@ class frmEntrada : public QWidget {
 
   // Shows a message in LblMens and holds it for the pause (milliseconds).
   void Mensagem(const QString& texto, int pausaMs = 0);
+
+  // What this desk shows while a ticket prints: "IMPRIMINDO...." with the
+  // print button disabled, then "DIGITE A PLACA DO VEICULO" with the button
+  // enabled again and the focus on the customer type.
+  ModImp::Andamento AndamentoImpressao();
 
   // Key (Movto.CodMovto) of the stay recorded last in this window; 0 before
   // the first entry.

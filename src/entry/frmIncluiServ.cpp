@@ -151,7 +151,8 @@ void frmIncluiServ::cmdConfirma_Click() {
     MsgBox(QStringLiteral("Erro N. ") + GravaErros::TextoErroAtual());
     return;
   }
-  ModGloboVar::CarregaServicos();
+  // The services window shows the order again with the new item.
+  if (frmAdServ* servicos = JanelaUnica<frmAdServ>::Atual()) servicos->CarregaServicos();
   txtCodigo->setFocus();
   txtCodigo_GotFocus();
   codigoConsultado_ = txtCodigo->text();

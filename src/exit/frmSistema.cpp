@@ -26,6 +26,7 @@
 
 #include "ArquivoSeguro.h"
 #include "AuxJanelas.h"
+#include "AvisoEmpresa.h"
 #include "Banco.h"
 #include "Cadastro.h"
 #include "Caixas.h"
@@ -37,7 +38,6 @@
 #include "ModAcesso.h"
 #include "ModFormata.h"
 #include "Moeda.h"
-#include "frmPrincipal.h"
 
 namespace {
 // Columns of Empresa by position.
@@ -448,7 +448,7 @@ void frmSistema::Gravar() {
                                       QStringLiteral(" Where rowid = ?"),
                                   valores);
     if (n != 1) Falha(QStringLiteral("O registro de configuração (Empresa) não foi alterado."));
-    if (frmPrincipal* principal = JanelaUnica<frmPrincipal>::Atual()) principal->setWindowTitle(TX[0]->text());
+    AvisoEmpresa::AnunciaNome(TX[0]->text());
     MsgBox(QStringLiteral("Os dados foram alterados com sucesso !!"), Icone::Informacao, QStringLiteral("Atenção"));
   } catch (...) {
     const auto [origem, texto] = Cadastros::TextosErro(1, QStringLiteral("Sistema."), QStringLiteral("Sistema"));
@@ -469,7 +469,7 @@ void frmSistema::InsereLogo() {
     const QImage figura = leitor.read();
     if (figura.isNull())
       throw ErroBanco(481, QStringLiteral("Figura inválida: ") + leitor.errorString(), QStringLiteral("LoadPicture"));
-    if (frmPrincipal* principal = JanelaUnica<frmPrincipal>::Atual()) principal->DefineFundo(QPixmap::fromImage(figura));
+    AvisoEmpresa::AnunciaLogo(QPixmap::fromImage(figura));
     // The picture as JPEG, written whole (a new file renamed over the old
     // one), so the main window always finds a readable logo at its start.
     QByteArray bytes;

@@ -4,8 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QPushButton>
-#include <QRadioButton>
 #include <stdexcept>
 
 #include "Banco.h"
@@ -16,7 +14,6 @@
 #include "GravaErros.h"
 #include "Janelas.h"
 #include "PortaImpressora.h"
-#include "frmEntrada.h"
 
 namespace ModImp {
 QString LinhaTicket, LinhaEntrada, LinhaSaida, LinhaTipo, LinhaPlaca, LinhaModelo, LinhaCor, LinhaPermanencia,
@@ -159,18 +156,14 @@ Estadia LeEstadia(qint64 codMovto) {
 
 void AvisaSemImpressora() { MsgBox(QStringLiteral("Não existe impressora instalada"), Icone::Informacao, QStringLiteral("Atenção")); }
 
-void ImprimeTicket(qint64 codMovto, bool comVaga) {
+void ImprimeTicket(qint64 codMovto, bool comVaga, const Andamento& andamento) {
   if (!ImpressoraInstalada()) {
     AvisaSemImpressora();
     return;
   }
-  frmEntrada* entrada = JanelaUnica<frmEntrada>::Atual();
   PortaImpressora porta;
   try {
-    if (entrada) {
-      entrada->Mensagem(QStringLiteral("IMPRIMINDO...."));
-      entrada->cmdImprimeBoleto->setEnabled(false);
-    }
+    if (andamento.inicio) andamento.inicio();
     LeMensagens();
     const Estadia e = LeEstadia(codMovto);
     const LinhasTicket l = comVaga ? MontaTicketVaga(e.dados, e.vaga) : MontaTicket(e.dados);
@@ -185,11 +178,7 @@ void ImprimeTicket(qint64 codMovto, bool comVaga) {
     porta.Escreve(TextoTicket(l, Separador, MensagemTicket2, MensagemTicket));
     if (!porta.Fecha()) throw std::runtime_error(porta.Erro().toStdString());
     ImpCabecalho();
-    if (entrada) {
-      entrada->Mensagem(QStringLiteral("DIGITE A PLACA DO VEICULO"));
-      entrada->cmdImprimeBoleto->setEnabled(true);
-      entrada->optAvulso->setFocus(Qt::OtherFocusReason);
-    }
+    if (andamento.fim) andamento.fim();
   } catch (...) {
     GravaErros::TrataErro(QStringLiteral("Erro de impressão no modulo ") +
                               (comVaga ? QStringLiteral("ImpTicketVaga") : QStringLiteral("Impticket")),
@@ -199,6 +188,6 @@ void ImprimeTicket(qint64 codMovto, bool comVaga) {
 }
 }  // namespace
 
-void Impticket(qint64 codMovto) { ImprimeTicket(codMovto, false); }
-void ImpTicketVaga(qint64 codMovto) { ImprimeTicket(codMovto, true); }
+void Impticket(qint64 codMovto, const Andamento& andamento) { ImprimeTicket(codMovto, false, andamento); }
+void ImpTicketVaga(qint64 codMovto, const Andamento& andamento) { ImprimeTicket(codMovto, true, andamento); }
 }  // namespace ModImp

@@ -91,11 +91,20 @@ bool ImpressoraInstalada();
 // and when the port cannot be opened nothing is printed.
 void ImpCabecalho();
 
+// What the window that asked for a printout shows while it prints: inicio
+// once the printer is found, before the lines go out; fim once they are out
+// with the company block. After a failure fim does not run, so the window
+// stays as inicio left it. The printouts never read a window.
+struct Andamento {
+  std::function<void()> inicio;
+  std::function<void()> fim;
+};
+
 // Entry tickets of the stay with the given key (Movto.CodMovto), printed from
 // the entry desk: without and with the parking-space line. Without a printer
 // they show "Não existe impressora instalada" and change nothing.
-void Impticket(qint64 codMovto);
-void ImpTicketVaga(qint64 codMovto);
+void Impticket(qint64 codMovto, const Andamento& andamento = {});
+void ImpTicketVaga(qint64 codMovto, const Andamento& andamento = {});
 
 // ---------------------------------------------------------------- agreement, cash and yard lists
 // These printouts take what they print as values: the calling window passes

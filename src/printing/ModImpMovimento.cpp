@@ -7,11 +7,12 @@
 
 #include "Caixas.h"
 #include "ConectaADO.h"
-#include "ModGloboVar.h"
 #include "Relogio.h"
 #include "SelecaoMes.h"
 
 namespace ModImp {
+qint16 NumeroPagina = 0;
+
 namespace {
 std::function<void()> ganchoLinha;
 bool emCurso = false;
@@ -54,7 +55,7 @@ void LinhaTracejada(ImpressoraPagina& pg) {
 }
 
 void CabecalhoMovimentoMes(ImpressoraPagina& pg, const QDate& hoje) {
-  Passo([&] { ++ModGloboVar::NumeroPagina; });
+  Passo([&] { ++NumeroPagina; });
   Passo([&] {
     pg.DefineY(180);
     pg.DefineTamanho(10);
@@ -66,7 +67,7 @@ void CabecalhoMovimentoMes(ImpressoraPagina& pg, const QDate& hoje) {
   });
   Passo([&] {
     pg.DefineTamanho(8);
-    pg.Tab(120, QStringLiteral("Pag.: ") + QString::number(ModGloboVar::NumeroPagina));
+    pg.Tab(120, QStringLiteral("Pag.: ") + QString::number(NumeroPagina));
     pg.FimDeLinha();
   });
   Passo([&] { pg.FimDeLinha(); });
@@ -119,7 +120,7 @@ ModeloPagina::Documento PaginasMovimentoMes(const QDate& hoje, const std::vector
                                             int largura, int altura, const ModeloPagina::Medidas& medidas) {
   ImpressoraPagina pg(largura, altura, medidas);
   const int limite = LimiteInferior(altura);
-  ModGloboVar::NumeroPagina = 0;
+  NumeroPagina = 0;
   CabecalhoMovimentoMes(pg, hoje);
   for (const EstadiaMovimento& e : estadias) {
     if (pg.Y() >= limite) {
@@ -150,7 +151,7 @@ ModeloPagina::Documento MontaMovimentoMes(int largura, int altura, const ModeloP
   const QDate hoje = Relogio::Hoje();
   const int limite = LimiteInferior(altura);
   ImpressoraPagina pg(largura, altura, medidas);
-  ModGloboVar::NumeroPagina = 0;
+  NumeroPagina = 0;
   CabecalhoMovimentoMes(pg, hoje);
 
   ConectaADO::ConectaBanco();

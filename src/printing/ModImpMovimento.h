@@ -34,6 +34,9 @@ struct EstadiaMovimento {
 // printing area's height less one inch.
 int LimiteInferior(int altura);
 
+// The number of the page being laid out; the header raises it.
+extern qint16 NumeroPagina;
+
 // The page header at the top of the current page; raises NumeroPagina. A step
 // that fails is skipped and the next one runs.
 void CabecalhoMovimentoMes(ImpressoraPagina& pg, const QDate& hoje);

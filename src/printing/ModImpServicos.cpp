@@ -1,8 +1,5 @@
 #include "ModImpServicos.h"
 
-#include <QLineEdit>
-#include <QPointer>
-#include <QPushButton>
 
 #include "Caixas.h"
 #include "ConectaADO.h"
@@ -12,7 +9,6 @@
 #include "Relogio.h"
 #include "ModImp.h"
 #include "PortaImpressora.h"
-#include "frmAdServ.h"
 
 #include <stdexcept>
 
@@ -43,25 +39,17 @@ QStringList LinhasServicos(const PedidoServicos& p) {
 }  // namespace ModImpServicos
 
 namespace ModImp {
-void ImpItensServicos() {
-  QPointer<frmAdServ> w = JanelaUnica<frmAdServ>::Atual();
-  if (!w) return;
+void ImpItensServicos(ModImpServicos::PedidoServicos p, const Andamento& andamento) {
   if (!ImpressoraInstalada()) {
     MsgBox(QStringLiteral("Não existe impressora instalada"), Icone::Informacao, QStringLiteral("Atenção"));
     return;
   }
   try {
-    w->LblMens->Mostra(QStringLiteral("IMPRIMINDO...."));
-    w->cmdImpServ->setEnabled(false);
-    ModImpServicos::PedidoServicos p;
+    if (andamento.inicio) andamento.inicio();
     MensagemTicket = Conexao.Valor(QStringLiteral("Select Mensagem From Empresa")).toString();
     p.mensagem = MensagemTicket;
-    p.cliente = w->txtCliente->text();
-    p.fone = w->txtFone->text();
-    p.ticket = w->txtTicket->text();
-    p.placa = w->txtPlaca->text();
-    p.pedido = w->txtPedido->text();
     p.data = Relogio::Hoje();
+    p.itens.clear();
     rsItensServicos.Close();
     rsItensServicos.Open(QStringLiteral("Select * From ItensServicos Where Placa = ?"), Conexao, {p.placa});
     for (; !rsItensServicos.Eof(); rsItensServicos.MoveNext())
@@ -73,10 +61,7 @@ void ImpItensServicos() {
       if (!porta.Fecha()) throw std::runtime_error(porta.Erro().toStdString());
     }
     ImpCabecalho();
-    if (!w) return;
-    w->LblMens->Mostra(QStringLiteral("DIGITE A PLACA DO VEICULO"));
-    w->cmdImpServ->setEnabled(true);
-    w->txtPesquisa->setFocus();
+    if (andamento.fim) andamento.fim();
   } catch (...) {
     GravaErros::TrataErro(QStringLiteral("Erro de impressão no modulo ImpItensServicos"),
                           QStringLiteral("Erro de impressão, verifique a impressora..."));

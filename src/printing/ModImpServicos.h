@@ -1,12 +1,13 @@
 #pragma once
 // The services order printout: the lines of the order of a parked vehicle as
 // they go to the 40-column receipt printer, built from plain values, and the
-// routine that prints the order shown in the services window.
+// routine that prints an order.
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
+#include "ModImp.h"
 #include "Moeda.h"
 
 namespace ModImpServicos {
@@ -32,8 +33,9 @@ QStringList LinhasServicos(const PedidoServicos& pedido);
 }  // namespace ModImpServicos
 
 namespace ModImp {
-// Prints the order shown in the services window frmAdServ: printer check,
-// "IMPRIMINDO...." with the print button disabled, the lines, the company
-// block, then "DIGITE A PLACA DO VEICULO" with the button enabled again.
-void ImpItensServicos();
+// Prints a services order: printer check, the window's inicio, the lines
+// with the order's items as stored for its plate and the ticket message of
+// the settings, the company block, then the window's fim. The order gives
+// the customer, phone, ticket, plate and order number.
+void ImpItensServicos(ModImpServicos::PedidoServicos pedido, const Andamento& andamento = {});
 }  // namespace ModImp

@@ -9,7 +9,6 @@
 #include "ConectaADO.h"
 #include "Config.h"
 #include "Datas.h"
-#include "ModAgenda.h"
 #include "PortaImpressora.h"
 #include "Relogio.h"
 
@@ -312,15 +311,5 @@ void RelMensalistas() {
   const int m = MesRelatorio(hoje);
   const QString empresa = NomeEmpresa();
   GravaArquivo(Pasta(NomeMensalistas(m)), TextoMensalistas(empresa, hoje, m, LeMensalistas(m)));
-}
-
-void RegistraNaAgenda() {
-  const std::pair<const char*, void (*)()> kRelatorios[] = {
-      {"ListaClienteNao", &ListaClienteNao}, {"ListaClienteSim", &ListaClienteSim},
-      {"MovCaixaMes", &MovCaixaMes},         {"RelDespesas", &RelDespesas},
-      {"RelServicos", &RelServicos},         {"RelMensalistas", &RelMensalistas},
-  };
-  for (const auto& [nome, f] : kRelatorios)
-    if (!ModAgenda::Registrado(QString::fromLatin1(nome))) ModAgenda::Registra(QString::fromLatin1(nome), f);
 }
 }  // namespace ModRelTexto

@@ -109,8 +109,4 @@ void RelMensalistas();
 // Latin-1 with CR LF after every line. Throws when the file cannot be
 // opened or written; never creates the folder.
 void GravaArquivo(const QString& caminho, const QStringList& linhas);
-
-// Registers the six writers in ModAgenda under their names, leaving alone a
-// name that already has a procedure.
-void RegistraNaAgenda();
 }  // namespace ModRelTexto

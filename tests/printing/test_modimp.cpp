@@ -213,7 +213,7 @@ TEST_F(Impressao, WriteFailureIsLoggedAndLeavesTheDeskPrinting) {
   Config::DefineDispositivoImpressora("/dev/full");
   frmEntrada* w = JanelaUnica<frmEntrada>::Obtem();
   w->cmdImprimeBoleto->setEnabled(true);
-  ModImp::Impticket(cod);
+  ModImp::Impticket(cod, w->AndamentoImpressao());
   ASSERT_EQ(caixas->Mostradas().size(), 1u);
   EXPECT_EQ(caixas->Mostradas()[0].texto, "Erro de impressão, verifique a impressora...");
   EXPECT_EQ(caixas->Mostradas()[0].titulo, "Atenção!");

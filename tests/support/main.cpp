@@ -5,12 +5,14 @@
 #include <QLocale>
 
 #include "EntradaTexto.h"
+#include "Inicio.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   EntradaTexto::InstalaEmTodas();  // the rules of every text box
+  Inicio::InstalaPassagens();      // the windows the sign-in windows lead to
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

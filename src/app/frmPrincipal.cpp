@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <stdexcept>
 
+#include "AvisoEmpresa.h"
 #include "Caixas.h"
 #include "ConectaADO.h"
 #include "Config.h"
@@ -59,7 +60,6 @@
 #include "frmConvenios.h"
 #include "frmBaixaMens.h"
 #include "frmBaixaConv.h"
-#include "ModRelTexto.h"
 #include "frmNotePad.h"
 #include "ModRelatorios.h"
 #include "frmSelRelat.h"
@@ -144,6 +144,9 @@ void AreaPrincipal::paintEvent(QPaintEvent* e) {
 frmPrincipal::frmPrincipal() {
   setObjectName("frmPrincipal");
   setWindowTitle(QStringLiteral("CANTILUZ"));
+  // The settings editor's new company name and logo show at once.
+  connect(AvisoEmpresa::Instancia(), &AvisoEmpresa::NomeMudou, this, &QWidget::setWindowTitle);
+  connect(AvisoEmpresa::Instancia(), &AvisoEmpresa::LogoMudou, this, &frmPrincipal::DefineFundo);
   resize(1024, 700);
 
   AreaMdi = new AreaPrincipal(this);
@@ -166,7 +169,7 @@ frmPrincipal::frmPrincipal() {
 
   // The six text reports the clock writes (a procedure already registered
   // under a name is kept).
-  ModRelTexto::RegistraNaAgenda();
+  ModAgenda::RegistraRelatorios();
 
   Form_Load();
 }

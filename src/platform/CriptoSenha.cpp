@@ -1,4 +1,5 @@
 #include "CriptoSenha.h"
+#include "EntradaTexto.h"
 
 #include <sodium.h>
 
@@ -20,6 +21,15 @@ bool CabeEmUmByte(const QString& s, bool avisa) {
 }  // namespace
 
 namespace CriptoSenha {
+const QString& Descartados() {
+  static const QString d = QString(QChar(3)) + QChar(22) + QChar(24) + QChar(39) + QChar(180);
+  return d;
+}
+
+QString ComoNaSenha(const QString& texto) {
+  return EntradaTexto::Corta(EntradaTexto::Limpa(texto, {.maiusculas = true, .descartados = Descartados()}), kLimite);
+}
+
 QString CriptografaSenha(const QString& senha) {
   if (senha.isEmpty() || !CabeEmUmByte(senha, true)) return {};
   if (sodium_init() < 0) return {};

@@ -10,10 +10,8 @@
 #include "Janelas.h"
 #include "ModAcesso.h"
 #include "ModGloboVar.h"
+#include "Passagens.h"
 #include "Relogio.h"
-#include "frmCancelaTicket.h"
-#include "frmBaixaMens.h"
-#include "frmSangria.h"
 
 frmSupervisor::frmSupervisor() {
   const DialogoSenha::Partes p = DialogoSenha::Monta(this, {.titulo = "Controle de Acesso",
@@ -83,26 +81,8 @@ void frmSupervisor::cmdOK_Click() {
   DialogoSenha::BoasVindas(LblMens);
   close();
 
-  bool serviu = false;
-  if (AbrirCancelaTicket) {
-    frmCancelaTicket* cancela = JanelaUnica<frmCancelaTicket>::Obtem();
-    cancela->AutorizaSupervisor(OperadorAtual);
-    Janelas::MostraFilho(cancela);
-    AbrirCancelaTicket = false;
-    serviu = true;
-  }
-  if (AbrirBaixaMens) {
-    Janelas::MostraFilho(JanelaUnica<frmBaixaMens>::Obtem());
-    AbrirBaixaMens = false;
-    serviu = true;
-  }
-  if (AbrirSangria) {
-    frmSangria* sangria = JanelaUnica<frmSangria>::Obtem();
-    sangria->AutorizaSupervisor(OperadorAtual);
-    Janelas::MostraFilho(sangria);
-    AbrirSangria = false;
-    serviu = true;
-  }
+  // The caller that asked for the authorisation opens its window.
+  bool serviu = Passagens::AposAutorizacao && Passagens::AposAutorizacao(OperadorAtual);
   if (!AutorizadoSupervisor) {
     AutorizadoSupervisor = true;
     serviu = true;

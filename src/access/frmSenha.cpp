@@ -11,9 +11,8 @@
 #include "Janelas.h"
 #include "ModAcesso.h"
 #include "ModGloboVar.h"
+#include "Passagens.h"
 #include "Relogio.h"
-#include "frmPrincipal.h"
-#include "frmSplash.h"
 
 frmSenha::frmSenha() {
   const DialogoSenha::Partes p = DialogoSenha::Monta(this, {.titulo = "Entre com o login e a senha",
@@ -87,7 +86,7 @@ void frmSenha::BT_Click() {
   DialogoSenha::BoasVindas(LblMens);
 
   // The first use of the main window creates it and runs its load.
-  frmPrincipal* principal = JanelaUnica<frmPrincipal>::Obtem();
+  if (Passagens::PreparaPrincipal) Passagens::PreparaPrincipal();
 
   const QString nome = TX[0]->text();
   try {
@@ -109,6 +108,5 @@ void frmSenha::BT_Click() {
 
   confirmado_ = true;
   close();
-  if (!principal->isVisible()) principal->showMaximized();
-  Janelas::MostraModal(JanelaUnica<frmSplash>::Obtem());
+  if (Passagens::AposLogin) Passagens::AposLogin();
 }

@@ -3,8 +3,7 @@
 // Monday, Wednesday, Thursday and Friday, once a day, at the first clock tick
 // at or after 17:00:00.
 //
-// The six report procedures are registered here by name by the reports
-// module; the schedule runs whichever of them are registered, always in the
+// The six report procedures are registered here by name (RegistraRelatorios); the schedule runs whichever of them are registered, always in the
 // fixed order of Nomes(). A report that fails is written to the error log and
 // the next one still runs. The day of the last run is kept in the settings
 // file, so a restart later the same day does not write the reports again.
@@ -26,6 +25,9 @@ const QStringList& Nomes();
 void Registra(const QString& nome, Relatorio r);
 bool Registrado(const QString& nome);
 void Limpa();
+// Registers the six writers of the text reports (ModRelTexto) under their
+// names, leaving alone a name that already has a procedure.
+void RegistraRelatorios();
 
 // Weekday (Sunday = 1) on which the reports are written: 2, 4, 5 and 6.
 bool DiaDeRelatorio(const QDate& dia);

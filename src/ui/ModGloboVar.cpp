@@ -1,7 +1,5 @@
 #include "ModGloboVar.h"
 
-#include "Janelas.h"
-#include "frmAdServ.h"
 
 namespace ModGloboVar {
 QString OperadorAtual;
@@ -31,11 +29,6 @@ QString LinhaModelo;
 QString LinhaCor;
 QString LinhaServicosRecibo;
 QString LinhaTotalRecibo;
-qint16 NumeroPagina = 0;
-
-void CarregaServicos() {
-  if (frmAdServ* w = JanelaUnica<frmAdServ>::Atual()) w->CarregaServicos();
-}
 
 void Reinicia() {
   OperadorAtual.clear();

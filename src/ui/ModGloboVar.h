@@ -5,6 +5,10 @@
 
 #include "Moeda.h"
 
+namespace ModImp {
+extern qint16 NumeroPagina;
+}
+
 namespace ModGloboVar {
 // Operator and counters
 extern QString OperadorAtual;
@@ -44,11 +48,8 @@ extern QString LinhaModelo;
 extern QString LinhaCor;
 extern QString LinhaServicosRecibo;
 extern QString LinhaTotalRecibo;
-extern qint16 NumeroPagina;
-
-// Loads the order of the plate chosen in the services window's plate list
-// into that window (nothing when the window is not open).
-void CarregaServicos();
+// The page number of the monthly movement printout, kept by the printing.
+using ModImp::NumeroPagina;
 
 // Puts every variable back to its starting value (tests).
 void Reinicia();

@@ -6,6 +6,7 @@
 
 #include "Config.h"
 #include "GravaErros.h"
+#include "ModRelTexto.h"
 #include "Relogio.h"
 
 namespace {
@@ -48,6 +49,16 @@ void Limpa() { Registro().clear(); }
 bool DiaDeRelatorio(const QDate& dia) {
   const int d = Relogio::DiaDaSemana(dia);
   return d == 2 || d == 4 || d == 5 || d == 6;
+}
+
+void RegistraRelatorios() {
+  const std::pair<const char*, void (*)()> kRelatorios[] = {
+      {"ListaClienteNao", &ModRelTexto::ListaClienteNao}, {"ListaClienteSim", &ModRelTexto::ListaClienteSim},
+      {"MovCaixaMes", &ModRelTexto::MovCaixaMes},         {"RelDespesas", &ModRelTexto::RelDespesas},
+      {"RelServicos", &ModRelTexto::RelServicos},         {"RelMensalistas", &ModRelTexto::RelMensalistas},
+  };
+  for (const auto& [nome, f] : kRelatorios)
+    if (!Registrado(QString::fromLatin1(nome))) Registra(QString::fromLatin1(nome), f);
 }
 
 bool NaHora(const QDateTime& agora, const QDate& ultimaExecucao) {

@@ -13,7 +13,7 @@
 #include "Janelas.h"
 #include "ModAcesso.h"
 #include "ModGloboVar.h"
-#include "frmAbreCaixa.h"
+#include "Passagens.h"
 
 frmTrocaUsuario::frmTrocaUsuario() {
   const DialogoSenha::Partes p = DialogoSenha::Monta(
@@ -116,5 +116,5 @@ void frmTrocaUsuario::BT_Click() {
   Janelas::DefinePainel(3, OperadorAtual);
   ModAcesso::DefineDireitos(ModAcesso::ItensTroca(), *nivel);
   close();
-  Janelas::MostraModal(JanelaUnica<frmAbreCaixa>::Obtem());
+  if (Passagens::AposTroca) Passagens::AposTroca();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces shared by the dialogs of the core: the one-line message label,
+// Small pieces shared by the dialogs: the one-line message label,
 // sizes given in twips, Enter acting as Tab and the light-green input boxes.
 #include <QLabel>
 #include <QString>

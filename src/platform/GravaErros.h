@@ -2,8 +2,25 @@
 // The error log "Erros.log" and the select-all helper of the text boxes.
 #include <QString>
 #include <functional>
+#include <stdexcept>
 
 class QLineEdit;
+
+// An error with the number, description and source that the error log
+// records. The database layer's errors are of this kind.
+class ErroNumerado : public std::runtime_error {
+ public:
+  ErroNumerado(int numero, const QString& descricao, const QString& fonte);
+  int numero;
+  QString descricao;
+  QString fonte;
+};
+
+// The base of what a test's ending of the program throws (EncerraPrograma):
+// the error traps of the events let it through.
+struct ProgramaEncerrado {
+  virtual ~ProgramaEncerrado() = default;
+};
 
 namespace GravaErros {
 // Appends one six-line record to the log file at caminho (created when
@@ -12,7 +29,7 @@ namespace GravaErros {
 bool GravaLogErro(qint32 numero, const QString& descricao, const QString& fonte, const QString& data,
                   const QString& origem, const QString& caminho);
 
-// Inside a catch block: the error being handled. A database error gives its
+// Inside a catch block: the error being handled. A numbered error gives its
 // number, description and source; any other error -1, its text and the
 // program's name.
 struct Erro {

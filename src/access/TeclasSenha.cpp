@@ -66,17 +66,8 @@ void Limita(QLineEdit* caixa, RotuloMensagem* mensagem) {
 }  // namespace
 
 namespace TeclasSenha {
-const QString& Descartados() {
-  static const QString d = QString(QChar(3)) + QChar(22) + QChar(24) + QChar(39) + QChar(180);
-  return d;
-}
-
 void Maiusculas(QLineEdit* caixa, const QString& descartados) {
   EntradaTexto::Aplica(caixa, {.maiusculas = true, .descartados = descartados});
-}
-
-QString ComoNaSenha(const QString& texto) {
-  return EntradaTexto::Corta(EntradaTexto::Limpa(texto, {.maiusculas = true, .descartados = Descartados()}), kLimite);
 }
 
 void ProtegeCaixa(QLineEdit* caixa, RotuloMensagem* mensagem) {

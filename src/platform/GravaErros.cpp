@@ -4,12 +4,13 @@
 #include <exception>
 
 #include "ArquivoTexto.h"
-#include "Banco.h"
 #include "Caixas.h"
 #include "Config.h"
-#include "ConectaADO.h"
 #include "Datas.h"
 #include "Relogio.h"
+
+ErroNumerado::ErroNumerado(int n, const QString& d, const QString& f)
+    : std::runtime_error(d.toStdString()), numero(n), descricao(d), fonte(f) {}
 
 namespace GravaErros {
 bool GravaLogErro(qint32 numero, const QString& descricao, const QString& fonte, const QString& data,
@@ -29,7 +30,7 @@ Erro ErroAtual() {
   Erro erro{-1, QStringLiteral("Erro desconhecido"), TituloAplicacao()};
   try {
     if (std::current_exception()) std::rethrow_exception(std::current_exception());
-  } catch (const ErroBanco& e) {
+  } catch (const ErroNumerado& e) {
     erro = {e.numero, e.descricao, e.fonte};
   } catch (const std::exception& e) {
     erro.descricao = QString::fromUtf8(e.what());

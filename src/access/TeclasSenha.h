@@ -8,12 +8,16 @@
 #include <QString>
 #include <QValidator>
 
+#include "CriptoSenha.h"
+
 class QLineEdit;
 class QWidget;
 class RotuloMensagem;
 
 namespace TeclasSenha {
-constexpr int kLimite = 15;
+using CriptoSenha::ComoNaSenha;
+using CriptoSenha::Descartados;
+using CriptoSenha::kLimite;
 
 // The dialog's key handling over its two boxes. Should a box ever hold more
 // than the limit, its limit is set again and the message label shows
@@ -27,15 +31,6 @@ void ProtegeCaixa(QLineEdit* caixa, RotuloMensagem* mensagem);
 // Upper case as typed, dropping the given characters and control characters;
 // nothing else (used by boxes that are not password boxes).
 void Maiusculas(QLineEdit* caixa, const QString& descartados);
-
-// A text as the password boxes take it typed: upper case, without the
-// characters they drop, control characters and characters outside Latin-1,
-// at most 15 characters. A user name is stored this way, so it can always be
-// typed at the login.
-QString ComoNaSenha(const QString& texto);
-
-// The characters the password boxes never take.
-const QString& Descartados();
 }  // namespace TeclasSenha
 
 // Turns whatever reaches a box (typed, pasted, composed) into upper case and

@@ -1,0 +1,57 @@
+cmake_minimum_required(VERSION 3.24)
+# Checks that no file of src/ includes a header of a layer above its own.
+#   cmake -DRAIZ=<source folder> -P cmake/Camadas.cmake
+# The layers from the bottom up (docs/architecture.md). The subsystems share
+# one layer and include each other only where a window hands over to another:
+# the pairs of PASSAGENS, "from>to".
+set(CAMADAS platform db printing ui access "entry,exit,cash,customers,reports,queries" app)
+set(PASSAGENS "queries>exit")
+
+set(nivel 0)
+foreach(camada IN LISTS CAMADAS)
+  string(REPLACE "," ";" pastas "${camada}")
+  foreach(pasta IN LISTS pastas)
+    set(NIVEL_${pasta} ${nivel})
+  endforeach()
+  math(EXPR nivel "${nivel} + 1")
+endforeach()
+
+# Where each header of the program lives.
+file(GLOB_RECURSE cabecalhos RELATIVE "${RAIZ}/src" "${RAIZ}/src/*.h")
+foreach(h IN LISTS cabecalhos)
+  get_filename_component(nome "${h}" NAME)
+  get_filename_component(pasta "${h}" DIRECTORY)
+  set(PASTA_${nome} "${pasta}")
+endforeach()
+
+set(erros "")
+file(GLOB_RECURSE fontes RELATIVE "${RAIZ}/src" "${RAIZ}/src/*.h" "${RAIZ}/src/*.cpp")
+foreach(f IN LISTS fontes)
+  get_filename_component(minha "${f}" DIRECTORY)
+  if(NOT DEFINED NIVEL_${minha})
+    string(APPEND erros "  src/${f}: the folder ${minha} is no layer\n")
+    continue()
+  endif()
+  file(STRINGS "${RAIZ}/src/${f}" linhas REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(l IN LISTS linhas)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" incluido "${l}")
+    get_filename_component(nome "${incluido}" NAME)
+    if(NOT DEFINED PASTA_${nome})
+      continue()
+    endif()
+    set(dela "${PASTA_${nome}}")
+    if(dela STREQUAL minha)
+      continue()
+    endif()
+    if(NIVEL_${dela} GREATER NIVEL_${minha})
+      string(APPEND erros "  src/${f} includes ${dela}/${nome}, a layer above its own\n")
+    elseif(NIVEL_${dela} EQUAL NIVEL_${minha} AND NOT "${minha}>${dela}" IN_LIST PASSAGENS)
+      string(APPEND erros "  src/${f} includes ${dela}/${nome}, another subsystem that it hands over to by no window\n")
+    endif()
+  endforeach()
+endforeach()
+
+if(erros)
+  message(FATAL_ERROR "Includes across the layers:\n${erros}")
+endif()
+message(STATUS "Every include stays within its layer or reaches below it.")
