@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <sys/stat.h>
 #include <limits>
 
 #include "Datas.h"
@@ -243,6 +244,16 @@ void ConexaoBD::AbreArquivo(const QString& caminho, const QString& senha, bool c
   if (rc != SQLITE_OK) falha(rc);
   db_ = db;
   caminho_ = caminho;
+  chave_ = chave;
+  {
+    struct stat st {};
+    if (::stat(QFile::encodeName(caminho).constData(), &st) == 0) {
+      dispositivo_ = static_cast<quint64>(st.st_dev);
+      inode_ = static_cast<quint64>(st.st_ino);
+    } else {
+      dispositivo_ = inode_ = 0;
+    }
+  }
   // Reading the schema checks the key: a wrong key reads as a damaged file.
   rc = LeTabelas();
   if (rc != SQLITE_OK) {
@@ -256,8 +267,18 @@ int ConexaoBD::LeTabelas() {
   tabelas_.clear();
   indices_.clear();
   Impressoes().remove(db_);
+  LiberaGuardadas();
   sqlite3_stmt* s = nullptr;
-  int rc = sqlite3_prepare_v2(db_, "SELECT type, name, sql FROM sqlite_master WHERE type IN ('table', 'index')", -1,
+  int rc = sqlite3_prepare_v2(db_, "PRAGMA schema_version", -1, &s, nullptr);
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(s);
+    versaoEsquema_ = rc == SQLITE_ROW ? sqlite3_column_int(s, 0) : 0;
+    rc = rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
+  }
+  sqlite3_finalize(s);
+  s = nullptr;
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_prepare_v2(db_, "SELECT type, name, sql FROM sqlite_master WHERE type IN ('table', 'index')", -1,
                               &s, nullptr);
   QCryptographicHash impressao(QCryptographicHash::Sha1);
   if (rc == SQLITE_OK) {
@@ -285,9 +306,54 @@ void ConexaoBD::Fecha() {
   for (Recordset* r : std::vector<Recordset*>(cursores_)) r->Desliga();
   if (transacoes_ > 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   transacoes_ = 0;
+  LiberaGuardadas();
   Impressoes().remove(db_);
   sqlite3_close_v2(db_);
   db_ = nullptr;
+  chave_.clear();
+  dispositivo_ = inode_ = 0;
+}
+
+bool ConexaoBD::Serve(const QString& caminho, const QString& senha) const {
+  if (!db_ || transacoes_ > 0 || caminho != caminho_ || inode_ == 0) return false;
+  struct stat st {};
+  if (::stat(QFile::encodeName(caminho).constData(), &st) != 0) return false;
+  if (static_cast<quint64>(st.st_dev) != dispositivo_ || static_cast<quint64>(st.st_ino) != inode_) return false;
+  return ChaveDerivada(senha) == chave_;
+}
+
+void ConexaoBD::Renova() {
+  if (!db_) return;
+  for (Recordset* r : std::vector<Recordset*>(cursores_)) r->Desliga();
+  // Another connection may have changed the schema (an index made or
+  // dropped): the lists of tables and indexes and the schema's print follow.
+  sqlite3_stmt* s = Guardada(QStringLiteral("PRAGMA schema_version"));
+  const int rc = sqlite3_step(s);
+  const int versao = rc == SQLITE_ROW ? sqlite3_column_int(s, 0) : versaoEsquema_;
+  sqlite3_reset(s);
+  if (rc != SQLITE_ROW) throw Erro();
+  if (versao != versaoEsquema_ && LeTabelas() != SQLITE_OK) throw Erro();
+}
+
+sqlite3_stmt* ConexaoBD::Guardada(const QString& sql) {
+  if (!db_) throw ErroBanco(3704, "A operação não é permitida quando o objeto está fechado.", "ADODB.Connection");
+  if (g_rastreio) g_rastreio(sql);
+  auto it = guardadas_.constFind(sql);
+  if (it != guardadas_.constEnd()) {
+    sqlite3_reset(*it);
+    sqlite3_clear_bindings(*it);
+    return *it;
+  }
+  sqlite3_stmt* s = nullptr;
+  const QByteArray u = sql.toUtf8();
+  if (sqlite3_prepare_v2(db_, u.constData(), static_cast<int>(u.size()), &s, nullptr) != SQLITE_OK) throw Erro();
+  guardadas_.insert(sql, s);
+  return s;
+}
+
+void ConexaoBD::LiberaGuardadas() {
+  for (sqlite3_stmt* s : std::as_const(guardadas_)) sqlite3_finalize(s);
+  guardadas_.clear();
 }
 
 void ConexaoBD::Registra(Recordset* r) {
@@ -451,10 +517,12 @@ QHash<QByteArray, Forma>& Formas() {
 
 // The row id of a table's last row (or below any row id, for an empty table).
 qint64 UltimaLinha(ConexaoBD& c, const QString& tabela) {
-  sqlite3_stmt* mx = c.Prepara(QStringLiteral("SELECT max(rowid) FROM \"%1\"").arg(tabela), {});
-  const bool temLinha = sqlite3_step(mx) == SQLITE_ROW && sqlite3_column_type(mx, 0) != SQLITE_NULL;
+  sqlite3_stmt* mx = c.Guardada(QStringLiteral("SELECT max(rowid) FROM \"%1\"").arg(tabela));
+  const int rc = sqlite3_step(mx);
+  const bool temLinha = rc == SQLITE_ROW && sqlite3_column_type(mx, 0) != SQLITE_NULL;
   const qint64 v = temLinha ? sqlite3_column_int64(mx, 0) : std::numeric_limits<qint64>::min();
-  sqlite3_finalize(mx);
+  sqlite3_reset(mx);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw c.Erro();
   return v;
 }
 }  // namespace
@@ -609,10 +677,6 @@ void Recordset::Open(const QString& sql, ConexaoBD& c, const Params& p) {
 void Recordset::Desliga() {
   if (stmt_) sqlite3_finalize(stmt_);
   stmt_ = nullptr;
-  for (sqlite3_stmt** g : {&proxima_, &anterior_, &porId_}) {
-    if (*g) sqlite3_finalize(*g);
-    *g = nullptr;
-  }
   porChave_ = false;
   lidas_.clear();
   visChave_.clear();
@@ -629,7 +693,7 @@ void Recordset::Desliga() {
 }
 
 void Recordset::Close() {
-  if (!aberto_ && !stmt_ && !proxima_ && !anterior_ && !porId_) return;
+  if (!aberto_ && !stmt_) return;
   Desliga();
 }
 
@@ -1180,13 +1244,6 @@ sqlite3_stmt* Recordset::PreparaLivre(const QString& sql) {
   return s;
 }
 
-sqlite3_stmt* Recordset::Guardado(sqlite3_stmt*& s, const QString& sql) {
-  if (!s) s = PreparaLivre(sql);
-  sqlite3_reset(s);
-  sqlite3_clear_bindings(s);
-  return s;
-}
-
 void Recordset::Resolve() {
   if (lugar_ == Lugar::Inicio) Posiciona(ChaveProxima(std::numeric_limits<qint64>::min()));
 }
@@ -1204,8 +1261,7 @@ void Recordset::Posiciona(std::optional<qint64> id) {
 std::optional<qint64> Recordset::ChaveProxima(qint64 depoisDe) {
   std::optional<qint64> r;
   if (depoisDe < limite_) {
-    sqlite3_stmt* s = Guardado(
-        proxima_,
+    sqlite3_stmt* s = con_->Guardada(
         QStringLiteral("SELECT rowid FROM \"%1\" WHERE rowid > ? AND rowid <= ? ORDER BY rowid LIMIT 1").arg(tabela_));
     sqlite3_bind_int64(s, 1, depoisDe);
     sqlite3_bind_int64(s, 2, limite_);
@@ -1221,8 +1277,7 @@ std::optional<qint64> Recordset::ChaveProxima(qint64 depoisDe) {
 
 std::optional<qint64> Recordset::ChaveAnterior(qint64 antesDe) {
   std::optional<qint64> r;
-  sqlite3_stmt* s = Guardado(
-      anterior_,
+  sqlite3_stmt* s = con_->Guardada(
       QStringLiteral("SELECT rowid FROM \"%1\" WHERE rowid < ? AND rowid <= ? ORDER BY rowid DESC LIMIT 1").arg(tabela_));
   sqlite3_bind_int64(s, 1, antesDe);
   sqlite3_bind_int64(s, 2, limite_);
@@ -1275,7 +1330,7 @@ Recordset::Linha& Recordset::LinhaChave(qint64 id) {
   auto it = lidas_.find(id);
   if (it != lidas_.end()) return it->second;
   sqlite3_stmt* s =
-      Guardado(porId_, QStringLiteral("SELECT %1 FROM \"%2\" WHERE rowid = ?").arg(colunasSql_, tabela_));
+      con_->Guardada(QStringLiteral("SELECT %1 FROM \"%2\" WHERE rowid = ?").arg(colunasSql_, tabela_));
   sqlite3_bind_int64(s, 1, id);
   const int rc = sqlite3_step(s);
   if (rc != SQLITE_ROW) {

@@ -24,6 +24,7 @@
 // parameter list); no call here takes a value inside SQL text.
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -106,8 +107,19 @@ class ConexaoBD {
   void Abre(const QString& caminho, const QString& senha);
   // Creates a new, empty database file keyed with the password.
   void Cria(const QString& caminho, const QString& senha);
+  // Closes the file. Being the last connection on it, the engine folds the
+  // write-ahead log into the file and removes the -wal and -shm files.
   void Fecha();
   bool Aberta() const { return db_ != nullptr; }
+  // Whether this open connection already serves the file at the path with the
+  // password: same path and key, no group of writes open, and the file at the
+  // path is still the one opened (not replaced by a restore or a copy).
+  bool Serve(const QString& caminho, const QString& senha) const;
+  // What closing and opening the same file again means to its users, without
+  // closing it: every cursor on the connection is closed, and the tables and
+  // indexes are read again when the schema changed meanwhile. The handle, its
+  // page cache and its prepared statements stay.
+  void Renova();
   const QString& Caminho() const { return caminho_; }
 
   // Runs a statement that changes rows; returns the number of rows changed.
@@ -136,6 +148,10 @@ class ConexaoBD {
   // Prepares a statement; with escritas, also collects the tables it writes
   // (its triggers included), as the database engine itself names them.
   sqlite3_stmt* Prepara(const QString& sql, const Params& p, QStringList* escritas = nullptr);
+  // A statement prepared once per connection and kept: returned reset, with
+  // no values bound. The caller binds, steps and resets it before any other
+  // use (one thread; no use spans another).
+  sqlite3_stmt* Guardada(const QString& sql);
   ErroBanco Erro() const;
 
   // Raw key derived from a password (cached for the run).
@@ -149,8 +165,13 @@ class ConexaoBD {
  private:
   void AbreArquivo(const QString& caminho, const QString& senha, bool criar);
   int LeTabelas();
+  void LiberaGuardadas();
   sqlite3* db_ = nullptr;
   QString caminho_;
+  QByteArray chave_;
+  quint64 dispositivo_ = 0, inode_ = 0;  // the file opened
+  int versaoEsquema_ = 0;
+  QHash<QString, sqlite3_stmt*> guardadas_;
   QStringList tabelas_;
   QStringList indices_;
   std::vector<Recordset*> cursores_;
@@ -310,9 +331,6 @@ class Recordset {
   qint64 atual_ = 0;
   std::vector<qint64> visChave_;  // visible rows while filtered
   bool todasLidas_ = false;
-  sqlite3_stmt* proxima_ = nullptr;
-  sqlite3_stmt* anterior_ = nullptr;
-  sqlite3_stmt* porId_ = nullptr;
   void Resolve();
   void Posiciona(std::optional<qint64> id);
   std::optional<qint64> ChaveProxima(qint64 depoisDe);
@@ -321,6 +339,5 @@ class Recordset {
   Linha& LinhaChave(qint64 id);
   int ContaChave(qint64 ate);
   bool ExisteNoArquivo(qint64 id);
-  sqlite3_stmt* Guardado(sqlite3_stmt*& s, const QString& sql);
   sqlite3_stmt* PreparaLivre(const QString& sql);
 };

@@ -62,8 +62,22 @@ void ConectaBanco() {
     const QString caminho = Config::CaminhoBanco();
     // The database folder is the user's alone (an existing one is tightened).
     if (QFileInfo(caminho).absoluteDir().exists()) Privado::Pasta(QFileInfo(caminho).absolutePath());
-    FechaBanco();
-    Conexao.Abre(caminho, Config::SenhaBanco());
+    const QString senha = Config::SenhaBanco();
+    if (Conexao.Serve(caminho, senha)) {
+      // The same file is still open: the connection is kept (its page cache
+      // and prepared statements with it) and every cursor closed, which is
+      // what a window sees of a close and a new open. The write-ahead log is
+      // folded into the file only by FechaBanco.
+      Privado::Banco(caminho);  // the file and its -wal and -shm stay the user's alone
+      for (Recordset* r : kCursores) r->Close();
+      Conexao.Renova();
+    } else {
+      FechaBanco();
+      Conexao.Abre(caminho, senha);
+      // The connection keeps more of the file in memory than the engine's
+      // default: it stays open for the whole run.
+      Conexao.Execute(QStringLiteral("PRAGMA cache_size=-8192"));
+    }
     // Indexes a file made by an earlier build lacks.
     Esquema::GaranteIndices(Conexao);
     for (int i = 0; i < kNumCursores; ++i) kCursores[i]->Open(QString::fromLatin1(kConsultas[i]), Conexao);

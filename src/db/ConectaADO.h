@@ -16,12 +16,19 @@ namespace ConectaADO {
 // Returns the exit code of the program.
 int Main(const std::function<void()>& abreJanelas = {});
 
-// Closes everything and opens the connection and the twenty shared cursors
-// again, each on its whole table. When the database cannot be opened it shows
-// the connection error and ends the program.
+// Opens the connection and the twenty shared cursors again, each on its whole
+// table, so that they show the file as it is now; every other cursor on the
+// connection is closed. When the connection already serves the same file
+// (same path and password, no group of writes open, the file not replaced)
+// it is kept and only the cursors are opened again; otherwise it is closed
+// and opened. When the database cannot be opened it shows the connection
+// error and ends the program.
 void ConectaBanco();
 
-// Closes the connection and every open cursor; never fails.
+// Closes the connection and every open cursor; never fails. The only place
+// the write-ahead log is folded into the database file (the engine does it
+// when its last connection closes): leaving and the file copies (backup,
+// manual copy, compaction, restore) call it before touching the file.
 void FechaBanco();
 
 // The shared cursors in the order they are opened and closed.

@@ -66,6 +66,9 @@ TEST_F(ArquivoBanco, BackupStoppedHalfwayKeepsThePreviousBackupAndTheDatabase) {
 TEST_F(ArquivoBanco, CompactionStoppedHalfwayLeavesTheDatabaseWhole) {
   DadosSaida::InsereMovto(Conexao, 2000);
   Conexao.Execute("Delete From Movto Where NTicket >= 1000");
+  // The file as the compaction finds it: FechaBanco folds the log into it (a
+  // reconnect keeps the connection and leaves the log as it is).
+  ConectaADO::FechaBanco();
   ConectaADO::ConectaBanco();
   const QByteArray original = Le(Config::CaminhoBanco());
 

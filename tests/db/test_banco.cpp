@@ -1,6 +1,8 @@
 // The database layer and start-up: cursors, statements, the key, reconnecting.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cstdio>
 #include <QCoreApplication>
 #include <QSysInfo>
 #include <limits>
@@ -460,6 +462,62 @@ TEST_F(Banco, ReconnectPutsEveryCursorBackOnItsWholeTable) {
   EXPECT_EQ(rsModelos.Sql(), "Select * From Modelos");
   EXPECT_EQ(rsModelos.RecordCount(), 2);
   EXPECT_EQ(rsModelos.AbsolutePosition(), 1);
+}
+
+TEST_F(Banco, ReconnectKeepsTheConnectionAndShowsTheFileAsItIsNow) {
+  InsereModelo("GOL");
+  ConectaADO::ConectaBanco();
+  // A temporary table lives as long as its connection.
+  Conexao.Execute("CREATE TEMP TABLE marca (x)");
+  ASSERT_EQ(rsModelos.RecordCount(), 1);
+  Recordset daJanela;
+  daJanela.Open("Select * From Modelos Where Modelos = ?", Conexao, {"GOL"});
+  {
+    ConexaoBD outra;
+    outra.Abre(Config::CaminhoBanco(), Config::SenhaBanco());
+    outra.Execute("INSERT INTO Modelos (Modelos, Leves) VALUES (?, ?)", {"UNO", true});
+  }
+  ConectaADO::ConectaBanco();
+  EXPECT_EQ(Conexao.Valor("SELECT count(*) FROM sqlite_temp_master WHERE name = ?", {"marca"}).toInt(), 1);
+  EXPECT_EQ(rsModelos.RecordCount(), 2);
+  rsModelos.MoveLast();
+  EXPECT_EQ(rsModelos.Fields("Modelos").Texto(), "UNO");
+  // A window's cursor on the connection is closed, as by a close and an open.
+  EXPECT_FALSE(daJanela.Aberto());
+}
+
+TEST_F(Banco, ReconnectOpensAFileThatReplacedTheOneOpen) {
+  InsereModelo("GOL");
+  const QString caminho = Config::CaminhoBanco();
+  const QString outro = caminho + ".novo";
+  ASSERT_TRUE(QFile::copy(caminho, outro));
+  {
+    ConexaoBD c;
+    c.Abre(outro, Config::SenhaBanco());
+    c.Execute("INSERT INTO Modelos (Modelos, Leves) VALUES (?, ?)", {"UNO", true});
+  }
+  // Put in place as a restore would, while the program holds the old file.
+  ASSERT_EQ(std::rename(QFile::encodeName(outro).constData(), QFile::encodeName(caminho).constData()), 0);
+  ConectaADO::ConectaBanco();
+  // The new file's rows (the row still in the old file's log is not in it).
+  ASSERT_FALSE(rsModelos.Eof());
+  rsModelos.MoveLast();
+  EXPECT_EQ(rsModelos.Fields("Modelos").Texto(), "UNO");
+  EXPECT_EQ(Conexao.Valor("SELECT count(*) FROM Modelos WHERE Modelos = ?", {"UNO"}).toInt(), 1);
+}
+
+TEST_F(Banco, ReconnectWithAGroupOpenUndoesItAndOnlyFechaBancoFoldsTheLog) {
+  Conexao.BeginTrans();
+  InsereModelo("GOL");
+  ConectaADO::ConectaBanco();
+  EXPECT_FALSE(Conexao.EmTransacao());
+  EXPECT_EQ(rsModelos.RecordCount(), 0);
+  InsereModelo("UNO");
+  ConectaADO::FechaBanco();
+  const QFileInfo log(Config::CaminhoBanco() + "-wal");
+  EXPECT_TRUE(!log.exists() || log.size() == 0);
+  ConectaADO::ConectaBanco();
+  EXPECT_EQ(rsModelos.RecordCount(), 1);
 }
 
 TEST_F(Banco, FechaBancoTwiceOrBeforeConnectingDoesNothing) {
