@@ -181,6 +181,10 @@ void frmCancelaTicket::cmdConfirma_Click() {
     Pausa(800);
     // The stay may have been closed by another window since the list was read.
     if (rs.Eof()) throw ErroBanco(3021, QStringLiteral("O ticket não está mais no pátio"), QStringLiteral("Movto"));
+    // Shown before the writes: a pause inside the group would hold the
+    // file's write lock for its length.
+    LblMens->Mostra(QStringLiteral("CANCELANDO..."));
+    Pausa(500);
     {
       Transacao t(Conexao);
       const qint64 vaga = rs.Fields("Vaga").Inteiro();
@@ -190,8 +194,6 @@ void frmCancelaTicket::cmdConfirma_Click() {
       rs.Define("ControleSaida", true);
       rs.Update();
       Conexao.Execute(QStringLiteral("Update Vagas Set Status = ? Where Vaga = ?"), {false, vaga});
-      LblMens->Mostra(QStringLiteral("CANCELANDO..."));
-      Pausa(500);
       Conexao.Execute(QStringLiteral("Update Contador Set VeiculosPatio = VeiculosPatio - 1"));
       t.Confirma();
     }

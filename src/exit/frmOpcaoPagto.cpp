@@ -87,15 +87,20 @@ void frmOpcaoPagto::DebitaEmConta() {
   const SaidaAtual::Dados estadia = SaidaAtual::Le();
   try {
     const FechaEstadia::Medida m = FechaEstadia::Mede(estadia.entrada, estadia.saida);
-    Transacao t(Conexao);
-    if (estadia.codMovto == 0 ||
-        !FechaEstadia::Fecha(Conexao, {.codMovto = estadia.codMovto, .permanencia = FechaEstadia::TextoPermanencia(m)})) {
+    bool fechada = false;
+    {
+      Transacao t(Conexao);
+      fechada = estadia.codMovto != 0 &&
+                FechaEstadia::Fecha(Conexao, {.codMovto = estadia.codMovto, .permanencia = FechaEstadia::TextoPermanencia(m)});
+      if (fechada) t.Confirma();
+    }
+    // The group has ended (rolled back when nothing was closed) before the box.
+    if (!fechada) {
       MsgBox(FechaEstadia::MensagemNaoAberta(), Icone::Exclamacao, QStringLiteral("Atenção!"));
       SaidaAtual::LimpaDesk();
       close();
       return;
     }
-    t.Confirma();
   } catch (...) {
     GravaErros::TrataErro(QStringLiteral("Botão confirma em tela opção de pagamento"),
                           QStringLiteral("Verifique confirma em tela opção de pagamento"));

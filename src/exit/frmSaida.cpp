@@ -451,15 +451,18 @@ bool frmSaida::ServicosPendentes(const QString& placa, Moeda* total) {
 
 bool frmSaida::FechaSemPagamento() {
   const FechaEstadia::Medida m = FechaEstadia::Mede(entrada_, saida_);
-  Transacao t(Conexao);
-  if (!FechaEstadia::Fecha(Conexao, {.codMovto = codMovto_, .permanencia = FechaEstadia::TextoPermanencia(m)})) {
-    MsgBox(FechaEstadia::MensagemNaoAberta(), Icone::Exclamacao, QStringLiteral("Atenção!"));
-    LimpaCampos();
-    LblMens->Mostra(QStringLiteral("DIGITE A PLACA DO VEICULO"));
-    return false;
+  {
+    Transacao t(Conexao);
+    if (FechaEstadia::Fecha(Conexao, {.codMovto = codMovto_, .permanencia = FechaEstadia::TextoPermanencia(m)})) {
+      t.Confirma();
+      return true;
+    }
   }
-  t.Confirma();
-  return true;
+  // The group has ended (rolled back) before the box.
+  MsgBox(FechaEstadia::MensagemNaoAberta(), Icone::Exclamacao, QStringLiteral("Atenção!"));
+  LimpaCampos();
+  LblMens->Mostra(QStringLiteral("DIGITE A PLACA DO VEICULO"));
+  return false;
 }
 
 void frmSaida::TocaSomSaida() {

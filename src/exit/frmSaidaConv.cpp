@@ -317,6 +317,18 @@ void frmSaidaConv::cmdConfirma_Click() {
   const bool cobrar = optCobrar->isChecked();
   const QString tempo = txtTempo->text(), excede = txtExcede->text();
   FechaEstadia::Fechada fechada;
+  // The booking's messages and a refusal are shown once its group of writes
+  // has ended, in the order they came: a pause or a box inside the group
+  // would hold the file's write lock meanwhile.
+  QStringList passos;
+  QString recusa;
+  const auto mostraPassos = [&] {
+    for (const QString& m : std::as_const(passos)) {
+      LblMens->Mostra(m);
+      Pausa(200);
+    }
+    passos.clear();
+  };
   try {
     if (cobrar &&
         (Conexao.Valor(QStringLiteral("Select Count(*) From Caixa")).toLongLong() == 0 ||
@@ -334,52 +346,54 @@ void frmSaidaConv::cmdConfirma_Click() {
     rsHistConvenio.Close();  // the history only grows: opened on no row
     rsHistConvenio.Open(QStringLiteral("Select * From HistConvenio Where rowid > (Select Max(rowid) From HistConvenio)"),
                         Conexao);
-    Transacao t(Conexao);
-    LblMens->Mostra(cobrar ? QStringLiteral("Processando saida....") : QStringLiteral("Processando saida..."));
-    Pausa(200);
-    const FechaEstadia::Pedido pedido{.codMovto = estadia_.codMovto,
-                                      .permanencia = FechaEstadia::TextoPermanencia(Horas, Minutos),
-                                      .valorCobrado = a,
-                                      .convenio = true};
-    if (estadia_.codMovto == 0 || !FechaEstadia::Fecha(Conexao, pedido, &fechada)) {
-      Recusa(FechaEstadia::MensagemNaoAberta());
-      return;
-    }
-    if (cobrar) {
-      LblMens->Mostra(QStringLiteral("Registrando saida convenio..."));
-      Pausa(200);
-      LblMens->Mostra(QStringLiteral("Processando liberação de  vaga..."));
-      Pausa(200);
-      const int caixa = Conexao.Execute(
-          QStringLiteral("Update Caixa Set ValorDinheiro = ValorDinheiro + ?, Movimento = Movimento + ? "
-                         "Where rowid = (Select rowid From Caixa Order By rowid Limit 1)"),
-          {a, a});
-      const int periodo = Conexao.Execute(
-          QStringLiteral("Update MovCaixa Set Movto = Movto + ? "
-                         "Where rowid = (Select rowid From MovCaixa Where Status = ? Order By rowid Limit 1)"),
-          {a, false});
-      if (caixa != 1 || periodo != 1) {
-        Recusa(QStringLiteral("Não existe caixa aberto para registrar o excedente. Abra o caixa ou escolha Não Cobrar."));
+    [&] {
+      Transacao t(Conexao);
+      passos << (cobrar ? QStringLiteral("Processando saida....") : QStringLiteral("Processando saida..."));
+      const FechaEstadia::Pedido pedido{.codMovto = estadia_.codMovto,
+                                        .permanencia = FechaEstadia::TextoPermanencia(Horas, Minutos),
+                                        .valorCobrado = a,
+                                        .convenio = true};
+      if (estadia_.codMovto == 0 || !FechaEstadia::Fecha(Conexao, pedido, &fechada)) {
+        recusa = FechaEstadia::MensagemNaoAberta();
         return;
       }
-      LblMens->Mostra(QStringLiteral("Registrando valores no caixa..."));
-      Pausa(200);
-    } else {
-      LblMens->Mostra(QStringLiteral("Liberando a vaga..."));
-      Pausa(200);
-    }
-    Conexao.Execute(
-        QStringLiteral("Insert Into MovConvenios (DataMov, Empresa, Periodo, Valor, NTicket, Placa, Modelo, Entrada, "
-                       "Saida, Permanencia, Excedente, CodConvenio, Status) Values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {Relogio::Agora(), empresa.nome, empresa.periodo, empresa.valor, fechada.ticket, estadia_.placa,
-         estadia_.modelo, estadia_.entrada, estadia_.saida, tempo, excede, empresa.codigo, false});
-    Conexao.Execute(QStringLiteral("Insert Into HistConvenio (DataMov, Empresa, Periodo, Placa, Entrada, Saida, Valor, "
-                                   "Status) Values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {Relogio::Hoje(), empresa.nome, empresa.periodo, estadia_.placa, estadia_.entrada, estadia_.saida,
-                     empresa.valor, false});
-    t.Confirma();
+      if (cobrar) {
+        passos << QStringLiteral("Registrando saida convenio...") << QStringLiteral("Processando liberação de  vaga...");
+        const int caixa = Conexao.Execute(
+            QStringLiteral("Update Caixa Set ValorDinheiro = ValorDinheiro + ?, Movimento = Movimento + ? "
+                           "Where rowid = (Select rowid From Caixa Order By rowid Limit 1)"),
+            {a, a});
+        const int periodo = Conexao.Execute(
+            QStringLiteral("Update MovCaixa Set Movto = Movto + ? "
+                           "Where rowid = (Select rowid From MovCaixa Where Status = ? Order By rowid Limit 1)"),
+            {a, false});
+        if (caixa != 1 || periodo != 1) {
+          recusa = QStringLiteral("Não existe caixa aberto para registrar o excedente. Abra o caixa ou escolha Não Cobrar.");
+          return;
+        }
+        passos << QStringLiteral("Registrando valores no caixa...");
+      } else {
+        passos << QStringLiteral("Liberando a vaga...");
+      }
+      Conexao.Execute(
+          QStringLiteral("Insert Into MovConvenios (DataMov, Empresa, Periodo, Valor, NTicket, Placa, Modelo, Entrada, "
+                         "Saida, Permanencia, Excedente, CodConvenio, Status) Values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+          {Relogio::Agora(), empresa.nome, empresa.periodo, empresa.valor, fechada.ticket, estadia_.placa,
+           estadia_.modelo, estadia_.entrada, estadia_.saida, tempo, excede, empresa.codigo, false});
+      Conexao.Execute(QStringLiteral("Insert Into HistConvenio (DataMov, Empresa, Periodo, Placa, Entrada, Saida, Valor, "
+                                     "Status) Values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {Relogio::Hoje(), empresa.nome, empresa.periodo, estadia_.placa, estadia_.entrada, estadia_.saida,
+                       empresa.valor, false});
+      t.Confirma();
+    }();
   } catch (...) {
+    mostraPassos();
     TrataErroSimples(QStringLiteral("Confirma saida convenio"), QStringLiteral("Erro tipo  "));
+    return;
+  }
+  mostraPassos();
+  if (!recusa.isEmpty()) {
+    Recusa(recusa);
     return;
   }
 

@@ -10,6 +10,7 @@
 
 namespace {
 RoteiroCaixas* g_roteiro = nullptr;
+std::function<void(const CaixaMostrada&)> g_observador;
 
 // While a box is open, no widget outside it is deleted: a window that closes
 // itself meanwhile (a countdown ending, a timer) is hidden at once but deleted
@@ -101,15 +102,20 @@ QString RoteiroCaixas::ProximoTexto(const CaixaMostrada& c) {
   return t;
 }
 
+void DefineObservadorCaixas(std::function<void(const CaixaMostrada&)> observador) {
+  g_observador = std::move(observador);
+}
+
 Resposta MsgBox(const QString& texto, Icone icone, const QString& titulo, Botoes botoes, BotaoPadrao padrao) {
-  if (g_roteiro) {
+  if (g_roteiro || g_observador) {
     CaixaMostrada c;
     c.texto = texto;
     c.titulo = titulo;
     c.icone = icone;
     c.botoes = botoes;
     c.botaoPadrao = padrao;
-    return g_roteiro->ProximaResposta(c);
+    if (g_observador) g_observador(c);
+    if (g_roteiro) return g_roteiro->ProximaResposta(c);
   }
   auto* caixa = new QMessageBox(QApplication::activeWindow());
   QMessageBox& box = *caixa;
@@ -160,13 +166,14 @@ Resposta MsgBox(const QString& texto, Icone icone, const QString& titulo, Botoes
 }
 
 QString InputBox(const QString& pergunta, const QString& titulo, const QString& padrao) {
-  if (g_roteiro) {
+  if (g_roteiro || g_observador) {
     CaixaMostrada c;
     c.entrada = true;
     c.texto = pergunta;
     c.titulo = titulo;
     c.padrao = padrao;
-    return g_roteiro->ProximoTexto(c);
+    if (g_observador) g_observador(c);
+    if (g_roteiro) return g_roteiro->ProximoTexto(c);
   }
   auto* dialogo = new QInputDialog(QApplication::activeWindow());
   QInputDialog& d = *dialogo;

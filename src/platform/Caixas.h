@@ -36,6 +36,9 @@ struct CaixaMostrada {
   QString padrao;  // default text of an input box
 };
 
+// Tests: called for every box, scripted or not, as it is shown.
+void DefineObservadorCaixas(std::function<void(const CaixaMostrada&)> observador);
+
 // A script that answers the boxes instead of a person, in order, and records
 // every box shown. While one is installed no real box appears. A box with no
 // scripted answer gets OK (or Sim for a Yes/No box), and an input box gets the

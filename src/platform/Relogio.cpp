@@ -1,6 +1,7 @@
 #include "Relogio.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 #include <optional>
 
@@ -28,11 +29,37 @@ void Libera() { g_fixo.reset(); }
 bool Fixo() { return g_fixo.has_value(); }
 }  // namespace Relogio
 
+namespace {
+std::function<void(int)> g_ganchoPausa;
+
+// Paints the windows that asked for a paint (a label whose text changed), and
+// nothing else: timers and input wait for the event loop.
+void PintaPendentes() {
+  if (QCoreApplication::instance()) QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+}  // namespace
+
 void Pausa(int ms) {
-  if (g_pausas && ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+  const bool espera = g_pausas && ms > 0;
+  if (espera) PintaPendentes();
+  if (g_ganchoPausa) g_ganchoPausa(ms);
+  if (espera) QThread::msleep(static_cast<unsigned long>(ms));
 }
 void DefinePausas(bool ligadas) { g_pausas = ligadas; }
+void DefineGanchoPausa(std::function<void(int)> gancho) { g_ganchoPausa = std::move(gancho); }
 
 void DoEvents() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+void CedeSeDevido() {
+  constexpr qint64 kIntervaloMs = 50;
+  static QElapsedTimer desdeCessao;  // since the last yield or the loop's start
+  static QElapsedTimer desdeChamada;
+  if (!desdeChamada.isValid() || desdeChamada.elapsed() > kIntervaloMs) desdeCessao.start();
+  desdeChamada.start();
+  if (desdeCessao.elapsed() >= kIntervaloMs) {
+    DoEvents();
+    desdeCessao.start();
+  }
 }

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+#include <functional>
 
 namespace Relogio {
 QDateTime Agora();        // Now: date and time, to the second
@@ -21,9 +22,19 @@ bool Fixo();
 }  // namespace Relogio
 
 // Blocking pause of the given milliseconds, as the old program's Sleep. Window
-// events are not processed meanwhile. Tests turn pauses off.
+// events are not processed meanwhile, except that windows with a pending paint
+// (a text just shown) are painted first, so what was shown before the pause is
+// on screen during it. Tests turn pauses off.
 void Pausa(int ms);
 void DefinePausas(bool ligadas);
+// Tests: called at every pause, with pauses on or off, after the pending
+// paints and before the wait.
+void DefineGanchoPausa(std::function<void(int ms)> gancho);
 
 // Lets the window system process pending events (the old DoEvents).
 void DoEvents();
+// For long loops (a row at a time): processes pending events only when 50 ms
+// have passed since the last time it did (or since the loop began), so a long
+// loop stays responsive while a short one costs nothing and is painted once,
+// after it. A call more than 50 ms after the previous one starts a new loop.
+void CedeSeDevido();

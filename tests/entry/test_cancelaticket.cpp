@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <QFile>
+#include <sqlcipher/sqlite3.h>
 
 #include "Config.h"
 #include "ConectaADO.h"
@@ -93,6 +94,28 @@ TEST_F(CancelaTicket, CancelsTheStayFreesTheSpaceLowersTheCountAndLeavesTheCash)
   for (QLineEdit* e : {w->txtPesquisa, w->txtPlaca, w->txtModelo}) EXPECT_EQ(e->text(), "");
   EXPECT_FALSE(w->cmdConfirma->isEnabled());
   EXPECT_TRUE(caixas->Mostradas().empty());
+}
+
+TEST_F(CancelaTicket, NoPauseHoldsTheFilesWriteLock) {
+  frmCancelaTicket* w = Abre();
+  GravadorMensagens msgs(w->LblMens);
+  // At every pause another connection (another copy of the program, a
+  // backup) can begin writing at once: no group of writes is open.
+  QStringList pausas;
+  DefineGanchoPausa([&](int ms) {
+    ConexaoBD outra;
+    outra.Abre(Config::CaminhoBanco(), Config::SenhaBanco());
+    sqlite3_busy_timeout(outra.Handle(), 0);
+    const int rc = sqlite3_exec(outra.Handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    pausas << QStringLiteral("%1 %2 %3").arg(w->LblMens->text()).arg(ms).arg(rc == SQLITE_OK ? "livre" : "preso");
+    if (rc == SQLITE_OK) sqlite3_exec(outra.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+  });
+  w->txtPesquisa->setFocus();
+  QTest::keyClicks(w->txtPesquisa, "16");
+  QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
+  DefineGanchoPausa(nullptr);
+  EXPECT_EQ(pausas, (QStringList{"PROCESSANDO.... 800 livre", "CANCELANDO... 500 livre", "CONCLUIDO.. 500 livre"}));
+  EXPECT_EQ(Conexao.Valor("Select Permanencia From Movto Where CodMovto = ?", {bbb}).toString(), "CANCELADO");
 }
 
 struct Recusa {

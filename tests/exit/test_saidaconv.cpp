@@ -368,6 +368,41 @@ INSTANTIATE_TEST_SUITE_P(
                "Não existe caixa aberto para registrar o excedente. Abra o caixa ou escolha Não Cobrar."}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+// The booking's messages and its refusals come once its group of writes has
+// ended, in the order they came: each line is what showed at a pause or a
+// box, and whether a group was open then.
+TEST_F(SaidaConv, MessagesAndRefusalsComeAfterTheGroupOfWritesInTheirOrder) {
+  QStringList vistos;
+  DefineGanchoPausa([&](int ms) {
+    vistos << QStringLiteral("%1 %2%3").arg(w->LblMens->text()).arg(ms).arg(Conexao.EmTransacao() ? " em grupo" : "");
+  });
+  caixas->aoMostrar = [&](const CaixaMostrada& c) -> std::optional<QString> {
+    vistos << QStringLiteral("caixa: %1%2").arg(c.texto, Conexao.EmTransacao() ? " em grupo" : "");
+    return std::nullopt;
+  };
+  // Refused inside the booking: the stay was closed elsewhere meanwhile.
+  ASSERT_TRUE(Abre("AAA"));
+  Escolhe("1");
+  PassaPorPagar();
+  Conexao.Execute("Update Movto Set ControleSaida = 1, Permanencia = 'CANCELADO' Where Placa = 'AAA2222'");
+  QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
+  EXPECT_EQ(vistos, (QStringList{"Processando saida.... 200", "caixa: " + FechaEstadia::MensagemNaoAberta()}));
+  w->close();
+  QApplication::processEvents();
+  // Booked.
+  vistos.clear();
+  ASSERT_TRUE(Abre("BBB"));
+  Escolhe("1");
+  PassaPorPagar();
+  ASSERT_TRUE(w->cmdConfirma->isEnabled());
+  QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
+  DefineGanchoPausa(nullptr);
+  EXPECT_EQ(vistos, (QStringList{"Processando saida.... 200", "Registrando saida convenio... 200",
+                                 "Processando liberação de  vaga... 200", "Registrando valores no caixa... 200",
+                                 "Registrando movimento de conveniados... 200", "Finalizando.... 200"}));
+  EXPECT_EQ(Conexao.Valor("Select ControleSaida From Movto Where CodMovto = ?", {curto}).toInt(), 1);
+}
+
 struct Falha {
   const char* nome;
   bool cobrar;

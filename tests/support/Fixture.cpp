@@ -12,6 +12,7 @@
 #include "Janelas.h"
 #include "ModGloboVar.h"
 #include "Relogio.h"
+#include "Caixas.h"
 
 namespace {
 // One database made per test process and copied for each test.
@@ -52,6 +53,13 @@ void TesteBanco::SetUp() {
   ASSERT_TRUE(QFile::copy(modelo, Config::CaminhoBanco()));
   QFile::setPermissions(Config::CaminhoBanco(), QFile::ReadOwner | QFile::WriteOwner);
   caixas = std::make_unique<RoteiroCaixas>();
+  dentroDeGrupo.clear();
+  DefineObservadorCaixas([this](const CaixaMostrada& c) {
+    if (Conexao.EmTransacao()) dentroDeGrupo << QStringLiteral("caixa \"%1\"").arg(c.texto);
+  });
+  DefineGanchoPausa([this](int ms) {
+    if (Conexao.EmTransacao()) dentroDeGrupo << QStringLiteral("pausa de %1 ms").arg(ms);
+  });
   DefineEncerramento([](int c) { throw FimDoPrograma(c); });
   Janelas::DefineGanchoModal(nullptr);
   Janelas::DefineAreaMdi(nullptr);
@@ -63,6 +71,10 @@ void TesteBanco::SetUp() {
 }
 
 void TesteBanco::TearDown() {
+  DefineObservadorCaixas(nullptr);
+  DefineGanchoPausa(nullptr);
+  EXPECT_TRUE(dentroDeGrupo.isEmpty()) << "dentro de um grupo de gravações: "
+                                       << dentroDeGrupo.join(QStringLiteral("; ")).toStdString();
   FechaJanelas();
   Janelas::DefineGanchoModal(nullptr);
   ConectaADO::FechaBanco();

@@ -33,6 +33,9 @@ class TesteBanco : public ::testing::Test {
   QString Pasta() const { return pasta_->path(); }
   std::unique_ptr<QTemporaryDir> pasta_;
   std::unique_ptr<RoteiroCaixas> caixas;
+  // Boxes and pauses that came while a group of writes was open (the file's
+  // write lock held meanwhile): TearDown fails the test when there are any.
+  QStringList dentroDeGrupo;
 
 };
 
