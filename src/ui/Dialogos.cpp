@@ -21,8 +21,10 @@ RotuloMensagem::RotuloMensagem(const QString& texto, QWidget* pai) : QLabel(text
 
 void RotuloMensagem::Mostra(const QString& texto) {
   setText(texto);
-  // The pauses that follow many messages block the event loop: paint now.
-  if (isVisible()) repaint();
+  // Painted with the window's next paint. Painting now (repaint) would paint
+  // the whole window at every message; a pause that follows a message, which
+  // blocks the event loop, paints the windows waiting for a paint first.
+  if (isVisible()) update();
   emit Mostrou(texto);
 }
 
