@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -115,7 +117,19 @@ void frmEntrada::MontaTela() {
   }
   Shape1 = new QLabel(fraTipoCliente);
   Shape1->setFixedSize(16, 16);
-  Shape1->setStyleSheet(QStringLiteral("background-color: red; border-radius: 8px;"));
+  // A red disc drawn once for the run (a style sheet costs its polish at
+  // every opening).
+  static const QPixmap disco = [] {
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter pintor(&p);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setPen(Qt::NoPen);
+    pintor.setBrush(QColor(Qt::red));
+    pintor.drawEllipse(QRectF(0, 0, 16, 16));
+    return p;
+  }();
+  Shape1->setPixmap(disco);
   Shape1->hide();
   auto* gTipo = new QGridLayout(fraTipoCliente);
   gTipo->addWidget(optAvulso, 0, 0);

@@ -1,8 +1,12 @@
 #include "AuxJanelas.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QPalette>
 #include <QWidget>
 
 namespace AuxJanelas {
@@ -17,11 +21,29 @@ void Moldura(QWidget* janela, const QString& titulo, bool caixaFechar) {
 QLabel* Faixa(QWidget* janela, const QString& texto, const QColor& cor, int pontos) {
   auto* r = new QLabel(texto, janela);
   r->setAlignment(Qt::AlignCenter);
+  // Palette and font rather than a style sheet: a widget with a style sheet
+  // is polished through the style sheet machinery at every opening.
   r->setAutoFillBackground(true);
-  r->setStyleSheet(QStringLiteral("background-color: rgb(0,0,160); color: %1; font: bold %2pt \"Tahoma\";")
-                       .arg(cor.name())
-                       .arg(pontos));
+  QPalette p = r->palette();
+  p.setColor(QPalette::Window, QColor(0, 0, 160));
+  p.setColor(QPalette::WindowText, cor);
+  r->setPalette(p);
+  QFont f(QStringLiteral("Tahoma"), pontos, QFont::Bold);
+  r->setFont(f);
   return r;
+}
+
+void PreencheOrdenada(QListWidget* lista, QStringList textos) {
+  if (lista->count() > 0 || !lista->isSortingEnabled()) {
+    lista->addItems(textos);
+    return;
+  }
+  // QListWidgetItem orders by its text compared case-sensitively, as
+  // QString's operator< does; a stable sort keeps equal texts in read order.
+  std::stable_sort(textos.begin(), textos.end());
+  lista->setSortingEnabled(false);
+  lista->addItems(textos);
+  lista->setSortingEnabled(true);
 }
 
 void PreVisualizaTeclas(QWidget* janela, QObject* filtro) {

@@ -10,6 +10,7 @@
 class QEvent;
 class QKeyEvent;
 class QLabel;
+class QListWidget;
 class QObject;
 class QWidget;
 
@@ -22,6 +23,11 @@ void Moldura(QWidget* janela, const QString& titulo, bool caixaFechar);
 // The heading strip at the top of a window: bold Tahoma text of the given
 // colour and size on blue.
 QLabel* Faixa(QWidget* janela, const QString& texto, const QColor& cor, int pontos);
+
+// Adds the texts to a sorted list at once: sorted here in one pass, in the
+// list's own order (case-sensitive text order), instead of the list placing
+// each item. A list that already holds items places them itself.
+void PreencheOrdenada(QListWidget* lista, QStringList textos);
 
 // Keyboard preview: installs the filter on every control inside the window,
 // so the window sees the keys before its controls do; before that filter,
