@@ -109,7 +109,7 @@ void frmCaixa::MontaFlex() {
                            "Movimento, FundoCaixa, ValorRetirada From Caixa Order By CodCaixa"),
             Conexao);
     for (int i = 0; !rs.Eof(); rs.MoveNext(), ++i) {
-      DoEvents();
+      CedeSeDevido();
       GridCaixa->insertRow(GridCaixa->rowCount());
       Escreve(GridCaixa, i, 0, Data(rs.Fields("DataCaixa")));
       Escreve(GridCaixa, i, 1, rs.Fields("Operador").Texto().left(8));
@@ -135,7 +135,7 @@ void frmCaixa::MontaGridCancelados() {
                            "Where Cancelados = ? Order By CodMovto"),
             Conexao, {true});
     for (int i = 0; !rs.Eof(); rs.MoveNext(), ++i) {
-      DoEvents();
+      CedeSeDevido();
       GridCancelados->insertRow(GridCancelados->rowCount());
       Escreve(GridCancelados, i, 0, Data(rs.Fields("DataMov")));
       Escreve(GridCancelados, i, 1, rs.Fields("NTicket").Texto());

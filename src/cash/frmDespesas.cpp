@@ -184,7 +184,7 @@ void frmDespesas::CarregaDespesasMesAnterior() {
             Conexao, {QStringLiteral("%1").arg(Datas::MesAnterior(Relogio::Hoje()), 2, 10, QLatin1Char('0'))});
     Moeda total;
     for (int i = 0; !rs.Eof(); rs.MoveNext(), ++i) {
-      DoEvents();
+      CedeSeDevido();
       GridDespesa->insertRow(GridDespesa->rowCount());
       const Moeda valor = rs.Fields("Valor").Dinheiro();
       const QDateTime data = rs.Fields("DataMov").DataHora();

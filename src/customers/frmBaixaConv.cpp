@@ -56,6 +56,7 @@ frmBaixaConv::frmBaixaConv() {
 
   auto* quadro = new QGroupBox(QStringLiteral("Codigo"), this);
   lstConv = new QListWidget(quadro);
+  lstConv->setUniformItemSizes(true);  // one line of text each: no size asked of every item
   lstConv->setObjectName(QStringLiteral("lstConv"));
   Dialogos::PintaVerde(lstConv);
   (new QVBoxLayout(quadro))->addWidget(lstConv);
@@ -224,7 +225,7 @@ void frmBaixaConv::MontaGridConv() {
     Moeda total;
     int i = 0;
     for (; !rs.Eof(); rs.MoveNext(), ++i) {
-      DoEvents();
+      CedeSeDevido();
       auto texto = [&](const char* coluna) { return rs.Fields(coluna).Texto(); };
       const QString celulas[7] = {texto("NTicket"), texto("Placa"), texto("Modelo"), texto("Entrada"), texto("Saida"),
                                   texto("Permanencia"), texto("Excedente")};

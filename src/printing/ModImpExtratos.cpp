@@ -55,7 +55,7 @@ void Imprime(const Extrato& e) {
     }
     Moeda total;
     for (; !rs.Eof(); rs.MoveNext()) {
-      DoEvents();
+      CedeSeDevido();
       if (e.despesas) {
         const DespesaExtrato d{rs.Fields("DataMov").Data(), rs.Fields("Desc").Texto(), rs.Fields("Valor").Dinheiro()};
         porta.Escreve(LinhasDespesa(d));

@@ -170,7 +170,7 @@ ModeloPagina::Documento MontaMovimentoMes(int largura, int altura, const ModeloP
     rs.Open(QStringLiteral("Select * From Movto Where ") + ano.sql + QStringLiteral(" Order By Saida"), Conexao,
             ano.parametros);
     while (!rs.Eof()) {
-      DoEvents();
+      CedeSeDevido();
       if (ganchoLinha) ganchoLinha();
       if (pg.Y() >= limite) {
         pg.NovaPagina();

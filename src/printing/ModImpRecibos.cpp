@@ -119,7 +119,7 @@ void ImprimePatio(bool mensalistas) {
     if (!porta.Abre()) throw std::runtime_error(porta.Erro().toStdString());
     porta.Escreve(TituloPatio(mensalistas));
     for (; !rs.Eof(); rs.MoveNext()) {
-      DoEvents();
+      CedeSeDevido();
       const VeiculoPatio v{rs.Fields("Entrada").DataHora(), rs.Fields("Placa").Texto(), rs.Fields("Modelo").Texto(),
                            rs.Fields("Cor").Texto()};
       porta.Escreve(LinhasVeiculo(v));
