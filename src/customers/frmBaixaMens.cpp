@@ -44,6 +44,7 @@ frmBaixaMens::frmBaixaMens() {
   txtCliente->setValidator(new Cadastros::ValidaMaiusculas(txtCliente));
   Dialogos::PintaVerde(txtCliente);
   List1 = new QListWidget(quadroCliente);
+  List1->setUniformItemSizes(true);  // one line of text each: no size asked of every item
   List1->setObjectName(QStringLiteral("List1"));
   List1->setSortingEnabled(true);
   Dialogos::PintaVerde(List1);

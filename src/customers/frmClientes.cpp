@@ -103,6 +103,8 @@ frmClientes::frmClientes()
   cboStatus = Cadastros::CriaStatus(quadro);
 
   lstPago = new QListWidget(quadro);
+
+  lstPago->setUniformItemSizes(true);  // one line of text each: no size asked of every item
   lstPago->setObjectName(QStringLiteral("lstPago"));
   Cadastros::DefineCor(lstPago, Cadastros::kVerdeClaro);
   lstPago->hide();

@@ -56,6 +56,7 @@ frmAdServ::frmAdServ() {
   EntradaTexto::Aplica(txtPesquisa, {.maiusculas = true, .descartados = QStringLiteral("- ")});
   Dialogos::PintaVerde(txtPesquisa);
   List1 = new QListWidget(fraPlaca);
+  List1->setUniformItemSizes(true);  // one line of text each: no size asked of every item
   List1->setSortingEnabled(true);
   Dialogos::PintaVerde(List1);
   auto* lp = new QVBoxLayout(fraPlaca);
@@ -172,7 +173,9 @@ void frmAdServ::CarregaLista() {
   const QSignalBlocker bloqueio(List1);
   List1->clear();
   rsMovto.Open(QStringLiteral("Select * From Movto Where ControleSaida = ?"), Conexao, {false});
-  for (; !rsMovto.Eof(); rsMovto.MoveNext()) List1->addItem(rsMovto.Fields("Placa").Texto());
+  QStringList placas;
+  for (; !rsMovto.Eof(); rsMovto.MoveNext()) placas << rsMovto.Fields("Placa").Texto();
+  AuxJanelas::PreencheOrdenada(List1, std::move(placas));
   List1->setCurrentRow(-1);
 }
 

@@ -26,6 +26,7 @@ frmCancelaTicket::frmCancelaTicket() {
   EntradaTexto::Aplica(txtPesquisa, {.aceita = EntradaTexto::DigitoOuBranco});  // as typed
   Dialogos::PintaVerde(txtPesquisa);
   List1 = new QListWidget(fraTicket);
+  List1->setUniformItemSizes(true);  // one line of text each: no size asked of every item
   Dialogos::PintaVerde(List1);
   auto* lt = new QVBoxLayout(fraTicket);
   lt->addWidget(txtPesquisa);

@@ -113,6 +113,7 @@ void frmSaida::MontaTela() {
   txtPlaca->setAlignment(Qt::AlignCenter);
   Dialogos::PintaVerde(txtPlaca);
   List1 = new QListWidget(fraPesquisa);
+  List1->setUniformItemSizes(true);  // one line of text each: no size asked of every item
   List1->setSortingEnabled(true);
   Dialogos::PintaVerde(List1);
   auto* lp = new QGridLayout(fraPesquisa);
@@ -247,7 +248,7 @@ void frmSaida::LeLista() {
   QStringList placas;
   for (; !rsMovto.Eof(); rsMovto.MoveNext()) placas << rsMovto.Fields(QStringLiteral("Placa")).Texto();
   const QSignalBlocker bloqueio(List1);
-  List1->addItems(placas);
+  AuxJanelas::PreencheOrdenada(List1, std::move(placas));
 }
 
 void frmSaida::Timer1_Timer() {

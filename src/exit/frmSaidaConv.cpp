@@ -64,6 +64,7 @@ void frmSaidaConv::MontaTela() {
 
   fraCodigo = new QGroupBox(QStringLiteral("Codigo"), this);
   lstConv = new QListWidget(fraCodigo);
+  lstConv->setUniformItemSizes(true);  // one line of text each: no size asked of every item
   lstConv->setMouseTracking(true);
   Dialogos::PintaVerde(lstConv);
   (new QVBoxLayout(fraCodigo))->addWidget(lstConv);
