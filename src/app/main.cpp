@@ -6,12 +6,14 @@
 #include "Config.h"
 #include "EntradaTexto.h"
 #include "Inicio.h"
+#include "Janelas.h"
 
 int main(int argc, char** argv) {
   Aplicacao app(argc, argv);  // every event under the last error trap
   QApplication::setApplicationName("Cantiluz");
   QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   EntradaTexto::InstalaEmTodas();  // the rules of every text box
+  Janelas::InstalaEstilo();        // before any window is made
   Config::FormatoDataCurta();  // reads the settings file (created with defaults when missing)
   return Inicio::Executa();
 }

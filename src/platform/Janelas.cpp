@@ -10,6 +10,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QGuiApplication>
+#include <QApplication>
+#include <QProxyStyle>
 
 #ifdef CANTILUZ_COM_XCB
 #include <xcb/xcb.h>
@@ -119,9 +121,38 @@ Qt::WindowFlags MolduraFilho(Qt::WindowFlags proprias) {
   return f;
 }
 
+namespace {
+// The program's style keeps the standard icons it has drawn: a child frame
+// asks for some fifty of them (its buttons and menu) each time one opens, and
+// the style would draw them again every time. Icons asked for with an option
+// (whose state may change them) are not kept.
+class EstiloComIcones : public QProxyStyle {
+ public:
+  explicit EstiloComIcones(const QString& base) : QProxyStyle(base) {}
+  QIcon standardIcon(StandardPixmap sp, const QStyleOption* opcao, const QWidget* w) const override {
+    if (opcao) return QProxyStyle::standardIcon(sp, opcao, w);
+    const auto it = icones_.constFind(sp);
+    if (it != icones_.constEnd()) return *it;
+    const QIcon icone = QProxyStyle::standardIcon(sp, nullptr, w);
+    icones_.insert(sp, icone);
+    return icone;
+  }
+
+ private:
+  mutable QHash<int, QIcon> icones_;
+};
+}  // namespace
+
+void InstalaEstilo() {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+  if (dynamic_cast<EstiloComIcones*>(QApplication::style())) return;
+  QApplication::setStyle(new EstiloComIcones(QApplication::style()->name()));
+}
+
 void MostraFilho(QWidget* janela) {
   if (!janela) return;
   if (g_area) {
+    InstalaEstilo();
     QPointer<QWidget> focoInicial;
     QMdiSubWindow* sub = nullptr;
     for (QMdiSubWindow* s : g_area->subWindowList())

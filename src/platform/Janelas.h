@@ -16,6 +16,10 @@ namespace Janelas {
 void DefineAreaMdi(QMdiArea* area);
 QMdiArea* AreaMdi();
 
+// Makes the program's style the one that keeps its standard icons (done by
+// the first child window shown when start-up has not done it).
+void InstalaEstilo();
+
 // Shows a window as an MDI child of the main window (a top-level window when
 // there is no main window, as in tests). Showing a child that is already open
 // brings it to the front.
