@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include "AbreJanela.h"
 #include "BaseSaida.h"
 #include "Dados.h"
 #include "FechaEstadia.h"
@@ -311,6 +312,48 @@ TEST_F(SaidaConv, TheStayItWasOpenedForIsBookedWhateverTheDeskShowsLater) {
   // The desk keeps the vehicle it shows now.
   EXPECT_EQ(SaidaAtual::Le().codMovto, avulso);
   EXPECT_EQ(desk->txtModelo->text(), "PALIO");
+}
+
+TEST_F(SaidaConv, AWindowLeftOpenIsLoadedForTheStayOnDisplay) {
+  ASSERT_TRUE(Abre("BBB"));
+  QPointer<frmSaidaConv> primeira = w;
+  Escolhe("1");
+  PassaPorPagar();
+  ASSERT_TRUE(w->cmdConfirma->isEnabled());
+  // Left open; the desk goes on to AAA2222 and asks for its agreement exit.
+  desk->activateWindow();
+  QApplication::processEvents();
+  desk->txtPlaca->clear();
+  ASSERT_TRUE(Abre("AAA"));
+  Processa();
+  EXPECT_TRUE(primeira.isNull());  // nothing was booked there
+  EXPECT_EQ(w->fraPlaca->title(), "Placa : AAA2222");
+  EXPECT_EQ(w->txtTempo->text(), "03:10");
+  EXPECT_EQ(w->MensagemPadrao, "tempo : 3 Horas  10 Minutos");
+  EXPECT_EQ(w->lstConv->currentRow(), -1);
+  EXPECT_EQ(w->txtEmpresa->text(), "");
+  EXPECT_FALSE(w->cmdConfirma->isEnabled());
+  Escolhe("1");
+  EXPECT_EQ(w->txtExcede->text(), "01:10");
+  PassaPorPagar();
+  QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
+  EXPECT_EQ(Conta("Movto", "CodMovto = ? And ControleSaida = 1 And Modalidade = 'CONVENIO'", {avulso}), 1);
+  EXPECT_EQ(Conta("Movto", "CodMovto = ? And ControleSaida = 0", {curto}), 1);
+  EXPECT_EQ(Linha("Select Placa, Permanencia, Excedente From MovConvenios"),
+            (QStringList{"AAA2222", "03:10", "01:10"}));
+  EXPECT_EQ(Conta("MovConvenios"), 1);
+  // Asked again for the stay it shows, the open window is only brought back.
+  QTest::mouseClick(desk->cmdPesquisa, Qt::LeftButton);  // the agreement road leaves the list empty
+  ASSERT_TRUE(Abre("BBB"));
+  QPointer<frmSaidaConv> aberta = w;
+  Escolhe("3");
+  desk->activateWindow();
+  QApplication::processEvents();
+  QTest::mouseClick(desk->cmdConv, Qt::LeftButton);
+  QTest::mouseClick(JanelaUnica<frmSelConvenio>::Atual()->cmdConfirma, Qt::LeftButton);
+  Processa();
+  EXPECT_EQ(JanelaUnica<frmSaidaConv>::Atual(), aberta.data());
+  EXPECT_EQ(aberta->txtEmpresa->text(), "EMPRESA C");
 }
 
 TEST_F(SaidaConv, VoltarAndEscCloseWithoutBooking) {
