@@ -7,6 +7,9 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include <QMainWindow>
+#include <QWindow>
+
 #include "AbreJanela.h"
 #include "BaseSaida.h"
 #include "Dados.h"
@@ -354,6 +357,32 @@ TEST_F(SaidaConv, AWindowLeftOpenIsLoadedForTheStayOnDisplay) {
   Processa();
   EXPECT_EQ(JanelaUnica<frmSaidaConv>::Atual(), aberta.data());
   EXPECT_EQ(aberta->txtEmpresa->text(), "EMPRESA C");
+}
+
+// The window has no task-bar entry: it is kept above the main window (its
+// transient parent), so that the main window coming up after a box or a
+// dialog cannot hide it.
+TEST_F(SaidaConv, StaysAboveTheMainWindow) {
+  // Without a main window (as in the other tests) it is a window of its own.
+  ASSERT_TRUE(Abre("BBB"));
+  const QPoint lugar = w->pos();
+  EXPECT_EQ(w->parentWidget(), nullptr);
+  FechaJanelas();
+
+  QMainWindow* principal = PrincipalComAreaMdi(1200, 900);  // deleted with the other windows
+  principal->show();
+  principal->activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(Abre("BBB"));
+  ASSERT_TRUE(w->isWindow());
+  ASSERT_NE(w->windowHandle(), nullptr);
+  EXPECT_EQ(w->windowHandle()->transientParent(), principal->windowHandle());
+  EXPECT_EQ(w->parentWidget(), principal);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->pos(), lugar);  // still centred on the screen, not on the main window
+  EXPECT_EQ(w->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+  FechaJanelas();
+  Janelas::DefineAreaMdi(nullptr);
 }
 
 TEST_F(SaidaConv, VoltarAndEscCloseWithoutBooking) {
