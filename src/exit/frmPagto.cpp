@@ -467,6 +467,10 @@ bool frmPagto::eventFilter(QObject* obj, QEvent* e) {
       else if (obj == txtTroco) txtTroco_GotFocus();
       else if (obj == txtAPagar) txtAPagar_GotFocus();
       else if (obj == txtServicos) txtServicos_GotFocus();
+      // Each of these boxes selects its whole text when entered, by a click too.
+      if (obj == txtDinheiro || obj == txtCheque || obj == txtDesconto || obj == txtRecebido || obj == txtTroco ||
+          obj == txtAPagar || obj == txtServicos)
+        AuxJanelas::SelecionaAposClique(static_cast<QLineEdit*>(obj), e);
       break;
     case QEvent::FocusOut:
       if (!EntradaReal(e) || !isVisible()) break;

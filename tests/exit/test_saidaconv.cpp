@@ -193,6 +193,20 @@ TEST_F(SaidaConv, AnExcessShowsTheOptionsAndConfirmWaitsForTheAmount) {
   EXPECT_EQ(w->txtPagar->text(), "R$ 25,50");
 }
 
+TEST_F(SaidaConv, ClickingIntoTheAmountBoxSelectsItsWholeText) {
+  ASSERT_TRUE(Abre("AAA"));
+  Escolhe("1");
+  w->cmdVolta->setFocus();
+  QTest::mouseClick(w->txtPagar, Qt::LeftButton, {}, QPoint(3, w->txtPagar->height() / 2));
+  QApplication::processEvents();
+  ASSERT_TRUE(w->txtPagar->hasFocus());
+  EXPECT_EQ(w->txtPagar->selectedText(), "R$ 16,50");
+  QTest::keyClicks(w->txtPagar, "20");
+  EXPECT_EQ(w->txtPagar->text(), "20");
+  w->cmdVolta->setFocus();
+  EXPECT_EQ(w->txtPagar->text(), "R$ 20,00");
+}
+
 TEST_F(SaidaConv, ASecondCompanyWithTheSameAllowanceKeepsTheFiguresAndBooksItsOwnRow) {
   ASSERT_TRUE(Abre("AAA"));
   Escolhe("1");
