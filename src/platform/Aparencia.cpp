@@ -30,6 +30,7 @@ const std::vector<Substituicao>& Substituicoes() {
 QFont FontePadrao() {
   QFont f(QStringLiteral("Tahoma"));
   f.setPointSizeF(8.25);
+  f.setBold(false);  // stated, so a widget given it does not take its parent's bold
   return f;
 }
 

@@ -39,7 +39,7 @@ struct Substituicao {
 const std::vector<Substituicao>& Substituicoes();
 
 // The font of every window that sets none of its own: Tahoma of 8.25 points,
-// the usual stand-in for the old forms' bitmap-only default face.
+// regular, the usual stand-in for the old forms' bitmap-only default face.
 QFont FontePadrao();
 
 // Adds the Tahoma files, installs the mapping of the names, makes FontePadrao
