@@ -59,16 +59,20 @@ QFont FonteQt(const Fonte& f) {
 QFont FonteDesenhada(const Item& i) {
   QFont fonte = FonteQt(i.fonte);
   if (i.tipo != Tipo::Texto || !i.recorta || i.ret.width() <= 0 || i.texto.isEmpty()) return fonte;
-  const qreal caixa = i.ret.width();
-  const qreal largura = QFontMetricsF(fonte).horizontalAdvance(i.texto);
-  if (largura <= caixa) return fonte;
+  const QFontMetricsF medida(fonte);
+  const qreal largura = medida.horizontalAdvance(i.texto);
+  if (largura <= i.ret.width()) return fonte;
+  // Narrowed, the text leaves a blank's width of its box free, so it does
+  // not run into the text of the box beside it (the layouts put boxes edge
+  // to edge).
+  const qreal alvo = std::max<qreal>(1, i.ret.width() - medida.horizontalAdvance(QLatin1Char(' ')));
   // The narrowed width is not exactly proportional to the stretch (glyphs
   // are placed on whole units), so it is measured again at every step.
   constexpr int kMinimo = 50;
-  int estreito = std::max(kMinimo, static_cast<int>(std::floor(100.0 * caixa / largura)));
+  int estreito = std::max(kMinimo, static_cast<int>(std::floor(100.0 * alvo / largura)));
   for (;;) {
     fonte.setStretch(estreito);
-    if (estreito <= kMinimo || QFontMetricsF(fonte).horizontalAdvance(i.texto) <= caixa) return fonte;
+    if (estreito <= kMinimo || QFontMetricsF(fonte).horizontalAdvance(i.texto) <= alvo) return fonte;
     --estreito;
   }
 }

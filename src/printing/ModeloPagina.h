@@ -82,8 +82,9 @@ QFont FonteQt(const Fonte& f);
 
 // The font Desenha draws a text item in: its model font, narrowed only when
 // the text is wider than its box (a box its layout made too small for it), a
-// step at a time until the text fits, down to half its width. A text drawn
-// without a clip, or that fits, is never narrowed.
+// step at a time until the text fits with a blank's width to spare (boxes
+// often touch), down to half its width. A text drawn without a clip, or that
+// fits, is never narrowed.
 QFont FonteDesenhada(const Item& i);
 // Whether Desenha narrows the item's text.
 bool Estreitado(const Item& i);

@@ -124,11 +124,13 @@ TEST(FontesPagina, OnlyATextWiderThanItsBoxIsNarrowedAndThenItFits) {
       EXPECT_EQ(f.stretch(), 50);  // the narrowest it goes
       continue;
     }
-    EXPECT_LE(QFontMetricsF(f).horizontalAdvance(data), c.caixa);
-    // One step wider would not fit: narrowed no more than needed.
+    // It fits with a blank to spare, so it does not touch the next box's
+    // text; one step wider would not: narrowed no more than needed.
+    const double folga = QFontMetricsF(ModeloPagina::FonteQt(arial)).horizontalAdvance(QLatin1Char(' '));
+    EXPECT_LE(QFontMetricsF(f).horizontalAdvance(data), c.caixa - folga);
     QFont maisLargo = f;
     maisLargo.setStretch(f.stretch() + 1);
-    EXPECT_GT(QFontMetricsF(maisLargo).horizontalAdvance(data), c.caixa);
+    EXPECT_GT(QFontMetricsF(maisLargo).horizontalAdvance(data), c.caixa - folga);
   }
 }
 }  // namespace

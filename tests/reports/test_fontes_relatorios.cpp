@@ -71,7 +71,7 @@ class FontesRelatorio : public TesteBanco {
 
   // Every text of every page shows at its natural width, except those
   // listed, whose box the layout made too small: they are narrowed until
-  // they fit, and no further than kEstreitoMinimo.
+  // they fit with a blank to spare, and no further than kEstreitoMinimo.
   static void ConfereLarguras(frmRelatorio* r, const std::vector<Estreitado>& excecoes) {
     std::set<std::pair<QString, QString>> esperados, achados;
     for (const Estreitado& e : excecoes) esperados.insert({QString::fromLatin1(e.controle), QString::fromUtf8(e.texto)});
@@ -86,7 +86,9 @@ class FontesRelatorio : public TesteBanco {
         achados.insert({i.nome, i.texto});
         EXPECT_TRUE(ModeloPagina::Estreitado(i));
         const QFont f = ModeloPagina::FonteDesenhada(i);
-        EXPECT_LE(QFontMetricsF(f).horizontalAdvance(i.texto), i.ret.width());
+        // Whole, with a blank to spare before the next box.
+        const double folga = QFontMetricsF(ModeloPagina::FonteQt(i.fonte)).horizontalAdvance(QLatin1Char(' '));
+        EXPECT_LE(QFontMetricsF(f).horizontalAdvance(i.texto), i.ret.width() - folga);
         EXPECT_GE(f.stretch(), kEstreitoMinimo);
       }
     }
