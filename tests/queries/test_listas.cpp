@@ -1,5 +1,7 @@
 // The fourteen lists of the query screen: which rows each lists, in what
 // order, every cell's text and the label under the grid.
+#include <sqlcipher/sqlite3.h>
+
 #include <QFile>
 #include <QHeaderView>
 #include <QTableView>
