@@ -186,7 +186,11 @@ Lista ListarPorData(const QDate& dia) {
                    "Carga em grid consulta listar por data.", "Erro listar por data ");
 }
 Lista ListarPorCor(const QString& inicio) {
-  return Movimento("ListarPorCor", QStringLiteral("Cor Like ?"), {inicio + QLatin1Char('%')},
+  // No index serves a Like on the colour, so the search reads the stays: it
+  // reads them newest first through the date index, and the first screen
+  // shows as soon as enough of the recent stays match.
+  return Movimento("ListarPorCor", QStringLiteral("Cor Like ? Order By DataMov Desc, CodMovto Desc"),
+                   {inicio + QLatin1Char('%')},
                    "Carga em grid listar por cor tela Consulta", "");
 }
 

@@ -66,7 +66,7 @@ std::vector<Coluna> ColunasMovimento(int larguraPermanencia = 1500);
 Lista MovtoGeral(const QDateTime& agora);      // entered in the last 30 times 24 hours
 Lista ListarPorPlaca(const QString& padrao);   // plate matching the typed pattern
 Lista ListarPorData(const QDate& dia);         // entered from 00:00 of the day on
-Lista ListarPorCor(const QString& inicio);     // colour beginning with the text
+Lista ListarPorCor(const QString& inicio);     // colour beginning with the text, newest first
 
 // Cash-period lists.
 Lista HistoricoCaixa(const QDateTime& agora);     // closed in the last 30 times 24 hours
