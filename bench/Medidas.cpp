@@ -1,5 +1,9 @@
 #include "Medidas.h"
 
+#include <time.h>
+
+#include <QStringList>
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -7,17 +11,22 @@
 
 namespace Medidas {
 namespace {
-struct Figura {
-  double programa = 0;
-  double bruto = 0;
+template <class F>
+struct Tabela {
+  std::vector<QString> ordem;
+  std::map<QString, std::map<int, F>> figuras;
+  void Guarda(const QString& nome, int dias, const F& f) {
+    if (!figuras.count(nome)) ordem.push_back(nome);
+    figuras[nome][dias] = f;
+  }
 };
-std::vector<QString>& Ordem() {
-  static std::vector<QString> o;
-  return o;
+Tabela<Figura>& Acoes() {
+  static Tabela<Figura> t;
+  return t;
 }
-std::map<QString, std::map<int, Figura>>& Figuras() {
-  static std::map<QString, std::map<int, Figura>> f;
-  return f;
+Tabela<FiguraLista>& Listas() {
+  static Tabela<FiguraLista> t;
+  return t;
 }
 std::map<int, double>& Memoria() {
   static std::map<int, double> m;
@@ -29,72 +38,134 @@ QString Tamanho(int dias) {
   return QStringLiteral("%1 dias").arg(dias);
 }
 QString Ms(double ms) { return ms >= 10 ? QString::number(ms, 'f', 1) : QString::number(ms, 'f', 2); }
+QString Linha(const QStringList& celulas) { return QStringLiteral("| ") + celulas.join(QStringLiteral(" | ")) + QStringLiteral(" |\n"); }
+QString Separador(int colunas) {
+  QString s = QStringLiteral("|");
+  for (int i = 0; i < colunas; ++i) s += QStringLiteral("---|");
+  return s + QLatin1Char('\n');
+}
 }  // namespace
 
-void Registra(const QString& acao, int dias, double programaMs, double brutoMs) {
-  if (!Figuras().count(acao)) Ordem().push_back(acao);
-  Figuras()[acao][dias] = {programaMs, brutoMs};
+double Cpu() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+double Parede() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+void Registra(const QString& acao, int dias, const Figura& f) { Acoes().Guarda(acao, dias, f); }
+void RegistraLista(const QString& lista, int dias, const FiguraLista& f) { Listas().Guarda(lista, dias, f); }
 void RegistraMemoria(int dias, double mb) { Memoria()[dias] = mb; }
 
 void Mede(benchmark::State& st, const QString& nome, int dias, const Acao& a) {
-  using Relogio = std::chrono::steady_clock;
-  double programa = 0, bruto = 0;
+  Figura soma;
   std::int64_t n = 0;
-  for (auto _ : st) {
+  auto programa = [&] {
     if (a.antes) a.antes();
-    const auto t0 = Relogio::now();
+    const double c0 = Cpu(), w0 = Parede();
     a.programa();
-    const auto t1 = Relogio::now();
+    const double w1 = Parede(), c1 = Cpu();
+    st.SetIterationTime(w1 - w0);
+    soma.parede += w1 - w0;
+    soma.cpu += c1 - c0;
+    soma.maisLenta = std::max(soma.maisLenta, w1 - w0);
+  };
+  auto bruto = [&] {
+    if (!a.bruto) return;
     if (a.antesBruto) a.antesBruto();
-    const auto t2 = Relogio::now();
-    if (a.bruto) a.bruto();
-    const auto t3 = Relogio::now();
-    const double p = std::chrono::duration<double>(t1 - t0).count();
-    st.SetIterationTime(p);
-    programa += p;
-    bruto += std::chrono::duration<double>(t3 - t2).count();
+    const double c0 = Cpu(), w0 = Parede();
+    a.bruto();
+    const double w1 = Parede(), c1 = Cpu();
+    soma.brutoParede += w1 - w0;
+    soma.brutoCpu += c1 - c0;
+  };
+  for (auto _ : st) {
+    if (n % 2 == 0) {
+      programa();
+      bruto();
+    } else {
+      bruto();
+      programa();
+    }
     ++n;
   }
   if (n == 0) return;
-  const double pm = programa * 1000 / n, bm = a.bruto ? bruto * 1000 / n : 0;
-  if (bm > 0) {
-    st.counters["bruto_ms"] = bm;
-    st.counters["razao"] = pm / bm;
+  const double k = 1000.0 / static_cast<double>(n);
+  const Figura f{soma.parede * k, soma.cpu * k, soma.brutoParede * k, soma.brutoCpu * k, soma.maisLenta * 1000};
+  st.counters["cpu_ms"] = f.cpu;
+  if (a.bruto) {
+    st.counters["bruto_ms"] = f.brutoParede;
+    st.counters["bruto_cpu_ms"] = f.brutoCpu;
+    if (f.brutoCpu > 0) st.counters["razao_cpu"] = f.cpu / f.brutoCpu;
   }
-  Registra(nome, dias, pm, bm);
+  Registra(nome, dias, f);
 }
 
 void ImprimeTabela() {
-  if (Ordem().empty() && Memoria().empty()) return;
   std::vector<int> tamanhos;
-  for (const auto& [acao, porDias] : Figuras())
-    for (const auto& [d, f] : porDias)
-      if (std::find(tamanhos.begin(), tamanhos.end(), d) == tamanhos.end()) tamanhos.push_back(d);
-  for (const auto& [d, mb] : Memoria())
+  auto nota = [&](int d) {
     if (std::find(tamanhos.begin(), tamanhos.end(), d) == tamanhos.end()) tamanhos.push_back(d);
+  };
+  for (const auto& [acao, porDias] : Acoes().figuras)
+    for (const auto& [d, f] : porDias) nota(d);
+  for (const auto& [lista, porDias] : Listas().figuras)
+    for (const auto& [d, f] : porDias) nota(d);
+  for (const auto& [d, mb] : Memoria()) nota(d);
+  if (tamanhos.empty()) return;
   std::sort(tamanhos.begin(), tamanhos.end());
-  const int maior = tamanhos.empty() ? 0 : tamanhos.back();
-  QString t = QStringLiteral("\n| ação (ms) |");
-  for (int d : tamanhos) t += QLatin1Char(' ') + Tamanho(d) + QStringLiteral(" |");
-  t += QStringLiteral(" bruto, %1 | razão, %1 |\n|---|").arg(Tamanho(maior));
-  for (size_t i = 0; i < tamanhos.size() + 2; ++i) t += QStringLiteral("---|");
-  t += QLatin1Char('\n');
-  for (const QString& acao : Ordem()) {
-    const auto& porDias = Figuras()[acao];
-    t += QStringLiteral("| ") + acao + QStringLiteral(" |");
-    for (int d : tamanhos) t += QLatin1Char(' ') + (porDias.count(d) ? Ms(porDias.at(d).programa) : QStringLiteral("-")) + QStringLiteral(" |");
-    if (porDias.count(maior) && porDias.at(maior).bruto > 0)
-      t += QStringLiteral(" %1 | %2x |").arg(Ms(porDias.at(maior).bruto), QString::number(porDias.at(maior).programa / porDias.at(maior).bruto, 'f', 1));
-    else
-      t += QStringLiteral(" - | - |");
-    t += QLatin1Char('\n');
+  const int maior = tamanhos.back();
+  const QString M = Tamanho(maior);
+  QString t;
+  if (!Acoes().ordem.empty() || !Memoria().empty()) {
+    QStringList cab{QStringLiteral("ação (ms)")};
+    for (int d : tamanhos) cab << QStringLiteral("CPU, ") + Tamanho(d);
+    cab << QStringLiteral("parede, ") + M << QStringLiteral("bruto CPU, ") + M << QStringLiteral("razão CPU, ") + M
+        << QStringLiteral("mais lenta (parede), ") + M;
+    t += QLatin1Char('\n') + Linha(cab) + Separador(static_cast<int>(cab.size()));
+    for (const QString& acao : Acoes().ordem) {
+      const auto& porDias = Acoes().figuras[acao];
+      QStringList l{acao};
+      for (int d : tamanhos) l << (porDias.count(d) ? Ms(porDias.at(d).cpu) : QStringLiteral("-"));
+      if (porDias.count(maior)) {
+        const Figura& f = porDias.at(maior);
+        l << Ms(f.parede) << (f.brutoParede > 0 ? Ms(f.brutoCpu) : QStringLiteral("-"))
+          << (f.brutoCpu > 0 ? QString::number(f.cpu / f.brutoCpu, 'f', 1) + QLatin1Char('x') : QStringLiteral("-"))
+          << Ms(f.maisLenta);
+      } else {
+        l << QStringLiteral("-") << QStringLiteral("-") << QStringLiteral("-") << QStringLiteral("-");
+      }
+      t += Linha(l);
+    }
+    if (!Memoria().empty()) {
+      QStringList l{QStringLiteral("memória após o login (MB)")};
+      for (int d : tamanhos) l << (Memoria().count(d) ? QString::number(Memoria()[d], 'f', 0) : QStringLiteral("-"));
+      l << QString() << QString() << QString() << QString();
+      t += Linha(l);
+    }
   }
-  if (!Memoria().empty()) {
-    t += QStringLiteral("| memória após o login (MB) |");
-    for (int d : tamanhos) t += QLatin1Char(' ') + (Memoria().count(d) ? QString::number(Memoria()[d], 'f', 0) : QStringLiteral("-")) + QStringLiteral(" |");
-    t += QStringLiteral(" | |\n");
+  if (!Listas().ordem.empty()) {
+    QStringList cab{QStringLiteral("lista (ms): primeiras linhas / total")};
+    for (int d : tamanhos) cab << QStringLiteral("CPU, ") + Tamanho(d);
+    cab << QStringLiteral("parede, ") + M << QStringLiteral("bruto CPU (100 linhas / todas), ") + M
+        << QStringLiteral("linhas, ") + M;
+    t += QLatin1Char('\n') + Linha(cab) + Separador(static_cast<int>(cab.size()));
+    for (const QString& lista : Listas().ordem) {
+      const auto& porDias = Listas().figuras[lista];
+      QStringList l{lista};
+      for (int d : tamanhos)
+        l << (porDias.count(d) ? Ms(porDias.at(d).primeirasCpu) + QStringLiteral(" / ") + Ms(porDias.at(d).totalCpu)
+                               : QStringLiteral("-"));
+      if (porDias.count(maior)) {
+        const FiguraLista& f = porDias.at(maior);
+        l << Ms(f.primeirasParede) + QStringLiteral(" / ") + Ms(f.totalParede)
+          << Ms(f.brutoPrimeirasCpu) + QStringLiteral(" / ") + Ms(f.brutoTotalCpu) << QString::number(f.linhas);
+      } else {
+        l << QStringLiteral("-") << QStringLiteral("-") << QStringLiteral("-");
+      }
+      t += Linha(l);
+    }
   }
   std::fputs(t.toUtf8().constData(), stdout);
   std::fflush(stdout);

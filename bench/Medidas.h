@@ -1,7 +1,9 @@
 #pragma once
 // Figures of the desk benchmarks: each action's time in the program beside the
 // time of a raw SQLCipher transaction doing the same reads and writes, by
-// database size, printed as one table at the end of the run.
+// database size, printed as tables at the end of the run. Wall time and the
+// thread's CPU time are both kept: on a shared machine the wall time moves
+// with the load, the CPU time much less.
 #include <benchmark/benchmark.h>
 
 #include <QString>
@@ -12,17 +14,42 @@ namespace Medidas {
 // The sizes every desk benchmark runs at: 1 month, 2 years, 8 years.
 inline constexpr int kTamanhos[] = {30, 730, 2920};
 
-// Keeps the last figures of an action at a size (milliseconds per run).
-void Registra(const QString& acao, int dias, double programaMs, double brutoMs);
+// Seconds of CPU this thread used so far; seconds of the steady clock.
+double Cpu();
+double Parede();
+
+// Milliseconds per run of an action at a size.
+struct Figura {
+  double parede = 0;       // the program, wall
+  double cpu = 0;          // the program, thread CPU
+  double brutoParede = 0;  // the raw transaction, wall (0: none)
+  double brutoCpu = 0;
+  double maisLenta = 0;    // the program's slowest run, wall
+};
+void Registra(const QString& acao, int dias, const Figura& f);
+
+// A list of the query screen: until its first rows are painted and until the
+// whole list is in (wall and CPU), beside the same query read raw on a
+// connection just opened (its first 100 rows, and all).
+struct FiguraLista {
+  double primeirasParede = 0, primeirasCpu = 0;
+  double totalParede = 0, totalCpu = 0;
+  double brutoPrimeirasCpu = 0, brutoTotalCpu = 0;
+  int linhas = 0;
+};
+void RegistraLista(const QString& lista, int dias, const FiguraLista& f);
+
 // Memory after the login at a size, in MB.
 void RegistraMemoria(int dias, double mb);
-// The table of every action and size, in Markdown.
+// The tables of every action, list and size, in Markdown.
 void ImprimeTabela();
 
 // One timed action: `antes` and `antesBruto` prepare (not timed), `programa`
-// is the action as the window runs it, `bruto` the raw transaction. The
-// benchmark's time is the program's; the counters give the raw time and the
-// ratio.
+// is the action as the attendant starts it, `bruto` the raw transaction. Both
+// run in every iteration; the order alternates (even iterations the program
+// first, odd ones the raw transaction first), each right after its own
+// preparation. The benchmark's time is the program's wall time; the counters
+// give its CPU time, the raw times and the CPU ratio.
 struct Acao {
   std::function<void()> antes;
   std::function<void()> programa;

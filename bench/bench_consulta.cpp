@@ -1,7 +1,7 @@
 // The six text reports the clock writes at 17:00 (each within 200 ms, since
-// the attendant works meanwhile) and the fourteen selections of the query
-// screen, query run and rows read into the grid's model (each within 50 ms),
-// on databases of two and eight years of traffic.
+// the attendant works meanwhile), on databases of two and eight years of
+// traffic. The query screen's lists are timed through the window
+// (bench_janelas).
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -10,14 +10,10 @@
 #include "ConectaADO.h"
 #include "Config.h"
 #include "GeraTrafego.h"
-#include "GradeConsulta.h"
-#include "ListasConsulta.h"
 #include "ModRelTexto.h"
 #include "Relogio.h"
 
 namespace {
-namespace L = ListasConsulta;
-
 // A working copy per database size, connected, the clock at the generator's
 // "now" and the reports folder inside the copy.
 // The working copies, removed when the program ends.
@@ -64,46 +60,4 @@ BENCHMARK(BM_RelatorioTexto)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
-// ------------------------------------------------------------ query lists
-// Each selection with ordinary search values: the generator's frequent
-// plate, a week back, a colour beginning, the previous month.
-L::Lista Selecao(int sel) {
-  const QDateTime agora = GeraTrafego::Agora();
-  const int mes = agora.date().month() == 1 ? 12 : agora.date().month() - 1;
-  switch (sel) {
-    case 0: return L::ListaCarro();
-    case 1: return L::HistoricoCaixa(agora);
-    case 2: return L::MensalidadesAtraso(agora);
-    case 3: return L::MovtoGeral(agora);
-    case 4: return L::CaixaUltimos5Dias(agora);
-    case 5: return L::CaixaHoje(agora.date());
-    case 6: return L::ListarPorPlaca(GeraTrafego::PlacaConhecida());
-    case 7: return L::ListarPorData(agora.date().addDays(-7));
-    case 8: return L::ListarPorCor(QStringLiteral("PRE"));
-    case 9: return L::FaturamentoServicos(mes);
-    case 10: return L::FaturamentoMensalistas(mes);
-    case 11: return L::FaturamentoAvulsos(mes);
-    case 12: return L::AvulsosPatio();
-    default: return L::MensalistasPatio();
-  }
-}
-
-void BM_ListaConsulta(benchmark::State& st) {
-  Usa(static_cast<int>(st.range(1)));
-  const L::Lista l = Selecao(static_cast<int>(st.range(0)));
-  st.SetLabel(l.nome.toStdString());
-  int linhas = 0;
-  for (auto _ : st) {
-    GradeConsulta g;
-    g.Reinicia(l.colunas);
-    L::Resultado r = L::Le(l);
-    g.Acrescenta(r.linhas.begin(), r.linhas.end());
-    linhas = g.Quantidade();
-  }
-  st.counters["linhas"] = linhas;
-}
-BENCHMARK(BM_ListaConsulta)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 13, 1), {730, 2920}})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
 }  // namespace

@@ -302,6 +302,7 @@ int ConexaoBD::LeTabelas() {
 
 void ConexaoBD::Fecha() {
   if (!db_) return;
+  SoltaLeitores();
   // Cursors still reading from this connection keep nothing of it.
   for (Recordset* r : std::vector<Recordset*>(cursores_)) r->Desliga();
   if (transacoes_ > 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -360,6 +361,25 @@ void ConexaoBD::Registra(Recordset* r) {
   if (std::find(cursores_.begin(), cursores_.end(), r) == cursores_.end()) cursores_.push_back(r);
 }
 void ConexaoBD::Desregistra(Recordset* r) { cursores_.erase(std::remove(cursores_.begin(), cursores_.end(), r), cursores_.end()); }
+
+void ConexaoBD::RegistraLeitor(const void* dono, std::function<void()> solta) {
+  DesregistraLeitor(dono);
+  leitores_.emplace_back(dono, std::move(solta));
+}
+void ConexaoBD::DesregistraLeitor(const void* dono) {
+  leitores_.erase(std::remove_if(leitores_.begin(), leitores_.end(), [dono](const auto& l) { return l.first == dono; }),
+                  leitores_.end());
+}
+void ConexaoBD::SoltaLeitores() {
+  while (!leitores_.empty()) {
+    const auto solta = std::move(leitores_.back().second);
+    leitores_.pop_back();
+    try {
+      solta();
+    } catch (...) {
+    }
+  }
+}
 
 QStringList ConexaoBD::TabelasDe(const QString& sql) const {
   QStringList l;

@@ -138,6 +138,13 @@ class ConexaoBD {
   // Used by the cursors.
   void Registra(Recordset* r);
   void Desregistra(Recordset* r);
+  // Statements held outside the cursors (a list read a batch at a time, the
+  // read transaction around it) are let go through their owner's function
+  // before the connection closes, or when SoltaLeitores is called; the last
+  // registered goes first.
+  void RegistraLeitor(const void* dono, std::function<void()> solta);
+  void DesregistraLeitor(const void* dono);
+  void SoltaLeitores();
   void AntesDeEscrever(const QStringList& tabelas);
   // Tables a query may read: every table named in its text (a cautious
   // guess: a column named like a table counts too).
@@ -175,6 +182,7 @@ class ConexaoBD {
   QStringList tabelas_;
   QStringList indices_;
   std::vector<Recordset*> cursores_;
+  std::vector<std::pair<const void*, std::function<void()>>> leitores_;
   int transacoes_ = 0;
 };
 

@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cstdlib>
+#include <sys/stat.h>
+
+#include <sqlcipher/sqlite3.h>
 
 #include "Caixas.h"
 #include "Config.h"
@@ -20,6 +24,30 @@ Recordset rsAcesso, rsOperador, rsEmpresa, rsCaixa, rsMovto, rsContador, rsMensa
 namespace {
 std::function<void(int)> g_encerra;
 
+// The reading connection and what it was opened on.
+ConexaoBD g_leitura;
+struct {
+  QString caminho;
+  QString senha;
+  dev_t dispositivo = 0;
+  ino_t inode = 0;
+} g_leituraDe;
+
+bool Arquivo(const QString& caminho, dev_t* dispositivo, ino_t* inode) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(caminho).constData(), &st) != 0) return false;
+  *dispositivo = st.st_dev;
+  *inode = st.st_ino;
+  return true;
+}
+
+void FechaLeitura() {
+  try {
+    g_leitura.Fecha();
+  } catch (...) {
+  }
+}
+
 Recordset* const kCursores[ConectaADO::kNumCursores] = {
     &rsAcesso,      &rsOperador,      &rsEmpresa,      &rsCaixa,      &rsMovto,     &rsContador,     &rsMensalidades,
     &rsMovCaixa,    &rsModelos,       &rsServicos,     &rsItensServicos, &rsSaldoServico, &rsVagas, &rsConvenios,
@@ -32,6 +60,20 @@ const char* const kConsultas[ConectaADO::kNumCursores] = {
     "Select * From Vagas",         "Select * From Convenios",     "Select * From MovConvenios",
     "Select * From Cores",         "Select * From Despesa",       "Select * From HistServicos",
     "Select * From HistMensalistas", "Select * From HistConvenio"};
+
+// The connection and the shared cursors, not the reading connection.
+void FechaConexao() {
+  try {
+    Conexao.Fecha();
+  } catch (...) {
+  }
+  for (Recordset* r : kCursores) {
+    try {
+      r->Close();
+    } catch (...) {
+    }
+  }
+}
 }  // namespace
 
 void DefineEncerramento(std::function<void(int)> gancho) { g_encerra = std::move(gancho); }
@@ -45,16 +87,29 @@ namespace ConectaADO {
 Recordset* const* Cursores() { return kCursores; }
 
 void FechaBanco() {
-  try {
-    Conexao.Fecha();
-  } catch (...) {
+  FechaLeitura();
+  FechaConexao();
+}
+
+ConexaoBD& Leitura() {
+  const QString caminho = Config::CaminhoBanco();
+  const QString senha = Config::SenhaBanco();
+  if (g_leitura.Aberta()) {
+    dev_t d = 0;
+    ino_t i = 0;
+    if (caminho != g_leituraDe.caminho || senha != g_leituraDe.senha || !Arquivo(caminho, &d, &i) ||
+        d != g_leituraDe.dispositivo || i != g_leituraDe.inode)
+      FechaLeitura();
   }
-  for (Recordset* r : kCursores) {
-    try {
-      r->Close();
-    } catch (...) {
-    }
+  if (!g_leitura.Aberta()) {
+    g_leitura.Abre(caminho, senha);
+    // Room for a long list's pages (16 MiB); the engine's default is 2 MiB.
+    sqlite3_exec(g_leitura.Handle(), "PRAGMA cache_size=-16384", nullptr, nullptr, nullptr);
+    g_leituraDe.caminho = caminho;
+    g_leituraDe.senha = senha;
+    if (!Arquivo(caminho, &g_leituraDe.dispositivo, &g_leituraDe.inode)) g_leituraDe.inode = 0;
   }
+  return g_leitura;
 }
 
 void ConectaBanco() {
@@ -72,7 +127,7 @@ void ConectaBanco() {
       for (Recordset* r : kCursores) r->Close();
       Conexao.Renova();
     } else {
-      FechaBanco();
+      FechaConexao();
       Conexao.Abre(caminho, senha);
       // The connection keeps more of the file in memory than the engine's
       // default: it stays open for the whole run.

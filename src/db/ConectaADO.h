@@ -25,11 +25,21 @@ int Main(const std::function<void()>& abreJanelas = {});
 // error and ends the program.
 void ConectaBanco();
 
-// Closes the connection and every open cursor; never fails. The only place
-// the write-ahead log is folded into the database file (the engine does it
-// when its last connection closes): leaving and the file copies (backup,
-// manual copy, compaction, restore) call it before touching the file.
+// Closes the connection, every open cursor and the reading connection; never
+// fails. The only place the write-ahead log is folded into the database file
+// (the engine does it when its last connection closes): leaving and the file
+// copies (backup, manual copy, compaction, restore) call it before touching
+// the file, so that no connection holds it.
 void FechaBanco();
+
+// The program's reading connection for the long lists of the query screen:
+// opened on first use on the database file, opened again when the file at
+// the path, the path or the password changed, closed by FechaBanco (a
+// reconnect of the shared cursors leaves it open, so a list filling meanwhile
+// goes on). Kept open, it keeps its page cache from one list to the next
+// while nothing is written (a write through another connection empties it).
+// Throws ErroBanco when the file cannot be opened.
+ConexaoBD& Leitura();
 
 // The shared cursors in the order they are opened and closed.
 Recordset* const* Cursores();

@@ -1,34 +1,42 @@
 #include "GradeConsulta.h"
 
-#include <iterator>
+#include <algorithm>
 
 GradeConsulta::GradeConsulta(QObject* pai) : QAbstractTableModel(pai) {}
 
 void GradeConsulta::Reinicia(const std::vector<ListasConsulta::Coluna>& colunas) {
   beginResetModel();
   colunas_ = colunas;
-  linhas_.clear();
+  lotes_.clear();
+  inicios_.clear();
+  quantidade_ = 0;
   if (alinhamentos_.size() < colunas_.size()) alinhamentos_.resize(colunas_.size(), 0);
   for (size_t i = 0; i < colunas_.size(); ++i)
     if (colunas_[i].alinhamento) alinhamentos_[i] = colunas_[i].alinhamento;
   endResetModel();
 }
 
-void GradeConsulta::Acrescenta(std::vector<std::vector<QVariant>>::iterator de,
-                               std::vector<std::vector<QVariant>>::iterator ate) {
-  if (de == ate) return;
-  const int primeira = static_cast<int>(linhas_.size());
-  beginInsertRows({}, primeira, primeira + static_cast<int>(ate - de) - 1);
-  linhas_.insert(linhas_.end(), std::make_move_iterator(de), std::make_move_iterator(ate));
+void GradeConsulta::Acrescenta(ListasConsulta::Lote&& lote) {
+  const int n = lote.Linhas();
+  if (n == 0) return;
+  beginInsertRows({}, quantidade_, quantidade_ + n - 1);
+  inicios_.push_back(quantidade_);
+  lotes_.push_back(std::move(lote));
+  quantidade_ += n;
   endInsertRows();
+}
+
+QVariant GradeConsulta::Valor(int linha, int coluna) const {
+  const auto i = std::upper_bound(inicios_.begin(), inicios_.end(), linha) - inicios_.begin() - 1;
+  if (i < 0) return {};
+  return lotes_[static_cast<size_t>(i)].Valor(linha - inicios_[static_cast<size_t>(i)], coluna);
 }
 
 QString GradeConsulta::TextMatrix(int linha, int coluna) const {
   if (coluna < 0 || coluna >= Cols()) return {};
   if (linha == 0) return colunas_[coluna].titulo;
-  if (linha < 1 || linha > static_cast<int>(linhas_.size())) return {};
-  const auto& l = linhas_[linha - 1];
-  return coluna < static_cast<int>(l.size()) ? ListasConsulta::Texto(l[coluna], colunas_[coluna].formato) : QString();
+  if (linha < 1 || linha > quantidade_) return {};
+  return ListasConsulta::Texto(Valor(linha - 1, coluna), colunas_[coluna].formato);
 }
 
 int GradeConsulta::ColAlignment(int coluna) const {
@@ -36,7 +44,7 @@ int GradeConsulta::ColAlignment(int coluna) const {
 }
 
 int GradeConsulta::rowCount(const QModelIndex& pai) const {
-  return pai.isValid() ? 0 : static_cast<int>(linhas_.size()) + 1;
+  return pai.isValid() ? 0 : quantidade_ + 1;
 }
 int GradeConsulta::columnCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : Cols(); }
 

@@ -1,5 +1,7 @@
 #include "ListasConsulta.h"
 
+#include <algorithm>
+
 #include <sqlcipher/sqlite3.h>
 
 #include "CondicaoMes.h"
@@ -184,7 +186,11 @@ Lista ListarPorData(const QDate& dia) {
                    "Carga em grid consulta listar por data.", "Erro listar por data ");
 }
 Lista ListarPorCor(const QString& inicio) {
-  return Movimento("ListarPorCor", QStringLiteral("Cor Like ?"), {inicio + QLatin1Char('%')},
+  // No index serves a Like on the colour, so the search reads the stays: it
+  // reads them newest first through the date index, and the first screen
+  // shows as soon as enough of the recent stays match.
+  return Movimento("ListarPorCor", QStringLiteral("Cor Like ? Order By DataMov Desc, CodMovto Desc"),
+                   {inicio + QLatin1Char('%')},
                    "Carga em grid listar por cor tela Consulta", "");
 }
 
@@ -280,16 +286,58 @@ Lista FaturamentoServicos(int mes) {
 
 // ------------------------------------------------------------ reading
 
+namespace {
+// The read transactions open now (one per connection at most).
+std::vector<const ConexaoBD*>& Abertas() {
+  static std::vector<const ConexaoBD*> a;
+  return a;
+}
+}  // namespace
+
+LeituraConsistente::LeituraConsistente(ConexaoBD& c) : c_(c) {
+  sqlite3* h = c_.Handle();
+  if (!h) return;
+  // A list of this connection still reading: it gives way (its reader and
+  // its transaction are let go, the latest registered first).
+  if (std::find(Abertas().begin(), Abertas().end(), &c_) != Abertas().end()) c_.SoltaLeitores();
+  if (!sqlite3_get_autocommit(h)) return;  // someone else's transaction: read inside it
+  if (sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) throw c_.Erro();
+  aberta_ = true;
+  Abertas().push_back(&c_);
+  c_.RegistraLeitor(this, [this] { Encerra(); });
+}
+
+LeituraConsistente::~LeituraConsistente() { Encerra(); }
+
+void LeituraConsistente::Encerra() {
+  if (!aberta_) return;
+  aberta_ = false;
+  Abertas().erase(std::find(Abertas().begin(), Abertas().end(), &c_));
+  c_.DesregistraLeitor(this);
+  sqlite3* h = c_.Handle();
+  if (h && !sqlite3_get_autocommit(h) && sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 Leitor::Leitor(ConexaoBD& c, const Lista& l) : c_(c), colunaSomada_(l.colunaSomada) {
   s_ = c.Prepara(l.sql, l.parametros);
+  c_.RegistraLeitor(this, [this] { Solta(); });
 }
 
 Leitor::~Leitor() {
+  c_.DesregistraLeitor(this);
   if (s_) sqlite3_finalize(s_);
 }
 
+void Leitor::Solta() {
+  if (s_) sqlite3_finalize(s_);
+  s_ = nullptr;
+  fim_ = true;
+  solto_ = true;
+}
+
 bool Leitor::Le(int n, std::vector<std::vector<QVariant>>& destino) {
-  if (fim_) return false;
+  if (fim_ || !s_) return false;
   const int colunas = sqlite3_column_count(s_);
   for (int lidas = 0; lidas < n; ++lidas) {
     const int rc = sqlite3_step(s_);
@@ -318,6 +366,62 @@ bool Leitor::Le(int n, std::vector<std::vector<QVariant>>& destino) {
     ++quantidade_;
   }
   return true;
+}
+
+bool Leitor::Le(int n, Lote& destino) {
+  if (fim_ || !s_) return false;
+  const int colunas = sqlite3_column_count(s_);
+  destino.colunas_ = colunas;
+  destino.celulas_.reserve(destino.celulas_.size() + static_cast<size_t>(n < 8192 ? n : 8192) * colunas);
+  for (int lidas = 0; lidas < n; ++lidas) {
+    const int rc = sqlite3_step(s_);
+    if (rc == SQLITE_DONE) {
+      fim_ = true;
+      return false;
+    }
+    if (rc != SQLITE_ROW) {
+      fim_ = true;
+      throw c_.Erro();
+    }
+    for (int i = 0; i < colunas; ++i) {
+      Lote::Celula c;
+      switch (sqlite3_column_type(s_, i)) {
+        case SQLITE_INTEGER:
+          c.tipo = Lote::Tipo::Inteiro;
+          c.inteiro = sqlite3_column_int64(s_, i);
+          break;
+        case SQLITE_FLOAT:
+          c.tipo = Lote::Tipo::Real;
+          c.real = sqlite3_column_double(s_, i);
+          break;
+        case SQLITE_NULL: break;
+        default: {
+          const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s_, i));
+          c.tipo = Lote::Tipo::Texto;
+          c.tamanho = sqlite3_column_bytes(s_, i);
+          c.inteiro = destino.textos_.size();
+          destino.textos_.append(t, c.tamanho);
+        }
+      }
+      destino.celulas_.push_back(c);
+    }
+    if (colunaSomada_ >= 0 && colunaSomada_ < colunas)
+      total_ += Dinheiro(destino.Valor(destino.Linhas() - 1, colunaSomada_));
+    ++quantidade_;
+  }
+  return true;
+}
+
+QVariant Lote::Valor(int linha, int coluna) const {
+  if (linha < 0 || coluna < 0 || coluna >= colunas_ || linha >= Linhas()) return {};
+  const Celula& c = celulas_[static_cast<size_t>(linha) * colunas_ + coluna];
+  switch (c.tipo) {
+    case Tipo::Inteiro: return static_cast<qlonglong>(c.inteiro);
+    case Tipo::Real: return c.real;
+    case Tipo::Texto: return QString::fromUtf8(textos_.constData() + c.inteiro, c.tamanho);
+    case Tipo::Nulo: break;
+  }
+  return {};
 }
 
 Resultado Le(const Lista& l, ConexaoBD& c) {

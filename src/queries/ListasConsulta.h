@@ -66,7 +66,7 @@ std::vector<Coluna> ColunasMovimento(int larguraPermanencia = 1500);
 Lista MovtoGeral(const QDateTime& agora);      // entered in the last 30 times 24 hours
 Lista ListarPorPlaca(const QString& padrao);   // plate matching the typed pattern
 Lista ListarPorData(const QDate& dia);         // entered from 00:00 of the day on
-Lista ListarPorCor(const QString& inicio);     // colour beginning with the text
+Lista ListarPorCor(const QString& inicio);     // colour beginning with the text, newest first
 
 // Cash-period lists.
 Lista HistoricoCaixa(const QDateTime& agora);     // closed in the last 30 times 24 hours
@@ -79,28 +79,86 @@ Lista MensalidadesAtraso(const QDateTime& agora);
 Lista FaturamentoMensalistas(int mes);
 Lista FaturamentoServicos(int mes);
 
+// A batch of a list's rows as the database gave them, row after row with one
+// cell per column: numbers as numbers, texts as their UTF-8 bytes in one
+// buffer of the batch. A cell becomes a QVariant, and a text a QString, only
+// when it is looked at (the grid shows a screen of a list of thousands).
+class Lote {
+ public:
+  int Linhas() const { return colunas_ > 0 ? static_cast<int>(celulas_.size()) / colunas_ : 0; }
+  int Colunas() const { return colunas_; }
+  QVariant Valor(int linha, int coluna) const;
+  bool Vazio() const { return celulas_.empty(); }
+  void Limpa() {
+    celulas_.clear();
+    textos_.clear();
+  }
+
+ private:
+  friend class Leitor;
+  enum class Tipo : unsigned char { Nulo, Inteiro, Real, Texto };
+  struct Celula {
+    Tipo tipo = Tipo::Nulo;
+    int tamanho = 0;  // of a text
+    union {
+      qint64 inteiro = 0;  // a number, or where a text begins in textos_
+      double real;
+    };
+  };
+  int colunas_ = 0;
+  std::vector<Celula> celulas_;
+  QByteArray textos_;
+};
+
+// One read transaction around a list read a batch at a time: every batch
+// reads the same snapshot of the file, and the snapshot is let go however the
+// list ends (its last row, "&Parar", abandoned, an error, the connection
+// closing). A deferred BEGIN: it takes no lock until the first read and never
+// the write lock. A list started while another still reads on the same
+// connection (a selection made during a long list) ends the older one first;
+// inside a transaction that is not a list's, it joins it.
+class LeituraConsistente {
+ public:
+  explicit LeituraConsistente(ConexaoBD& c);
+  ~LeituraConsistente();
+  LeituraConsistente(const LeituraConsistente&) = delete;
+  LeituraConsistente& operator=(const LeituraConsistente&) = delete;
+
+ private:
+  void Encerra();
+  ConexaoBD& c_;
+  bool aberta_ = false;
+};
+
 // Reads the rows of a list a batch at a time through a statement of its own,
 // summing the total as it goes. The statement reads one snapshot of the
-// database from the first batch to the last.
+// database from the first batch to the last. It is registered with its
+// connection: closing the connection lets go of the statement, and the
+// reader then counts as let go (Solto) with the rows read so far.
 class Leitor {
  public:
   Leitor(ConexaoBD& c, const Lista& l);
   ~Leitor();
   Leitor(const Leitor&) = delete;
   Leitor& operator=(const Leitor&) = delete;
-  // Appends up to n rows to destino; false once the last row has been read.
+  // Appends up to n rows to destino; false once the last row has been read
+  // (or the reader was let go).
   bool Le(int n, std::vector<std::vector<QVariant>>& destino);
+  bool Le(int n, Lote& destino);
   bool Fim() const { return fim_; }
+  bool Solto() const { return solto_; }
   Moeda Total() const { return total_; }
   int Quantidade() const { return quantidade_; }
 
  private:
+  void Solta();
   ConexaoBD& c_;
   sqlite3_stmt* s_ = nullptr;
   int colunaSomada_;
   Moeda total_;
   int quantidade_ = 0;
   bool fim_ = false;
+  bool solto_ = false;
 };
 
 // Every row of a list at once, and their total.

@@ -1,6 +1,7 @@
 #include "frmConsulta.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -374,48 +375,75 @@ void frmConsulta::Trap(const L::Lista& l) {
                         QStringLiteral("Atenção"));
 }
 
-// The rows are read through a connection of the list's own, one snapshot of
-// the database, so a window that reconnects meanwhile does not cut the list
-// short. A list longer than one batch lets the window answer (a stop, another
-// selection, closing) before each batch goes into the grid.
+// The rows are read through the program's reading connection inside one read
+// transaction, one snapshot of the database, so a window that reconnects or
+// books meanwhile neither cuts the list short nor slips into it. The first
+// batch is one screen of rows, shown at once; the rest comes in batches of
+// g_linhasPorVez, each painted once. A list longer than one batch lets the
+// window answer (a stop, another selection, closing) before each batch goes
+// into the grid. Closing the connection (a backup, leaving) ends the list
+// quietly with the rows it shows.
 void frmConsulta::Preenche(const L::Lista& l, bool paravel) {
   const int minha = ++geracao_;
   QPointer<frmConsulta> eu(this);
+  // The grid is not painted empty between the reset and the first batch.
+  struct Pintura {
+    QPointer<QWidget> grade;
+    ~Pintura() {
+      if (grade && !grade->updatesEnabled()) grade->setUpdatesEnabled(true);
+    }
+  } pintura{GridConsulta};
+  GridConsulta->setUpdatesEnabled(false);
   try {
     Grade->Reinicia(l.colunas);
     for (size_t i = 0; i < l.colunas.size(); ++i)
       GridConsulta->setColumnWidth(static_cast<int>(i), Twips(l.colunas[i].largura));
-    ConexaoBD leitura;
-    leitura.Abre(Config::CaminhoBanco(), Config::SenhaBanco());
-    L::Leitor leitor(leitura, l);
-    std::vector<std::vector<QVariant>> lote;
-    bool longa = false;
-    for (;;) {
-      lote.clear();
-      leitor.Le(g_linhasPorVez, lote);
-      if (!leitor.Fim()) longa = true;
-      if (lote.empty()) break;
-      if (longa) {
-        DoEvents();
-        if (eu && AoCeder) AoCeder(this);
-        if (!eu || fechando_ || geracao_ != minha) return;  // abandoned: the grid is someone else's now
-        if (paravel && Parar) break;
+    Moeda total;
+    {
+      ConexaoBD& leitura = ConectaADO::Leitura();
+      L::LeituraConsistente transacao(leitura);
+      L::Leitor leitor(leitura, l);
+      bool longa = false;
+      for (int n = UmaTela();; n = g_linhasPorVez) {
+        L::Lote lote;
+        leitor.Le(n, lote);
+        if (!leitor.Fim()) longa = true;
+        if (lote.Vazio()) break;
+        if (longa) {
+          DoEvents();
+          if (eu && AoCeder) AoCeder(this);
+          if (!eu || fechando_ || geracao_ != minha) return;  // abandoned: the grid is someone else's now
+          if (leitor.Solto()) return;                         // the connection closed: the rows shown stay
+          if (paravel && Parar) break;
+        }
+        Grade->Acrescenta(std::move(lote));
+        if (leitor.Fim()) break;
+        // This batch on screen before the next one is read.
+        GridConsulta->setUpdatesEnabled(true);
+        GridConsulta->repaint();
       }
-      Grade->Acrescenta(lote.begin(), lote.end());
-      if (leitor.Fim()) break;
-    }
+      total = leitor.Total();
+    }  // the snapshot is let go before any box
     GridConsulta->scrollToTop();
     const int n = Grade->Quantidade();
     if (n == 0 && !l.avisoVazio.isEmpty()) MsgBox(l.avisoVazio, Icone::Informacao, QStringLiteral("Atenção"));
     if (!eu || geracao_ != minha) return;
     if (l.rotulo != L::Rotulo::Nenhum) {
-      LblTotal->setText(L::TextoRotulo(l, n, leitor.Total()));
+      LblTotal->setText(L::TextoRotulo(l, n, total));
       LblTotal->adjustSize();
     }
     if (l.imprime && n > 0) cmdImprime->show();
   } catch (...) {
     if (eu) Trap(l);
   }
+}
+
+// The rows the grid shows at once (a row cut at the bottom counted) and one
+// more; at least 1, at most a batch.
+int frmConsulta::UmaTela() const {
+  const int altura = GridConsulta->verticalHeader()->defaultSectionSize();
+  const int linhas = altura > 0 ? (GridConsulta->viewport()->height() + altura - 1) / altura + 1 : 1;
+  return std::clamp(linhas, 1, g_linhasPorVez);
 }
 
 // ---------------------------------------------------------------- the lists

@@ -84,6 +84,7 @@ class frmConsulta : public QWidget {
   // through the list's trap. A list started later, or the window closing,
   // abandons it.
   void Preenche(const ListasConsulta::Lista& l, bool paravel);
+  int UmaTela() const;
   void Trap(const ListasConsulta::Lista& l);
   void txtPesquisa_Change();
   void txtPesquisa_LostFocus();

@@ -1,5 +1,7 @@
 // The query screen as an operator uses it: selections, the search box, the
 // search and stop button, printing, the double click and the keys.
+#include <sqlcipher/sqlite3.h>
+
 #include <QAction>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -7,6 +9,7 @@
 
 #include "ConsultaTeste.h"
 #include "Dados.h"
+#include "ModArquivoBanco.h"
 #include "frmSaida.h"
 #include "frmPrincipal.h"
 
@@ -275,6 +278,112 @@ TEST_F(TelaConsulta, AReconnectDuringAListLeavesItWhole) {
   EXPECT_TRUE(caixas->Mostradas().empty());
   QTest::mouseClick(c->cmdBusca, Qt::LeftButton);  // a new search sees it
   EXPECT_EQ(c->Grade->Quantidade(), 6);
+}
+
+// A long list shows its first screen as soon as it is read, before the rest
+// is read; each later batch is painted once, not at every yield.
+TEST_F(TelaConsulta, ALongListPaintsItsFirstScreenBeforeReadingTheRest) {
+  for (int i = 0; i < 80; ++i)
+    InsereEstadia({.entrada = Em(2026, 12, 1, 8 + i / 60, i % 60), .ticket = i + 1,
+                   .placa = QStringLiteral("PRE%1").arg(i, 4, 10, QLatin1Char('0')), .cor = "PRETO"});
+  frmConsulta* c = Abre();
+  Escolhe(c, 8);
+  QTest::keyClicks(c->txtPesquisa, "PRE");
+  QApplication::processEvents();
+  // The rows in the grid at each paint of the grid, and at each yield.
+  struct Pinturas : QObject {
+    frmConsulta* c;
+    QList<int> linhas;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) linhas << c->Grade->Quantidade();
+      return false;
+    }
+  } pinturas;
+  pinturas.c = c;
+  c->GridConsulta->viewport()->installEventFilter(&pinturas);
+  QList<int> cedidas;
+  frmConsulta::AoCeder = [&](frmConsulta* t) { cedidas << t->Grade->Quantidade(); };
+  QTest::mouseClick(c->cmdBusca, Qt::LeftButton);
+  frmConsulta::AoCeder = nullptr;
+  QApplication::processEvents();
+  c->GridConsulta->viewport()->removeEventFilter(&pinturas);
+
+  ASSERT_EQ(c->Grade->Quantidade(), 80);
+  EXPECT_EQ(c->Grade->TextMatrix(1, 1), "80");  // newest first
+  const int tela = c->GridConsulta->rowAt(c->GridConsulta->viewport()->height() - 1) + 1;
+  ASSERT_GT(tela, 1);
+  // Two batches: one screen (and a row), then the rest.
+  EXPECT_EQ(cedidas, (QList<int>{0, tela + 1})) << "yields";
+  QList<int> comLinhas;
+  for (int n : pinturas.linhas)
+    if (n > 0) comLinhas << n;
+  ASSERT_FALSE(comLinhas.isEmpty());
+  EXPECT_EQ(comLinhas.first(), tela + 1) << "the first screen is painted before the rest is read";
+  EXPECT_LE(pinturas.linhas.size(), 2 + 1) << "at most once per batch, and once at the end";
+}
+
+// The lists read through one connection that stays open, each inside a read
+// transaction of its own that ends however the list ends.
+TEST_F(TelaConsulta, ListsReadThroughOneKeptConnectionAndEndTheirReadTransaction) {
+  CincoEstadias();
+  frmConsulta* c = Abre();
+  sqlite3* leitura = ConectaADO::Leitura().Handle();
+  ASSERT_NE(leitura, Conexao.Handle());
+  struct Caso {
+    const char* como;
+    std::function<void(frmConsulta*)> aoCeder;
+  };
+  const Caso casos[] = {
+      {"to the end", nullptr},
+      {"stopped", [](frmConsulta* t) { QTest::mouseClick(t->cmdBusca, Qt::LeftButton); }},
+      {"another selection", [](frmConsulta* t) { Escolhe(t, 3); }},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.como);
+    frmConsulta::DefineLinhasPorVez(1);
+    Escolhe(c, 7);
+    QTest::keyClicks(c->txtPesquisa, "01122026");
+    int vez = 0;
+    frmConsulta::AoCeder = [&](frmConsulta* t) {
+      EXPECT_FALSE(sqlite3_get_autocommit(leitura)) << "the list reads inside its transaction";
+      if (++vez == 2 && k.aoCeder) k.aoCeder(t);
+    };
+    QTest::mouseClick(c->cmdBusca, Qt::LeftButton);
+    frmConsulta::AoCeder = nullptr;
+    EXPECT_GE(vez, 2);
+    EXPECT_EQ(ConectaADO::Leitura().Handle(), leitura) << "the same connection";
+    EXPECT_TRUE(sqlite3_get_autocommit(leitura)) << "the read transaction ended";
+  }
+  // A booking made after a list is seen by the next one.
+  InsereEstadia({.entrada = Em(2026, 12, 14, 9), .ticket = 99, .placa = "NOVA999"});
+  Escolhe(c, 7);
+  QTest::keyClicks(c->txtPesquisa, "01122026");
+  QTest::mouseClick(c->cmdBusca, Qt::LeftButton);
+  EXPECT_EQ(c->Grade->Quantidade(), 6);
+  EXPECT_EQ(ConectaADO::Leitura().Handle(), leitura);
+  EXPECT_TRUE(caixas->Mostradas().empty());
+}
+
+// The daily backup closes every connection, the lists' one included: a list
+// filling meanwhile stops quietly with the rows it shows, and the copy is made.
+TEST_F(TelaConsulta, ABackupDuringAListStopsTheListQuietlyAndCopies) {
+  CincoEstadias();
+  frmConsulta* c = AbreListaAosPoucos(7, "01122026");
+  int vez = 0;
+  bool copiou = false;
+  frmConsulta::AoCeder = [&](frmConsulta*) {
+    if (++vez == 3) copiou = ModArquivoBanco::FazBackupDiario();
+  };
+  QTest::mouseClick(c->cmdBusca, Qt::LeftButton);
+  frmConsulta::AoCeder = nullptr;
+  EXPECT_TRUE(copiou);
+  EXPECT_EQ(vez, 3);
+  EXPECT_EQ(c->Grade->Quantidade(), 2);
+  EXPECT_TRUE(caixas->Mostradas().empty()) << caixas->Textos().join(" / ").toStdString();
+  EXPECT_EQ(c->cmdBusca->text(), "&Buscar");
+  // The next search lists everything again.
+  QTest::mouseClick(c->cmdBusca, Qt::LeftButton);
+  EXPECT_EQ(c->Grade->Quantidade(), 5);
 }
 
 TEST_F(TelaConsulta, DoubleClickHandsTheYardPlateToTheExitDeskAndCloses) {

@@ -1,5 +1,7 @@
 // The fourteen lists of the query screen: which rows each lists, in what
 // order, every cell's text and the label under the grid.
+#include <sqlcipher/sqlite3.h>
+
 #include <QFile>
 #include <QHeaderView>
 #include <QTableView>
@@ -131,7 +133,7 @@ TEST_F(ListasMovimento, SearchesByPlatePatternDateAndColourBeginning) {
       {6, "ABC1234", {1, 3, 4}}, {6, "abc-1234", {1, 3, 4}}, {6, "ABC%", {1, 2, 3, 4}},
       {6, "AB_1234", {1, 3, 4}}, {6, "AB'C", {}},           {6, "S/PLACA", {5, 6}},
       {6, "ABC123", {}},         {7, "05122026", {3, 4, 5, 6}}, {7, "14122026", {4, 5, 6}},
-      {7, "15122026", {}},       {8, "PRE", {1, 3}},        {8, "pr", {1, 3, 5, 6}},
+      {7, "15122026", {}},       {8, "PRE", {3, 1}},        {8, "pr", {6, 5, 3, 1}},
       {8, "AZUL", {2}},
   };
   frmConsulta* c = Abre();
@@ -155,6 +157,21 @@ TEST_F(ListasMovimento, SearchesByPlatePatternDateAndColourBeginning) {
   EXPECT_EQ(Linhas(c).value(1), "04/12/2026|2|ADMIN|ABC9999|04/12/2026 23:59:59|05/12/2026|CANCELADO|GOL|AZUL PRETO|1");
   EXPECT_EQ(Linhas(c).value(3), "14/12/2026|4|ADMIN|ABC1234|14/12/2026 09:00:00|||GOL|BRANCO|1");
   EXPECT_TRUE(caixas->Mostradas().empty());
+}
+
+// The colour search cannot use an index for its Like, but it reads the stays
+// newest first through the date index, without sorting them first, so the
+// first screen shows as soon as the recent stays give enough rows.
+TEST_F(ListasMovimento, TheColourSearchReadsThroughTheDateIndexWithoutSorting) {
+  const ListasConsulta::Lista l = ListasConsulta::ListarPorCor(QStringLiteral("PRE"));
+  sqlite3_stmt* s = nullptr;
+  const QByteArray sql = ("EXPLAIN QUERY PLAN " + l.sql).toUtf8();
+  ASSERT_EQ(sqlite3_prepare_v2(Conexao.Handle(), sql.constData(), -1, &s, nullptr), SQLITE_OK);
+  QStringList plano;
+  while (sqlite3_step(s) == SQLITE_ROW) plano << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 3)));
+  sqlite3_finalize(s);
+  EXPECT_TRUE(plano.join('\n').contains("USING INDEX ixMovtoDataMov")) << plano.join('\n').toStdString();
+  EXPECT_FALSE(plano.join('\n').contains("TEMP B-TREE")) << plano.join('\n').toStdString();
 }
 
 TEST_F(ListasMovimento, ADateThatIsNoDateIsLoggedAndLeavesTheGridAsItWas) {

@@ -1,0 +1,69 @@
+#pragma once
+// What the attendant does, for the window benchmarks: a key on the main
+// window, a click on a button or a list item, a menu item; then the events
+// processed until the window (or the grid) has been painted, which is when
+// the attendant sees it.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QListWidget>
+#include <QObject>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+#include "Caixas.h"
+
+namespace Bancada {
+// Counts the Paint events a widget or any widget inside it receives while
+// it is installed.
+class Pinturas : public QObject {
+ public:
+  explicit Pinturas(QWidget* w) : w_(w) { qApp->installEventFilter(this); }
+  ~Pinturas() override { qApp->removeEventFilter(this); }
+  int n = 0;
+  std::function<void()> aoPintar;  // called at each Paint, before it is drawn
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint && w_ && o->isWidgetType()) {
+      auto* alvo = static_cast<QWidget*>(o);
+      if (alvo == w_ || w_->isAncestorOf(alvo)) {
+        ++n;
+        if (aoPintar) aoPintar();
+      }
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> w_;
+};
+
+// Processes events until w (or a widget inside it) has received a Paint
+// event (at most 50 rounds); false when it never did.
+inline bool AtePintar(QWidget* w) {
+  if (!w) return false;
+  Pinturas p(w);
+  for (int i = 0; i < 50 && p.n == 0; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
+  }
+  return p.n > 0;
+}
+
+inline void Tecla(QWidget* janela, Qt::Key tecla) { QTest::keyClick(janela, tecla); }
+inline void Clica(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+inline void ClicaItem(QListWidget* l, int linha) {
+  const QRect r = l->visualItemRect(l->item(linha));
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// Any box shown during the run fails it (a benchmark that met a box timed
+// something else than the action).
+inline void ConfereCaixas(benchmark::State& st, const RoteiroCaixas& r) {
+  if (!r.Mostradas().empty()) st.SkipWithError(r.Mostradas().front().texto.toStdString().c_str());
+}
+}  // namespace Bancada

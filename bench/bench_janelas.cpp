@@ -1,0 +1,405 @@
+// The windows the attendant opens at every vehicle, timed as the attendant
+// waits for them: from the key, button or menu item until the window has been
+// painted, on databases of 1 month, 2 years and 8 years of traffic; each
+// beside a raw transaction doing the window's reads with prepared statements.
+// Then the query screen's long lists: until their first rows are painted and
+// until the whole list is in, beside the same query read raw on a connection
+// just opened.
+#include <sqlcipher/sqlite3.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+
+#include "Balcao.h"
+#include "Bancada.h"
+#include "Config.h"
+#include "GeraTrafego.h"
+#include "GradeConsulta.h"
+#include "Janelas.h"
+#include "ListasConsulta.h"
+#include "Medidas.h"
+#include "Relogio.h"
+#include "frmAdServ.h"
+#include "frmBaixaConv.h"
+#include "frmBaixaMens.h"
+#include "frmCaixa.h"
+#include "frmCancelaTicket.h"
+#include "frmConsulta.h"
+#include "frmEntrada.h"
+#include "frmPagto.h"
+#include "frmPrincipal.h"
+#include "frmSaida.h"
+#include "frmSangria.h"
+
+namespace {
+using namespace Balcao;
+using namespace Bancada;
+namespace L = ListasConsulta;
+
+// ---------------------------------------------------------------- raw reads of each window
+
+void EntradaBruta() {
+  Bruto& b = Raw();
+  b.Faz("BEGIN");
+  b.Linhas("SELECT Modelos FROM Modelos");
+  b.Um("SELECT UltimoTicket, VeiculosPatio FROM Contador");
+  b.Um("SELECT count(*) FROM Vagas");
+  b.Um("SELECT Vaga FROM Vagas WHERE Status = 0 ORDER BY rowid LIMIT 1");
+  b.Um("SELECT Movimento, FundoCaixa FROM Caixa ORDER BY rowid LIMIT 1");
+  b.Faz("COMMIT");
+}
+void SaidaBruta() {
+  Bruto& b = Raw();
+  b.Faz("BEGIN");
+  b.Linhas("SELECT Placa FROM Movto WHERE ControleSaida = 0");
+  b.Um("SELECT VeiculosPatio FROM Contador ORDER BY rowid LIMIT 1");
+  b.Faz("COMMIT");
+}
+void ServicosBruta() {
+  Bruto& b = Raw();
+  b.Faz("BEGIN");
+  b.Um("SELECT count(*) FROM Servicos");
+  b.Linhas("SELECT * FROM Servicos");
+  b.Um("SELECT UltimoPedido FROM Contador");
+  b.Linhas("SELECT Placa FROM Movto WHERE ControleSaida = 0");
+  b.Faz("COMMIT");
+}
+void CancelamentoBruta() {
+  Bruto& b = Raw();
+  b.Faz("BEGIN");
+  b.Linhas("SELECT CodMovto, NTicket, Placa, Modelo FROM Movto WHERE ControleSaida = 0 ORDER BY CodMovto");
+  b.Faz("COMMIT");
+}
+void CaixaBruta() {
+  Bruto& b = Raw();
+  b.Faz("BEGIN");
+  b.Linhas("SELECT DataCaixa, Operador, ValorDinheiro, ValorCheque, ValorRecebido, ValorTroco, Movimento, "
+           "FundoCaixa, ValorRetirada FROM Caixa ORDER BY CodCaixa");
+  b.Linhas("SELECT DataMov, NTicket, Operador, Placa, Entrada, Saida, Modalidade, Modelo FROM Movto "
+           "WHERE Cancelados = 1 ORDER BY CodMovto");
+  b.Faz("COMMIT");
+}
+void RetiradaBruta() {
+  Bruto& b = Raw();
+  b.Faz("BEGIN");
+  b.Um("SELECT ValorDinheiro, Movimento, FundoCaixa FROM Caixa ORDER BY rowid LIMIT 1");
+  b.Faz("COMMIT");
+}
+void MensalidadeBruta() {
+  Bruto& b = Raw();
+  b.Faz("BEGIN");
+  b.Linhas("SELECT CodMens, Nome FROM Mensalidades ORDER BY CodMens");
+  b.Faz("COMMIT");
+}
+void ConvenioBruta() {
+  Bruto& b = Raw();
+  b.Faz("BEGIN");
+  b.Linhas("SELECT CodConv FROM Convenios WHERE Status = 'ATIVO' ORDER BY CodConv");
+  b.Um("SELECT count(*) FROM MovConvenios");
+  b.Linhas("SELECT CodMov, NTicket, Placa, Modelo, Entrada, Saida, Permanencia, Excedente, Valor "
+           "FROM MovConvenios WHERE CodConvenio = (SELECT min(CodConv) FROM Convenios) ORDER BY CodMov");
+  b.Faz("COMMIT");
+}
+void ConsultaBruta() {
+  Bruto& b = Raw();
+  b.Faz("BEGIN");
+  b.Linhas("SELECT DataMov, NTicket, Placa, Modelo, Entrada, Modalidade FROM Movto WHERE ControleSaida = 0 "
+           "ORDER BY Entrada");
+  b.Faz("COMMIT");
+}
+void PagtoBruta() {
+  Bruto& b = Raw();
+  b.Faz("BEGIN");
+  b.Um("SELECT * FROM Movto WHERE ControleSaida = 0 ORDER BY CodMovto LIMIT 1");
+  b.Um("SELECT Total FROM SaldoServico WHERE Placa = ''");
+  b.Linhas("SELECT * FROM Empresa");
+  b.Um("SELECT ValorDinheiro FROM Caixa ORDER BY rowid LIMIT 1");
+  b.Faz("COMMIT");
+}
+
+// ---------------------------------------------------------------- windows
+
+frmPrincipal* PrincipalAtiva() {
+  frmPrincipal* p = Principal();
+  p->show();
+  p->activateWindow();
+  QApplication::processEvents();
+  return p;
+}
+
+// Opens window T through `aciona` on the main window, until it is painted;
+// the window is closed before each run (not timed).
+template <class T>
+void AbrePor(benchmark::State& st, const QString& nome, const std::function<void(frmPrincipal*)>& aciona,
+             void (*bruta)()) {
+  RoteiroCaixas caixas;
+  const int dias = static_cast<int>(st.range(0));
+  Prepara(dias);
+  frmPrincipal* p = PrincipalAtiva();
+  int semPintar = 0;
+  Medidas::Mede(st, nome, dias,
+                {[p] {
+                   if (T* w = JanelaUnica<T>::Atual()) {
+                     w->close();
+                     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                   }
+                   p->activateWindow();
+                   QApplication::processEvents();
+                 },
+                 [&] {
+                   aciona(p);
+                   if (!AtePintar(JanelaUnica<T>::Atual())) ++semPintar;
+                 },
+                 nullptr, bruta});
+  if (semPintar) st.SkipWithError("a janela não foi pintada");
+  ConfereCaixas(st, caixas);
+  FechaJanelas();
+}
+
+auto PorTecla(Qt::Key k) {
+  return [k](frmPrincipal* p) { Tecla(p, k); };
+}
+auto PorItem(QAction* frmPrincipal::*item) {
+  return [item](frmPrincipal* p) { (p->*item)->trigger(); };
+}
+
+void BM_F3Entrada(benchmark::State& st) {
+  AbrePor<frmEntrada>(st, QStringLiteral("F3 → entrada pintada"), PorTecla(Qt::Key_F3), EntradaBruta);
+}
+void BM_F7Servicos(benchmark::State& st) {
+  AbrePor<frmAdServ>(st, QStringLiteral("F7 → serviços pintada"), PorTecla(Qt::Key_F7), ServicosBruta);
+}
+void BM_F8Cancelamento(benchmark::State& st) {
+  AbrePor<frmCancelaTicket>(st, QStringLiteral("F8 → cancelamento pintada"), PorTecla(Qt::Key_F8), CancelamentoBruta);
+}
+void BM_F4Saida(benchmark::State& st) {
+  AbrePor<frmSaida>(st, QStringLiteral("F4 → saída pintada"), PorTecla(Qt::Key_F4), SaidaBruta);
+}
+void BM_F5Caixa(benchmark::State& st) {
+  AbrePor<frmCaixa>(st, QStringLiteral("F5 → caixa pintada"), PorTecla(Qt::Key_F5), CaixaBruta);
+}
+void BM_AbreRetirada(benchmark::State& st) {
+  AbrePor<frmSangria>(st, QStringLiteral("\"Retirada $\" → retirada pintada"), PorItem(&frmPrincipal::mnuSangria),
+                      RetiradaBruta);
+}
+void BM_AbreBaixaMensalidade(benchmark::State& st) {
+  AbrePor<frmBaixaMens>(st, QStringLiteral("\"Baixar Mensalidade\" → janela pintada"),
+                        PorItem(&frmPrincipal::mnuBaixarMens), MensalidadeBruta);
+}
+void BM_AbreMovimentoConvenio(benchmark::State& st) {
+  AbrePor<frmBaixaConv>(st, QStringLiteral("\"Movimento Convenio\" → janela pintada"),
+                        PorItem(&frmPrincipal::mnuBaixaConv), ConvenioBruta);
+}
+void BM_F6Consulta(benchmark::State& st) {
+  AbrePor<frmConsulta>(st, QStringLiteral("F6 → consulta pintada (pátio)"), PorTecla(Qt::Key_F6), ConsultaBruta);
+}
+
+// A click on another plate of the exit desk's list until the stay is painted.
+void PlacaBruta(qint64 cod) {
+  Bruto& b = Raw();
+  b.Faz("BEGIN");
+  b.Um("SELECT * FROM Movto WHERE CodMovto = ?", {cod});
+  b.Um("SELECT Total FROM SaldoServico WHERE Placa = (SELECT Placa FROM Movto WHERE CodMovto = ?)", {cod});
+  b.Faz("COMMIT");
+}
+void BM_ClicaPlaca(benchmark::State& st) {
+  RoteiroCaixas caixas;
+  const int dias = static_cast<int>(st.range(0));
+  Prepara(dias);
+  PrincipalAtiva();
+  auto* w = JanelaUnica<frmSaida>::Obtem();
+  Janelas::MostraFilho(w);
+  QApplication::processEvents();
+  const qint64 cod = Raw().Um("SELECT min(CodMovto) FROM Movto WHERE ControleSaida = 0");
+  int i = 0, semPintar = 0;
+  Medidas::Mede(st, QStringLiteral("clicar uma placa na saída"), dias,
+                {nullptr,
+                 [&] {
+                   ClicaItem(w->List1, i++ % 2);
+                   if (!AtePintar(w)) ++semPintar;
+                 },
+                 nullptr, [cod] { PlacaBruta(cod); }});
+  if (semPintar) st.SkipWithError("a saída não foi pintada");
+  ConfereCaixas(st, caixas);
+  FechaJanelas();
+}
+
+// "&Avulso" on a casual stay until the payment dialog is painted (the clock
+// stops in the modal hook, where the dialog is then closed).
+void BM_AvulsoPagto(benchmark::State& st) {
+  RoteiroCaixas caixas;
+  const int dias = static_cast<int>(st.range(0));
+  Prepara(dias);
+  PrincipalAtiva();
+  auto* w = JanelaUnica<frmSaida>::Obtem();
+  Janelas::MostraFilho(w);
+  QApplication::processEvents();
+  int linha = -1;
+  for (int i = 0; i < w->List1->count() && linha < 0; ++i) {
+    w->List1->setCurrentRow(i);
+    if (w->txtTipo->text() == QLatin1String("AVULSO")) linha = i;
+  }
+  if (linha < 0) {
+    st.SkipWithError("nenhum avulso no pátio");
+    return;
+  }
+  int semPintar = 0, abertos = 0;
+  Janelas::DefineGanchoModal([&](QWidget* d) {
+    if (qobject_cast<frmPagto*>(d)) ++abertos;
+    if (!AtePintar(d)) ++semPintar;
+    d->close();
+  });
+  // The hook ends the timing from inside the modal loop: the program part is
+  // the click until the hook returns.
+  Medidas::Mede(st, QStringLiteral("\"&Avulso\" → pagamento pintado"), dias,
+                {[&] {
+                   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                   // The plate chosen in the list, and the focus leaving the
+                   // list for the button, which puts the plate in the box.
+                   w->List1->setCurrentRow(linha == 0 ? 1 : 0);
+                   w->List1_LostFocus();
+                   w->List1->setCurrentRow(linha);
+                   w->List1_LostFocus();
+                   QApplication::processEvents();
+                 },
+                 [&] { Clica(w->cmdConfirma); }, nullptr, PagtoBruta});
+  Janelas::DefineGanchoModal(nullptr);
+  if (!caixas.Mostradas().empty()) ConfereCaixas(st, caixas);
+  else if (semPintar || abertos == 0) st.SkipWithError("o pagamento não foi pintado");
+  FechaJanelas();
+}
+
+// ---------------------------------------------------------------- lists of the query screen
+
+// Times one list: `prepara` sets the screen up (not timed), `aciona` starts
+// the list as the attendant does; the first rows are the grid's first paint
+// with rows in it, the total ends when the list is in and painted.
+void MedeLista(benchmark::State& st, const QString& nome, int sel, const QString& texto, const L::Lista& lista) {
+  RoteiroCaixas caixas;
+  const int dias = static_cast<int>(st.range(0));
+  Prepara(dias);
+  PrincipalAtiva();
+  frmConsulta* c = JanelaUnica<frmConsulta>::Obtem();
+  Janelas::MostraFilho(c);
+  QApplication::processEvents();
+  Medidas::FiguraLista soma;
+  int n = 0;
+  const QByteArray sql = lista.sql.toUtf8();
+  auto programa = [&] {
+    if (texto.isEmpty()) {
+      c->cboSelecao->setCurrentIndex(0);
+      c->cboSelecao_Click();
+    } else {
+      c->cboSelecao->setCurrentIndex(sel);
+      c->cboSelecao_Click();
+      QTest::keyClicks(c->txtPesquisa, texto);
+    }
+    QApplication::processEvents();
+    double wp = -1, cp = -1;
+    Pinturas pin(c->GridConsulta->viewport());
+    pin.aoPintar = [&] {
+      if (wp < 0 && c->Grade->Quantidade() > 0) {
+        wp = Medidas::Parede();
+        cp = Medidas::Cpu();
+      }
+    };
+    const double w0 = Medidas::Parede(), c0 = Medidas::Cpu();
+    if (texto.isEmpty()) {
+      c->cboSelecao->setCurrentIndex(sel);
+      emit c->cboSelecao->activated(sel);
+    } else {
+      Clica(c->cmdBusca);
+    }
+    AtePintar(c->GridConsulta->viewport());
+    const double w1 = Medidas::Parede(), c1 = Medidas::Cpu();
+    if (wp < 0) {
+      wp = w1;
+      cp = c1;
+    }
+    st.SetIterationTime(w1 - w0);
+    soma.primeirasParede += wp - w0;
+    soma.primeirasCpu += cp - c0;
+    soma.totalParede += w1 - w0;
+    soma.totalCpu += c1 - c0;
+    soma.linhas = c->Grade->Quantidade();
+  };
+  auto bruto = [&] {
+    Bruto b;
+    b.Abre(Config::CaminhoBanco());
+    const double c0 = Medidas::Cpu();
+    double cp = -1;
+    sqlite3_stmt* s = b.S(sql.constData(), lista.parametros);
+    int k = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      for (int i = 0; i < sqlite3_column_count(s); ++i) benchmark::DoNotOptimize(sqlite3_column_text(s, i));
+      if (++k == 100) cp = Medidas::Cpu();
+    }
+    sqlite3_reset(s);
+    const double c1 = Medidas::Cpu();
+    soma.brutoPrimeirasCpu += (cp < 0 ? c1 : cp) - c0;
+    soma.brutoTotalCpu += c1 - c0;
+  };
+  for (auto _ : st) {
+    if (n % 2 == 0) {
+      programa();
+      bruto();
+    } else {
+      bruto();
+      programa();
+    }
+    ++n;
+  }
+  const double k = 1000.0 / n;
+  Medidas::FiguraLista f{soma.primeirasParede * k, soma.primeirasCpu * k, soma.totalParede * k,
+                         soma.totalCpu * k,      soma.brutoPrimeirasCpu * k, soma.brutoTotalCpu * k, soma.linhas};
+  st.counters["primeiras_cpu_ms"] = f.primeirasCpu;
+  st.counters["cpu_ms"] = f.totalCpu;
+  st.counters["bruto_cpu_ms"] = f.brutoTotalCpu;
+  st.counters["linhas"] = f.linhas;
+  Medidas::RegistraLista(nome, dias, f);
+  if (f.linhas == 0) st.SkipWithError("a lista veio vazia");
+  ConfereCaixas(st, caixas);
+  FechaJanelas();
+}
+
+void BM_Lista30Dias(benchmark::State& st) {
+  MedeLista(st, QStringLiteral("últimos 30 dias de movimento (escolhida)"), 3, {}, L::MovtoGeral(GeraTrafego::Agora()));
+}
+void BM_ListaPorData(benchmark::State& st) {
+  const QDate dia = GeraTrafego::Agora().date().addDays(-7);
+  MedeLista(st, QStringLiteral("a partir de 7 dias atrás (\"&Buscar\")"), 7, dia.toString(QStringLiteral("ddMMyyyy")),
+            L::ListarPorData(dia));
+}
+void BM_ListaCor(benchmark::State& st) {
+  MedeLista(st, QStringLiteral("cor \"PRE\" (\"&Buscar\")"), 8, QStringLiteral("PRE"),
+            L::ListarPorCor(QStringLiteral("PRE")));
+}
+
+void Tamanhos(benchmark::internal::Benchmark* b) {
+  for (int d : Medidas::kTamanhos) b->Arg(d);
+  b->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.2);
+}
+void TamanhosListas(benchmark::internal::Benchmark* b) {
+  for (int d : Medidas::kTamanhos) b->Arg(d);
+  b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+}
+BENCHMARK(BM_F3Entrada)->Apply(Tamanhos);
+BENCHMARK(BM_F7Servicos)->Apply(Tamanhos);
+BENCHMARK(BM_F8Cancelamento)->Apply(Tamanhos);
+BENCHMARK(BM_F4Saida)->Apply(Tamanhos);
+BENCHMARK(BM_ClicaPlaca)->Apply(Tamanhos);
+BENCHMARK(BM_AvulsoPagto)->Apply(Tamanhos);
+BENCHMARK(BM_F5Caixa)->Apply(Tamanhos);
+BENCHMARK(BM_AbreRetirada)->Apply(Tamanhos);
+BENCHMARK(BM_AbreBaixaMensalidade)->Apply(Tamanhos);
+BENCHMARK(BM_AbreMovimentoConvenio)->Apply(Tamanhos);
+BENCHMARK(BM_F6Consulta)->Apply(Tamanhos);
+BENCHMARK(BM_Lista30Dias)->Apply(TamanhosListas);
+BENCHMARK(BM_ListaPorData)->Apply(TamanhosListas);
+BENCHMARK(BM_ListaCor)->Apply(TamanhosListas);
+}  // namespace
