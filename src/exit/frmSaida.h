@@ -59,8 +59,8 @@ class frmSaida : public QWidget {
   static frmSaida* MostraComPlaca(const QString& placa);
 
   // The payment dialog, shown modally by "&Avulso" and the services choice
-  // and modelessly by the agreement choice. It comes with another part of
-  // the program; until then these hooks stand for it (tests replace them).
+  // and modelessly by the agreement choice. Tests replace them to see which
+  // road was taken.
   static std::function<void()> AbrePagto;
   static std::function<void()> AbrePagtoSemModal;
 
