@@ -287,8 +287,13 @@ void frmClientes::TX_GotFocus(int i) {
       }
       break;
     case 11:
+      // A new customer, or an empty box, is proposed today plus one month; a
+      // stored due date stays (selected, so typing replaces it): passing
+      // through the box on the way to "&Gravar" must not pay the customer.
       if (EmEdicao()) {
-        TX[11]->setText(ModFormata::FormataData(ModVencimento::PassoMes(Relogio::Hoje(), ModVencimento::Sentido::Adiante)));
+        if (NovoRegistro || TX[11]->text().isEmpty())
+          TX[11]->setText(
+              ModFormata::FormataData(ModVencimento::PassoMes(Relogio::Hoje(), ModVencimento::Sentido::Adiante)));
         GravaErros::SelecionaTexto(TX[11]);
       }
       break;

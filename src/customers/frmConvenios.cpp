@@ -254,10 +254,14 @@ void frmConvenios::TX_GotFocus(int i) {
       }
       break;
     case 7:
-      // The payment date proposed one month after the registration date; a
-      // registration box holding no date leaves the box as it is.
-      if (auto d = ModFormata::LeData(TX[2]->text()))
-        TX[7]->setText(ModFormata::FormataData(ModVencimento::PassoMes(*d, ModVencimento::Sentido::Adiante)));
+      // The payment date proposed one month after the registration date, for
+      // a new company or an empty box; a stored payment date stays (selected,
+      // so typing replaces it). A registration box holding no date leaves the
+      // box as it is.
+      if (NovoRegistro || TX[7]->text().isEmpty()) {
+        if (auto d = ModFormata::LeData(TX[2]->text()))
+          TX[7]->setText(ModFormata::FormataData(ModVencimento::PassoMes(*d, ModVencimento::Sentido::Adiante)));
+      }
       GravaErros::SelecionaTexto(TX[7]);
       break;
     default: break;

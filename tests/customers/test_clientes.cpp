@@ -244,9 +244,11 @@ TEST_F(Clientes, EditChangesOnlyTheCustomerOnScreen) {
   // After the save (and its reconnect) the next edit is still BIA's.
   Clica(w, 1);
   Entra(w->TX[11]);
-  EXPECT_EQ(w->TX[11]->text(), "14/01/2027") << "the due date proposed in edit mode too";
+  EXPECT_EQ(w->TX[11]->text(), "20/12/2026") << "the stored due date stays in edit mode";
+  EXPECT_EQ(w->TX[11]->selectedText(), "20/12/2026");
+  QTest::keyClicks(w->TX[11], "05012027");
   Clica(w, 3);
-  EXPECT_EQ(Conexao.Valor("Select DataVencto From Mensalidades Where Nome = 'BIA'").toString(), "2027-01-14 00:00:00");
+  EXPECT_EQ(Conexao.Valor("Select DataVencto From Mensalidades Where Nome = 'BIA'").toString(), "2027-01-05 00:00:00");
   EXPECT_EQ(Conexao.Valor("Select DataVencto From Mensalidades Where Nome = 'ANA'").toString(), "2026-12-20 00:00:00");
   // And a delete after the save deletes BIA.
   caixas->Limpa();
@@ -254,6 +256,31 @@ TEST_F(Clientes, EditChangesOnlyTheCustomerOnScreen) {
   EXPECT_EQ(caixas->Mostradas().front().texto, "Deseja excluir BIA ? ");
   EXPECT_EQ(Nomes(), QStringList({"ANA", "CAIO"}));
   EXPECT_EQ(w->TX[1]->text(), "ANA") << "the first customer after a delete";
+}
+
+// Fixing a phone number walks through "Data Vencto" on the way to
+// "&Gravar": an overdue customer stays overdue.
+TEST_F(Clientes, EditKeepsTheStoredDueDateUnlessRetyped) {
+  Insere("ANA", "AAA1111", {}, QDate(2026, 11, 1), QStringLiteral("NÃO"));
+  frmClientes* w = Abre();
+  Clica(w, 1);
+  Entra(w->TX[7]);
+  QTest::keyClick(w->TX[7], Qt::Key_Backspace);
+  QTest::keyClicks(w->TX[7], "55556666");
+  for (int i = 0; i < 30 && QApplication::focusWidget() != w->BT[3]; ++i) Enter();
+  ASSERT_EQ(QApplication::focusWidget(), w->BT[3]);
+  EXPECT_EQ(w->TX[11]->text(), "01/11/2026");
+  Enter(w->BT[3]);
+  EXPECT_EQ(Ultima().texto, "Os dados foram gravados com sucesso ! ");
+  EXPECT_EQ(Valor("Fone", "ANA"), "5555-6666");
+  EXPECT_EQ(Valor("DataVencto", "ANA"), "2026-11-01 00:00:00");
+  EXPECT_EQ(w->TX[11]->text(), "01/11/2026");
+  // An emptied box gets the proposal of a new customer.
+  Clica(w, 1);
+  w->TX[11]->clear();
+  Entra(w->TX[11]);
+  EXPECT_EQ(w->TX[11]->text(), "14/01/2027");
+  EXPECT_EQ(w->TX[11]->selectedText(), "14/01/2027");
 }
 
 TEST_F(Clientes, DeleteAsksAndTheLastCustomerStays) {
