@@ -408,7 +408,16 @@ void frmSaida::txtPlaca_LostFocus() {
     }
     // Completes the box with the plate of the stay on display (not with
     // whatever row the shared stay cursor stands on: other windows move it).
-    if (codMovto_ == 0) throw ErroBanco(3021, QStringLiteral("Nenhuma estadia em exibição"), QStringLiteral("Movto"));
+    // With none, the plate typed is not in the yard: said as the ticket
+    // search says it, and the box is emptied for the next search.
+    if (codMovto_ == 0) {
+      LblMens->Mostra(QStringLiteral("Não foi encontrado"));
+      Pausa(1000);
+      LblMens->Mostra(QStringLiteral("Digite nova pesquisa"));
+      Pausa(800);
+      txtPlaca->clear();
+      return;
+    }
     txtPlaca->setText(placa_);
   } catch (...) {
     GravaErros::TrataErro(QStringLiteral("Pesquisa em tela saida"), QStringLiteral("Verifique pesquisa em tela saida"));
