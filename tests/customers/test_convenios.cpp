@@ -362,30 +362,47 @@ TEST_F(Convenios, BoxColoursInEachMode) {
   }
 }
 
-TEST_F(Convenios, BadInputGoesThroughTheSaveTrapAndAWrongStatusIsRefused) {
+// A date that does not exist and an amount too large are told, naming the
+// box, and nothing is logged; a price that is no amount at all goes through
+// the save's trap.
+TEST_F(Convenios, BadInputIsToldOrGoesThroughTheSaveTrapAndAWrongStatusIsRefused) {
   Insere("A");
   frmConvenios* w = Abre();
   struct Caso {
     int campo;
     const char* texto;
+    const char* mensagem;  // nullptr: the save's trap
   };
-  const Caso casos[] = {{2, "31/02/2026"}, {7, "99/99/99"}, {9, "1,2,3"}};
+  const Caso casos[] = {{2, "31/02/2026", "Digite uma data valida no campo Data Cadastro."},
+                        {7, "99/99/99", "Digite uma data valida no campo Data Pagto."},
+                        {7, "31/02/2026", "Digite uma data valida no campo Data Pagto."},
+                        {9, "999999999999999", "Valor grande demais no campo Valor Periodo."},
+                        {9, "1,2,3", nullptr}};
   for (const Caso& c : casos) {
     Clica(w, 0);
     Preenche(w, "NOVA");
     w->TX[c.campo]->setText(c.texto);
     caixas->Limpa();
+    QFile::remove(Pasta() + "/Erros.log");
     Clica(w, 3);
     ASSERT_EQ(caixas->Mostradas().size(), 1u) << c.texto;
-    EXPECT_EQ(Ultima().texto, "Verifique evento click BT3 em convenios");
-    EXPECT_EQ(Ultima().titulo, "Atenção!");
+    QFile log(Pasta() + "/Erros.log");
+    if (c.mensagem) {
+      EXPECT_EQ(Ultima().texto.toStdString(), c.mensagem);
+      EXPECT_EQ(Ultima().titulo, "Atenção");
+      EXPECT_EQ(Ultima().icone, Icone::Informacao);
+      EXPECT_FALSE(log.exists()) << c.texto;
+      EXPECT_TRUE(w->TX[c.campo]->hasFocus()) << c.texto;
+    } else {
+      EXPECT_EQ(Ultima().texto, "Verifique evento click BT3 em convenios");
+      EXPECT_EQ(Ultima().titulo, "Atenção!");
+      ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << c.texto;
+      EXPECT_TRUE(log.readAll().contains("Evento click BT3 em convenios"));
+    }
     EXPECT_EQ(Nomes(), QStringList({"A"}));
     EXPECT_TRUE(w->BT[3]->isEnabled());
     Clica(w, 5);
   }
-  QFile log(Pasta() + "/Erros.log");
-  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(log.readAll().contains("Evento click BT3 em convenios"));
   Clica(w, 0);
   Preenche(w, "NOVA");
   w->cboStatus->setFocus();

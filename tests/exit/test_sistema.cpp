@@ -276,6 +276,29 @@ TEST_F(Sistema, BlanksPassTheCheckButAMoneyBoxOfBlanksFailsTheSave) {
   EXPECT_FALSE(w->BT[1]->isEnabled());
 }
 
+// An amount larger than the column takes is told, naming the box, on its
+// page and with the focus in it; nothing is logged or written.
+TEST_F(Sistema, AnAmountTooLargeIsToldAndNothingIsWritten) {
+  frmSistema* w = Abre();
+  const QStringList antes = Linhas("Empresa");
+  Clica(w->BT[0]);
+  w->SSTab1->setCurrentIndex(1);
+  Digita(w->TX[6], "999999999999999");
+  Sai(w->TX[6]);
+  EXPECT_EQ(w->TX[6]->text(), "999999999999999") << "no amount: left as typed";
+  w->SSTab1->setCurrentIndex(0);
+  Clica(w->BT[1]);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(caixas->Mostradas()[0].texto, "Valor grande demais no campo Diaria Normal.");
+  EXPECT_EQ(caixas->Mostradas()[0].titulo, QStringLiteral("Atenção"));
+  EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Informacao);
+  EXPECT_EQ(w->SSTab1->currentIndex(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), w->TX[6]);
+  EXPECT_FALSE(QFile::exists(Config::CaminhoLogErros()));
+  EXPECT_EQ(Linhas("Empresa"), antes);
+  EXPECT_FALSE(w->BT[1]->isEnabled());
+}
+
 TEST_F(Sistema, TypingClasses) {
   frmSistema* w = Abre();
   Digita(w->TX[0], QStringLiteral("praça são joão"));
