@@ -64,8 +64,9 @@ class frmSaida : public QWidget {
   static std::function<void()> AbrePagto;
   static std::function<void()> AbrePagtoSemModal;
 
-  // The charging switch: a yes/no setting "Saida/Cobranca" of Cantiluz.ini,
-  // yes when missing.
+  // The charging switch: the yes/no setting "Saida/Cobranca" of Cantiluz.ini
+  // (Config::CobrancaHabilitada), yes when missing; the settings editor
+  // shows it as "Habilitar Cobrança".
   static bool CobrancaHabilitada();
   static void DefineCobrancaHabilitada(bool sim);
 

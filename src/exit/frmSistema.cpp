@@ -166,6 +166,7 @@ void frmSistema::MontaTela() {
   ChkConvenio = chk("ChkConvenio", "Convenio");
   ChkVaga = chk("ChkVaga", "Imprimir Vaga no ticket");
   chkQuinzeMinutos = chk("chkQuinzeMinutos", "15 Minutos");
+  ChkCobranca = chk("ChkCobranca", "Habilitar Cobrança");
   ChkDiaNormal->setEnabled(false);
   CboTolera = new QComboBox(this);
   CboTolera->setObjectName(QStringLiteral("CboTolera"));
@@ -240,6 +241,7 @@ void frmSistema::MontaTela() {
     topo->addLayout(tol);
     topo->addWidget(ChkSom);
     topo->addWidget(ChkVaga);
+    topo->addWidget(ChkCobranca);
     v->addLayout(topo);
     auto* grupos = new QHBoxLayout;
     grupo(grupos, ChkConvenio, 16, 17);
@@ -287,6 +289,7 @@ void frmSistema::Form_Load() {
   ChkSom->setChecked(false);
   ChkVaga->setChecked(false);
   MostraDados();
+  ChkCobranca->setChecked(Config::CobrancaHabilitada());
   SSTab1->setCurrentIndex(0);
 }
 
@@ -435,6 +438,10 @@ void frmSistema::Gravar() {
                                       QStringLiteral(" Where rowid = ?"),
                                   valores);
     if (n != 1) Falha(QStringLiteral("O registro de configuração (Empresa) não foi alterado."));
+    // The charging switch lives in Cantiluz.ini, written with the row.
+    if (!Config::DefineCobrancaHabilitada(ChkCobranca->isChecked()))
+      throw ErroBanco(75, QStringLiteral("Não foi possível gravar a cobrança em ") + Config::CaminhoIni(),
+                      QStringLiteral("frmSistema"));
     AvisoEmpresa::AnunciaNome(TX[0]->text());
     MsgBox(QStringLiteral("Os dados foram alterados com sucesso !!"), Icone::Informacao, QStringLiteral("Atenção"));
   } catch (...) {
