@@ -4,9 +4,12 @@
 #include <QThread>
 #include <optional>
 
+#include "Janelas.h"
+
 namespace {
 std::optional<QDateTime> g_fixo;
 bool g_pausas = true;
+std::function<void(int)> g_ganchoPausa;
 }  // namespace
 
 namespace Relogio {
@@ -29,9 +32,13 @@ bool Fixo() { return g_fixo.has_value(); }
 }  // namespace Relogio
 
 void Pausa(int ms) {
-  if (g_pausas && ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+  if (ms <= 0) return;
+  if (g_pausas || g_ganchoPausa) Janelas::MostraAgora();
+  if (g_ganchoPausa) g_ganchoPausa(ms);
+  if (g_pausas) QThread::msleep(static_cast<unsigned long>(ms));
 }
 void DefinePausas(bool ligadas) { g_pausas = ligadas; }
+void DefineGanchoPausa(std::function<void(int)> gancho) { g_ganchoPausa = std::move(gancho); }
 
 void DoEvents() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents();

@@ -63,6 +63,7 @@ void TesteBanco::SetUp() {
 }
 
 void TesteBanco::TearDown() {
+  DefineGanchoPausa(nullptr);
   FechaJanelas();
   Janelas::DefineGanchoModal(nullptr);
   ConectaADO::FechaBanco();
