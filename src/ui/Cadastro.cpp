@@ -349,7 +349,11 @@ QComboBox* CriaStatus(QWidget* pai) {
   status->setEditable(true);
   status->setInsertPolicy(QComboBox::NoInsert);
   status->setCompleter(nullptr);  // what is typed stays as typed
-  status->lineEdit()->setValidator(new Cadastros::ValidaMaiusculas(status));
+  // The shared text rules, letters in upper case, given here: the combo box
+  // hands its keys and focus to its line edit past the line edit's event
+  // filters, so the rules could not put themselves back in front of a
+  // validator set after them.
+  EntradaTexto::Aplica(status->lineEdit(), {.maiusculas = true});
   DefineCor(status, kVerdeClaro);
   DefineCor(status->lineEdit(), kVerdeClaro);
   status->addItems({kAtivo, kInativo});
