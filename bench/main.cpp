@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Aparencia.h"
 #include "Balcao.h"
 #include "Caixas.h"
 #include "GeraTrafego.h"
@@ -44,6 +45,7 @@ void MedeMemoria(const char* programa) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  Aparencia::Prepara();  // the program's fonts: the windows measured are those it shows
   RoteiroCaixas caixas;  // no box waits for a click
   Inicio::InstalaPassagens();
   bool memoria = true;

@@ -1,7 +1,11 @@
 # Installs the Debian packages the project needs, when any is missing.
 # Sourced by scripts/run and scripts/test.
+# fonts-liberation2 and fonts-wine give faces with the widths of Arial and
+# Tahoma, the fonts the windows and reports are laid out for;
+# qt6-translations-l10n gives Qt's own dialogs their Portuguese texts.
 PACOTES="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6opengl6-dev \
-libsqlcipher-dev libsodium-dev libgtest-dev libbenchmark-dev libgl-dev libxcb1-dev"
+libsqlcipher-dev libsodium-dev libgtest-dev libbenchmark-dev libgl-dev libxcb1-dev \
+fonts-liberation2 fonts-wine qt6-translations-l10n"
 
 instala_dependencias() {
   local faltam=()

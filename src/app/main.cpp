@@ -1,7 +1,8 @@
-// Entry point of the program: the settings' short-date format, then the
-// start-up procedure.
+// Entry point of the program: the fonts and Qt's Portuguese texts, the
+// settings' short-date format, then the start-up procedure.
 #include <QLocale>
 
+#include "Aparencia.h"
 #include "Aplicacao.h"
 #include "Config.h"
 #include "EntradaTexto.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv) {
   Aplicacao app(argc, argv);  // every event under the last error trap
+  Aparencia::Prepara();       // the layouts' fonts and Qt's Portuguese texts
   QApplication::setApplicationName("Cantiluz");
   QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   EntradaTexto::InstalaEmTodas();  // the rules of every text box

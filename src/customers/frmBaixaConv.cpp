@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "Aparencia.h"
 #include "Banco.h"
 #include "Caixas.h"
 #include "ConectaADO.h"
@@ -78,6 +79,9 @@ frmBaixaConv::frmBaixaConv() {
   GridConv->setObjectName(QStringLiteral("GridConv"));
   GridConv->setEditTriggers(QAbstractItemView::NoEditTriggers);
   GridConv->verticalHeader()->hide();
+  // The bold Tahoma is the boxes' font; the grid keeps the windows' own face,
+  // in which its headings, tickets and plates fit their columns.
+  GridConv->setFont(Aparencia::FontePadrao());
   LblMens = new RotuloMensagem(QStringLiteral("Mensagem"), this);
   LblMens->setObjectName(QStringLiteral("LblMens"));
   LblMens->setAlignment(Qt::AlignCenter);

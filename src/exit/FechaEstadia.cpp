@@ -2,21 +2,14 @@
 
 #include "Banco.h"
 #include "ConectaADO.h"
+#include "ModTarifa.h"
 #include "Relogio.h"
 
 namespace FechaEstadia {
 
 Medida Mede(const QDateTime& entrada, const QDateTime& saida) {
-  Medida m;
-  if (!entrada.isValid() || !saida.isValid()) return m;
-  const qint64 segundos = entrada.secsTo(saida);
-  if (segundos <= 0) return m;
-  const qint64 horas = segundos / 3600;
-  const qint64 minutos = segundos / 60;
-  m.totalHoras = static_cast<qint32>(horas);
-  m.horas = static_cast<qint32>(horas % 24);
-  m.minutos = static_cast<qint32>(minutos % 60);
-  return m;
+  const ModTarifa::Medida m = ModTarifa::Mede(entrada, saida);
+  return {static_cast<qint32>(m.totalHoras), m.horas, m.minutos};
 }
 
 QString TextoPermanencia(qint32 horas, qint32 minutos) {

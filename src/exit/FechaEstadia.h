@@ -12,10 +12,10 @@ class ConexaoBD;
 
 namespace FechaEstadia {
 
-// How long a stay lasted, counted in whole seconds from entry to exit: its
-// whole hours, the hours part (whole hours modulo 24) and the minutes part
-// (whole minutes modulo 60). An exit before the entry (a clock set back)
-// counts as no time at all.
+// How long a stay lasted, as the fee engine measures every stay
+// (ModTarifa::Mede: the wall-clock difference of the two moments; an exit
+// before the entry counts as no time): its whole hours, the hours part (whole
+// hours modulo 24) and the minutes part (whole minutes modulo 60).
 struct Medida {
   qint32 totalHoras = 0;
   qint32 horas = 0;

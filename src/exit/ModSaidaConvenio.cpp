@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "ModTarifa.h"
+
 namespace ModSaidaConvenio {
 
 Excedente Excesso(qint64 periodoMinutos, qint64 permanenciaMinutos, qint64 totalHoras, const Tarifas& t) {
@@ -39,9 +41,8 @@ Excedente Excesso(qint64 periodoMinutos, qint64 permanenciaMinutos, qint64 total
 }
 
 Excedente Excesso(qint64 periodoMinutos, const QDateTime& entrada, const QDateTime& saida, const Tarifas& t) {
-  qint64 segundos = entrada.isValid() && saida.isValid() ? entrada.secsTo(saida) : 0;
-  if (segundos < 0) segundos = 0;
-  return Excesso(periodoMinutos, segundos / 60, segundos / 3600, t);
+  const ModTarifa::Medida m = ModTarifa::Mede(entrada, saida);
+  return Excesso(periodoMinutos, m.totalMinutos, m.totalHoras, t);
 }
 
 std::optional<qint64> LePeriodo(const QString& texto) {

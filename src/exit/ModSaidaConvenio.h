@@ -41,7 +41,8 @@ struct Excedente {
 //   8 half-h off      x >  60  base half-h, amount half-h x whole hours
 // The whole hours are those of the whole stay, not of the excess.
 Excedente Excesso(qint64 periodoMinutos, qint64 permanenciaMinutos, qint64 totalHoras, const Tarifas& t);
-// The same from the entry and exit moments, counted in whole seconds.
+// The same from the entry and exit moments, the stay measured as every stay
+// is (ModTarifa::Mede: on the wall clock, a clock set back as no time).
 Excedente Excesso(qint64 periodoMinutos, const QDateTime& entrada, const QDateTime& saida, const Tarifas& t);
 
 // An allowance "HH:MM" (or "H:MM") in minutes; nullopt when it is no time.

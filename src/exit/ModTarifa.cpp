@@ -5,14 +5,6 @@
 
 namespace ModTarifa {
 namespace {
-// Integer division and remainder rounding down (towards minus infinity), so a
-// stay whose exit stands before its entry still gives sound whole numbers.
-qint64 DivideAbaixo(qint64 a, qint64 b) {
-  qint64 q = a / b;
-  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-  return q;
-}
-
 // Seconds between two moments as the wall clock shows them (the date values
 // of the stay are subtracted as they were written, whatever the time zone's
 // daylight-saving changes in between).
@@ -29,13 +21,15 @@ Moeda BandaCurta(qint32 minutos, Moeda abaixo, Moeda acima) { return minutos <= 
 
 Medida Mede(const QDateTime& entrada, const QDateTime& saida) {
   Medida m;
-  const qint64 s = SegundosNoRelogio(entrada, saida);
-  m.totalHoras = DivideAbaixo(s, 3600);
-  m.totalMinutos = DivideAbaixo(s, 60);
-  // The remainders keep the sign of the dividend, as the old program's did.
+  // An exit before the entry (a clock set back) counts as no time, within one
+  // day, on every road.
+  const qint64 s = std::max<qint64>(0, SegundosNoRelogio(entrada, saida));
+  m.totalHoras = s / 3600;
+  m.totalMinutos = s / 60;
   m.horas = static_cast<qint32>(m.totalHoras % 24);
   m.minutos = static_cast<qint32>(m.totalMinutos % 60);
-  m.dias = static_cast<qint32>(entrada.date().daysTo(saida.date()) + 1);
+  const qint64 dias = entrada.isValid() && saida.isValid() ? entrada.date().daysTo(saida.date()) + 1 : 1;
+  m.dias = static_cast<qint32>(std::max<qint64>(1, dias));
   return m;
 }
 

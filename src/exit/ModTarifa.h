@@ -75,7 +75,12 @@ enum class Via {
   AvulsoHoraAdicional,  // 11b
 };
 
-// How long a stay lasted, measured on the wall clock.
+// How long a stay lasted: the one measure of a stay, used by every way out
+// (the fee engine, the free exits, "Debitar em conta", the agreement exit and
+// its excess). It is the wall-clock difference of the two moments as stored
+// (date and time subtracted whatever daylight-saving change lies between),
+// in whole seconds; an exit before the entry (a clock set back) counts as no
+// time and one calendar day.
 struct Medida {
   qint64 totalHoras = 0;    // whole hours (TH)
   qint64 totalMinutos = 0;  // whole minutes (TM)

@@ -98,6 +98,17 @@ void frmPagto::DefineMensagemDesk(std::function<void(const QString&)> mensagem) 
 
 void frmPagto::Abre(bool modal) {
   if (frmPagto* aberto = JanelaUnica<frmPagto>::Atual()) {
+    // A payment dialog belongs to the stay it priced: one left open (the
+    // agreement choice opens it modelessly) is never used for another stay.
+    // Nothing is booked and no dialog opens; the attendant is sent to it.
+    if (aberto->codMovto_ != SaidaAtual::Le().codMovto) {
+      MsgBox(QStringLiteral("Existe um pagamento aberto para a placa ") + aberto->placa_ +
+                 QStringLiteral(". Conclua ou feche esse pagamento antes de outra saída."),
+             Icone::Exclamacao, QStringLiteral("Atenção!"));
+      // "&Avulso" turned itself off before asking for the dialog.
+      if (frmSaida* desk = JanelaUnica<frmSaida>::Atual())
+        desk->cmdConfirma->setEnabled(!desk->txtPlaca->text().isEmpty());
+    }
     aberto->raise();
     aberto->activateWindow();
     return;
@@ -205,8 +216,10 @@ void frmPagto::Form_Load() {
                                                     ModGloboVar::SaidaConvenio, Relogio::Agora());
     const ModTarifa::Resultado& r = carga.calculo;
     lblMens->Mostra(r.mensagem);
-    ModGloboVar::HorasPermanencia = r.medida.horas;
-    ModGloboVar::MinutosPermanencia = r.medida.minutos;
+    horas_ = r.medida.horas;
+    minutos_ = r.medida.minutos;
+    ModGloboVar::HorasPermanencia = horas_;
+    ModGloboVar::MinutosPermanencia = minutos_;
     if (!carga.estadiaAberta) {
       NaoPodeConfirmar(QStringLiteral("ESTE VEICULO NÃO ESTÁ MAIS NO PÁTIO"));
       return;
@@ -359,6 +372,7 @@ void frmPagto::cmdVolta_Click() { close(); }
 void frmPagto::cmdConfirma_Click() {
   if (!podeConfirmar_) return;
   ModPagto::Pagamento p;
+  bool mostrava = false;
   try {
     // Amounts from what was typed and what the load priced, never from the
     // worked-out boxes: V = due - discount, R = cash + cheque, T = R - V.
@@ -388,8 +402,10 @@ void frmPagto::cmdConfirma_Click() {
 
     p.codMovto = codMovto_;
     p.placa = placa_;
-    p.horas = ModGloboVar::HorasPermanencia;
-    p.minutos = ModGloboVar::MinutosPermanencia;
+    // The stay text is the measure this dialog priced, not whatever the
+    // desk worked out since for another vehicle.
+    p.horas = horas_;
+    p.minutos = minutos_;
     p.dinheiro = Dinheiro;
     p.cheque = Cheque;
     p.recebido = Recebido;
@@ -405,7 +421,10 @@ void frmPagto::cmdConfirma_Click() {
                        MensagemDesk());
     Janelas::DefinePainel(2, QStringLiteral("EXISTEM  ") + QString::number(patio) +
                                  QStringLiteral(" VEICULOS NO PÁTIO "));
-    SaidaAtual::LimpaDesk();
+    // The desk is cleared only while it still shows the stay just booked (a
+    // modeless dialog may be confirmed after the desk moved on).
+    mostrava = SaidaAtual::Le().codMovto == codMovto_;
+    if (mostrava) SaidaAtual::LimpaDesk();
     bool som = false;
     try {
       som = Conexao.Valor(QStringLiteral("Select AtivarSom From Empresa")).toLongLong() != 0;
@@ -420,6 +439,9 @@ void frmPagto::cmdConfirma_Click() {
   }
   close();
   // The exit desk waits for its list: both roads off until it is reloaded.
+  // A desk showing another stay keeps it, its list and its roads (the reload
+  // appends to the list, so it runs only after the clearing).
+  if (!mostrava) return;
   if (frmSaida* desk = JanelaUnica<frmSaida>::Atual()) {
     desk->cmdConfirma->setEnabled(false);
     desk->cmdConv->setEnabled(false);
@@ -450,6 +472,10 @@ bool frmPagto::eventFilter(QObject* obj, QEvent* e) {
       else if (obj == txtTroco) txtTroco_GotFocus();
       else if (obj == txtAPagar) txtAPagar_GotFocus();
       else if (obj == txtServicos) txtServicos_GotFocus();
+      // Each of these boxes selects its whole text when entered, by a click too.
+      if (obj == txtDinheiro || obj == txtCheque || obj == txtDesconto || obj == txtRecebido || obj == txtTroco ||
+          obj == txtAPagar || obj == txtServicos)
+        AuxJanelas::SelecionaAposClique(static_cast<QLineEdit*>(obj), e);
       break;
     case QEvent::FocusOut:
       if (!EntradaReal(e) || !isVisible()) break;

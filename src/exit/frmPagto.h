@@ -12,7 +12,7 @@
 // CobrarServicosMensalista and SaidaConvenio (ModGloboVar) steer the price and
 // are cleared when the dialog closes. After a booking the dialog clears the
 // exit desk (SaidaAtual::LimpaDesk) and arms its list reload
-// (SaidaAtual::ArmaRecarga).
+// (SaidaAtual::ArmaRecarga), while the desk still shows the stay booked.
 #include <QWidget>
 #include <functional>
 
@@ -31,7 +31,8 @@ class frmPagto : public QWidget {
   frmPagto();
 
   // Opens the dialog for the current exit, modally or not. A dialog already
-  // open is brought to the front instead.
+  // open is brought to the front instead; when it belongs to another stay a
+  // box names its plate first, and nothing opens for the current exit.
   static void Abre(bool modal);
 
   // The exit desk's message line, which the exit receipt sets while it
@@ -97,6 +98,9 @@ class frmPagto : public QWidget {
   bool Insuficiente(Moeda recebido, Moeda total);
 
   bool podeConfirmar_ = false;
+  // The stay this dialog priced and books, and its hours and minutes parts.
   qint64 codMovto_ = 0;
   QString placa_;
+  qint32 horas_ = 0;
+  qint32 minutos_ = 0;
 };

@@ -311,6 +311,11 @@ void frmSaida::DigitaPlaca(const QString& texto) { txtPlaca->setText(Normaliza(t
 
 frmSaida* frmSaida::MostraComPlaca(const QString& placa) {
   frmSaida* w = JanelaUnica<frmSaida>::Obtem();
+  // A plate handed over is searched as a plate, whatever mode the desk was
+  // left in: through the ticket rules "ABC1234" would become ticket 1234.
+  // The change of mode clears the desk and reloads its list, as a click on
+  // "Por Placa" does.
+  if (!w->optPlaca->isChecked()) w->optPlaca->setChecked(true);
   w->DigitaPlaca(placa);
   Janelas::MostraFilho(w);
   w->txtPlaca->setFocus(Qt::OtherFocusReason);

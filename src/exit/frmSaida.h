@@ -54,8 +54,9 @@ class frmSaida : public QWidget {
   // Writes the plate box as if the operator had typed the text: the plate
   // search selects the plate in the list and shows its stay.
   void DigitaPlaca(const QString& texto);
-  // The hand-over from the query screen: opens the desk when needed, writes
-  // the plate as typed, shows the desk and puts the focus in the plate box.
+  // The hand-over from the query screen: opens the desk when needed, puts it
+  // in plate mode, writes the plate as typed, shows the desk and puts the
+  // focus in the plate box.
   static frmSaida* MostraComPlaca(const QString& placa);
 
   // The payment dialog, shown modally by "&Avulso" and the services choice

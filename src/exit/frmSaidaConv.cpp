@@ -425,7 +425,10 @@ bool frmSaidaConv::eventFilter(QObject* obj, QEvent* e) {
             razao == Qt::ShortcutFocusReason)
           lstConv_GotFocus();
       }
-      else if (obj == txtPagar) txtPagar_GotFocus();
+      else if (obj == txtPagar) {
+        txtPagar_GotFocus();
+        AuxJanelas::SelecionaAposClique(txtPagar, e);  // selected when entered by a click too
+      }
       else if (obj == optCobrar) LblMens->Mostra(QStringLiteral("Selecione aqui para registrar valor no caixa."));
       else if (obj == optNCobrar) LblMens->Mostra(QStringLiteral("Selecione aqui para liberar a saida sem cobrança."));
       else if (obj == cmdConfirma) LblMens->Mostra(QStringLiteral("Confirma saida."));

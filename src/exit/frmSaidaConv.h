@@ -48,6 +48,9 @@ class frmSaidaConv : public QWidget {
   qint32 Minutos = 0;
   QString MensagemPadrao;
 
+  // The key of the stay the window was loaded for (and books).
+  qint64 CodMovto() const { return estadia_.codMovto; }
+
   void Form_Load();
   void lstConv_Click();
   void lstConv_GotFocus();

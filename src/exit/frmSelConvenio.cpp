@@ -10,6 +10,7 @@
 #include "AuxJanelas.h"
 #include "Janelas.h"
 #include "ModGloboVar.h"
+#include "SaidaAtual.h"
 #include "frmSaida.h"
 #include "frmSaidaConv.h"
 
@@ -49,6 +50,13 @@ void frmSelConvenio::cmdConfirma_Click() {
   const bool empresa = optEmpresa->isChecked();
   close();
   if (empresa) {
+    // The agreement exit books the stay it was loaded for. One left open for
+    // another vehicle (nothing booked there) is closed, and the window comes
+    // up afresh for the stay the desk shows; for the same stay it is only
+    // brought back.
+    if (frmSaidaConv* aberta = JanelaUnica<frmSaidaConv>::Atual();
+        aberta && aberta->CodMovto() != SaidaAtual::Le().codMovto)
+      aberta->close();
     Janelas::MostraSemModal(JanelaUnica<frmSaidaConv>::Obtem());
     ModGloboVar::SaidaConvenio = true;
     return;

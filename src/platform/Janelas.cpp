@@ -289,6 +289,14 @@ void Imovel(QWidget* janela) {
 
 void MostraSemModal(QWidget* janela) {
   if (!janela) return;
+  // A tool window has no task-bar entry: made transient for the main window,
+  // the window manager keeps it above it, so the main window coming to the
+  // front (after a box or a dialog closes) cannot bury it out of reach. It
+  // stays a top-level window where it placed itself.
+  if (g_area && (janela->windowFlags() & Qt::WindowType_Mask) == Qt::Tool &&
+      janela->parentWidget() != g_area->window()) {
+    janela->setParent(g_area->window(), janela->windowFlags());
+  }
   janela->setWindowFlag(Qt::Window, true);
   AjustaMoldura(janela);
   janela->show();

@@ -52,7 +52,9 @@ void AjustaMoldura(QWidget* janela);
 // by dragging its title bar is put back at once.
 void Imovel(QWidget* janela);
 
-// Shows a window modelessly on top of the main window.
+// Shows a window modelessly on top of the main window. A tool window (no
+// task-bar entry) is made transient for the main window, so it stays above it
+// while it is open.
 void MostraSemModal(QWidget* janela);
 
 // Puts on the screen, now, what the windows hold: the pending layouts are

@@ -21,6 +21,23 @@ QFont::StyleHint Familia(const QString& nome) {
   return QFont::SansSerif;
 }
 
+// The average character width the column stops are counted in, as the
+// printer's text metrics gave it for the layouts' TrueType fonts: the
+// lower-case letters and the blank weighted by how often they occur in
+// English text (per thousand). Qt's averageCharWidth reads the font's own
+// table instead, which newer fonts fill with the mean of all their glyphs:
+// Liberation Sans there has 1187/2048 em against Arial's 904, and the last
+// columns of the movement report would fall off the page. Weighted, Liberation
+// Sans gives Arial's 904 exactly.
+qreal LarguraMediaPonderada(const QFontMetricsF& m) {
+  static const int pesos[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                56, 17, 4,  49, 56,  71, 31, 10, 18, 3,  18, 2, 166};
+  qreal soma = 0;
+  for (int i = 0; i < 26; ++i) soma += pesos[i] * m.horizontalAdvance(QChar(u'a' + i));
+  soma += pesos[26] * m.horizontalAdvance(QChar(u' '));
+  return soma / 1000.0;
+}
+
 int Alinha(Alinhamento a) {
   switch (a) {
     case Alinhamento::Centro: return Qt::AlignHCenter;
@@ -39,17 +56,42 @@ QFont FonteQt(const Fonte& f) {
   return q;
 }
 
+QFont FonteDesenhada(const Item& i) {
+  QFont fonte = FonteQt(i.fonte);
+  if (i.tipo != Tipo::Texto || !i.recorta || i.ret.width() <= 0 || i.texto.isEmpty()) return fonte;
+  const QFontMetricsF medida(fonte);
+  const qreal largura = medida.horizontalAdvance(i.texto);
+  if (largura <= i.ret.width()) return fonte;
+  // Narrowed, the text leaves a blank's width of its box free, so it does
+  // not run into the text of the box beside it (the layouts put boxes edge
+  // to edge).
+  const qreal alvo = std::max<qreal>(1, i.ret.width() - medida.horizontalAdvance(QLatin1Char(' ')));
+  // The narrowed width is not exactly proportional to the stretch (glyphs
+  // are placed on whole units), so it is measured again at every step.
+  constexpr int kMinimo = 50;
+  int estreito = std::max(kMinimo, static_cast<int>(std::floor(100.0 * alvo / largura)));
+  for (;;) {
+    fonte.setStretch(estreito);
+    if (estreito <= kMinimo || QFontMetricsF(fonte).horizontalAdvance(i.texto) <= alvo) return fonte;
+    --estreito;
+  }
+}
+
+bool Estreitado(const Item& i) { return FonteDesenhada(i).stretch() != FonteQt(i.fonte).stretch(); }
+
 Medidas MedidasReais() {
   // Metrics are made once per font, and the width of a text once per font and
   // text: a long report measures the same operators, kinds and colours on
   // every line.
   struct Cache {
     std::vector<std::pair<Fonte, QFontMetricsF>> fontes;
+    std::vector<qreal> medias;
     std::vector<QHash<QString, qreal>> larguras;
     int De(const Fonte& f) {
       for (int i = 0; i < static_cast<int>(fontes.size()); ++i)
         if (fontes[i].first == f) return i;
       fontes.emplace_back(f, QFontMetricsF(FonteQt(f)));
+      medias.push_back(LarguraMediaPonderada(fontes.back().second));
       larguras.emplace_back();
       return static_cast<int>(fontes.size()) - 1;
     }
@@ -64,7 +106,7 @@ Medidas MedidasReais() {
   };
   auto cache = std::make_shared<Cache>();
   Medidas m;
-  m.larguraMedia = [cache](const Fonte& f) { return cache->fontes[cache->De(f)].second.averageCharWidth(); };
+  m.larguraMedia = [cache](const Fonte& f) { return cache->medias[cache->De(f)]; };
   m.larguraTexto = [cache](const Fonte& f, const QString& t) { return cache->Largura(f, t); };
   m.alturaLinha = [cache](const Fonte& f) { return cache->fontes[cache->De(f)].second.height(); };
   return m;
@@ -75,18 +117,10 @@ void Desenha(QPainter& p, const Pagina& pagina) {
     switch (i.tipo) {
       case Tipo::Texto:
         if (i.texto.isEmpty()) break;
-      {
-        QFont fonte = FonteQt(i.fonte);
-        if (i.recorta && i.ret.width() > 0) {
-          // A stand-in font wider than the one the layout was drawn for is
-          // narrowed to fit the box, so the text keeps its place and shows whole.
-          const qreal largura = QFontMetricsF(fonte).horizontalAdvance(i.texto);
-          if (largura > i.ret.width())
-            fonte.setStretch(std::max(50, static_cast<int>(std::floor(100.0 * i.ret.width() / largura))));
-        }
-        p.setFont(fonte);
+        // A text its box is too small for is narrowed to fit, so it keeps
+        // its place and shows whole.
+        p.setFont(FonteDesenhada(i));
         p.setPen(i.cor);
-      }
         p.drawText(QRectF(i.ret),
                    Alinha(i.alinhamento) | Qt::AlignTop | Qt::TextSingleLine | (i.recorta ? 0 : Qt::TextDontClip),
                    i.texto);

@@ -63,8 +63,9 @@ struct Documento {
 };
 
 // Font measures in twips, for the layouts that place text by its width (the
-// movement report's column stops). The real one measures with Qt; tests may
-// install fixed measures.
+// movement report's column stops). The real one measures with Qt (the average
+// character as the printer's text metrics weighted it, not Qt's average of
+// the font's table); tests may install fixed measures.
 struct Medidas {
   std::function<double(const Fonte&)> larguraMedia;                    // an average character
   std::function<double(const Fonte&, const QString&)> larguraTexto;   // a text
@@ -73,9 +74,20 @@ struct Medidas {
 Medidas MedidasReais();
 
 // The Qt font of a model font, sized in twips (one pixel per twip), so the
-// painter, which draws in twips, shows it at its size in points. A family the
-// system lacks falls back to a close one.
+// painter, which draws in twips, shows it at its size in points. The layouts'
+// names reach their faces through the mapping the program installs at start
+// (Aparencia: Arial is Liberation Sans); a family neither installed nor mapped
+// falls back through Qt's style hints (serif, fixed pitch or sans).
 QFont FonteQt(const Fonte& f);
+
+// The font Desenha draws a text item in: its model font, narrowed only when
+// the text is wider than its box (a box its layout made too small for it), a
+// step at a time until the text fits with a blank's width to spare (boxes
+// often touch), down to half its width. A text drawn without a clip, or that
+// fits, is never narrowed.
+QFont FonteDesenhada(const Item& i);
+// Whether Desenha narrows the item's text.
+bool Estreitado(const Item& i);
 
 // Printing failure (the printer could not start, take a page or finish).
 class ErroImpressao : public std::runtime_error {

@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMap>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPageSize>
 #include <QPainter>
 #include <QPointer>
@@ -18,6 +20,7 @@
 
 #include "Caixas.h"
 #include "Config.h"
+#include "Janelas.h"
 #include "Relogio.h"
 
 namespace {
@@ -111,21 +114,38 @@ frmRelatorio::frmRelatorio() : QWidget(nullptr) {
   connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
 }
 
+// A window counts as open from its showing to its closing, also while the
+// main window around it is hidden.
 frmRelatorio* frmRelatorio::Janela(const QString& layout) {
   frmRelatorio* f = Abertas().value(layout).data();
-  return f && f->isVisible() ? f : nullptr;
+  return f && !f->isHidden() ? f : nullptr;
 }
 
 frmRelatorio* frmRelatorio::Mostra(const MotorRelatorio::Layout& layout, MotorRelatorio::Tabela dados,
                                    const QString& titulo) {
   QPointer<frmRelatorio>& p = Abertas()[layout.nome];
-  if (!p || !p->isVisible()) {
+  if (!p || p->isHidden()) {
     if (p) p->deleteLater();
     p = new frmRelatorio();
   }
   p->Define(layout, std::move(dados), titulo);
-  p->show();
-  p->raise();
+  if (QMdiArea* area = Janelas::AreaMdi()) {
+    // Inside the main window's working area, where it never covers the menu
+    // bar or the toolbar: at the area's top left, as large as the area allows
+    // up to its own size, not maximised (the desks stay reachable). A second
+    // run brings the same child to the front.
+    const bool nova = !p->parentWidget();
+    if (nova) p->move(0, 0);
+    Janelas::MostraFilho(p);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(p->parentWidget()); sub && nova) {
+      QSize tamanho(900, 700);
+      if (area->isVisible()) tamanho = tamanho.boundedTo(area->viewport()->size());
+      sub->resize(tamanho);
+    }
+  } else {
+    p->show();
+    p->raise();
+  }
   p->activateWindow();
   return p.data();
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The report window of the data reports: one per layout, modeless and
-// top-level, titled by the procedure that runs the report. It keeps its own
+// The report window of the data reports: one per layout, modeless, titled by
+// the procedure that runs the report. With a main window it is a child of the
+// main window's working area (so it never covers the menu bar or the
+// toolbar); without one (the engine's tests) it is top-level. It keeps its own
 // copy of the rows, shows the pages in a preview the operator pages through
 // and zooms (each page laid out when it is shown), and prints to any printer
 // (printer dialog) or to a PDF file.

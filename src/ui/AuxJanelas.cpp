@@ -1,9 +1,14 @@
 #include "AuxJanelas.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 #include <QWidget>
+
+#include "GravaErros.h"
 
 namespace AuxJanelas {
 void Moldura(QWidget* janela, const QString& titulo, bool caixaFechar) {
@@ -50,5 +55,13 @@ bool EscFecha(QWidget* janela, QEvent* e) {
   if (k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier) return false;
   janela->close();
   return true;
+}
+
+void SelecionaAposClique(QLineEdit* caixa, const QEvent* foco) {
+  if (!caixa || !foco || foco->type() != QEvent::FocusIn) return;
+  if (static_cast<const QFocusEvent*>(foco)->reason() != Qt::MouseFocusReason) return;
+  QTimer::singleShot(0, caixa, [caixa] {
+    if (caixa->hasFocus()) GravaErros::SelecionaTexto(caixa);
+  });
 }
 }  // namespace AuxJanelas

@@ -10,6 +10,7 @@
 class QEvent;
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QObject;
 class QWidget;
 
@@ -39,4 +40,10 @@ bool EhCaractere(const QKeyEvent* tecla);
 // Esc pressed alone closes the window: true when the event was that key
 // (the caller then drops it).
 bool EscFecha(QWidget* janela, QEvent* e);
+
+// For a box that selects its whole text when entered, called from its focus
+// event: when a mouse click brought the focus, the click places the caret
+// after the focus came (dropping the selection), so the whole text is
+// selected again once the click is done, while the box still has the focus.
+void SelecionaAposClique(QLineEdit* caixa, const QEvent* foco);
 }  // namespace AuxJanelas

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -113,6 +114,24 @@ TEST_F(CopiaArquivo, SourceChosenInTheOpenFileDialog) {
   EXPECT_EQ(titulo, "Procura origem...");
   EXPECT_EQ(pastaInicial, QDir(Config::PastaArquivos()).absolutePath());
   EXPECT_EQ(w->caminhoOrigem->text(), arquivo);
+}
+
+// Qt's own texts of the dialog are Portuguese, as the window around it.
+TEST_F(CopiaArquivo, OpenFileDialogShowsPortugueseButtonsAndLabels) {
+  QStringList botoes, rotulos;
+  Janelas::DefineGanchoModal([&](QWidget* j) {
+    for (const QPushButton* b : j->findChildren<QPushButton*>())
+      if (b->isVisible()) botoes << b->text();
+    for (const QLabel* l : j->findChildren<QLabel*>())
+      if (l->isVisible()) rotulos << l->text();
+    static_cast<QDialog*>(j)->reject();
+  });
+  QTest::mouseClick(w->procuraOrigem, Qt::LeftButton);
+  EXPECT_TRUE(botoes.contains("&Abrir")) << botoes.join(", ").toStdString();
+  EXPECT_TRUE(botoes.contains("Cancelar")) << botoes.join(", ").toStdString();
+  EXPECT_TRUE(rotulos.contains("Procurar em:")) << rotulos.join(", ").toStdString();
+  EXPECT_TRUE(rotulos.contains("&Nome do arquivo:")) << rotulos.join(", ").toStdString();
+  EXPECT_TRUE(rotulos.contains("Arquivos do tipo:")) << rotulos.join(", ").toStdString();
 }
 
 TEST_F(CopiaArquivo, EmptyBoxesAreRefusedWithoutClosingTheDatabase) {

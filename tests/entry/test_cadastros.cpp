@@ -419,7 +419,7 @@ TEST_F(Modelos, TheClassChosenIsStoredAsExactlyOneTrueFlag) {
   for (const Caso& c : casos) {
     const QString nome = QStringLiteral("MODELO%1").arg(++n);
     QTest::mouseClick(w->BT[0], Qt::LeftButton);
-    QTest::mouseClick(w->*c.opcao, Qt::LeftButton);
+    ClicaOpcao(w->*c.opcao);
     QTest::keyClicks(w->txtModelo, nome.toLower());
     QTest::mouseClick(w->BT[3], Qt::LeftButton);
     EXPECT_EQ(Flags(nome), c.flags) << nome.toStdString();

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "AbreJanela.h"
 #include "Banco.h"
 #include "ConectaADO.h"
 #include "Config.h"
@@ -58,7 +59,10 @@ class Entrada : public TesteBanco {
     QTest::keyClicks(Foco(), s);
   }
   void Clica(QWidget* b) {
-    QTest::mouseClick(b, Qt::LeftButton);
+    if (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b))
+      ClicaOpcao(static_cast<QAbstractButton*>(b));
+    else
+      QTest::mouseClick(b, Qt::LeftButton);
     QApplication::processEvents();
   }
   // From the casual option, as the desk starts: Enter, Enter, the plate.

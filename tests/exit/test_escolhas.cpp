@@ -2,6 +2,7 @@
 // an attendant reaches them.
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "BaseSaida.h"
 #include "FechaEstadia.h"
@@ -261,6 +262,72 @@ TEST_F(Convenio, VoltarThenAvulsoIsPricedWithTheOrdinaryTariffs) {
   desk->activateWindow();
   QTest::mouseClick(desk->cmdConfirma, Qt::LeftButton);
   EXPECT_EQ(titulo, QStringLiteral("Pagamento tipo:AVULSO HORA ADICIONAL ATIVA"));
+}
+
+TEST_F(Convenio, APaymentLeftOpenIsNotUsedForAnotherVehicle) {
+  UsaPagtoReal();
+  frmSelConvenio* s = Escolha("AAA");
+  s->optUsuario->setChecked(true);
+  QTest::mouseClick(s->cmdConfirma, Qt::LeftButton);
+  QApplication::processEvents();
+  QPointer<frmPagto> d = JanelaUnica<frmPagto>::Atual();  // modeless, priced for AAA2222
+  ASSERT_TRUE(d);
+  ASSERT_TRUE(d->isVisible());
+  const QString titulo = d->windowTitle();
+  CriaPedido("MMM3333", 17, 4, {{1, "LAVAGEM", Moeda::DeRaw(250049)}});
+  const QStringList antes = Tudo();
+  QStringList modais;
+  Janelas::DefineGanchoModal([&](QWidget* j) {
+    modais << QString::fromLatin1(j->metaObject()->className());
+    // The services choice takes "Receber Agora"; anything else is closed.
+    if (auto* o = qobject_cast<frmOpcaoPagto*>(j)) QTest::mouseClick(o->cmdConfirma, Qt::LeftButton);
+    else j->close();
+  });
+  // The desk goes on to other vehicles: "&Avulso" for a casual one and
+  // "Receber Agora" for a monthly customer's services both ask for a payment
+  // dialog, and both are refused.
+  const QString recusa = QStringLiteral(
+      "Existe um pagamento aberto para a placa AAA2222. Conclua ou feche esse pagamento antes de outra saída.");
+  for (const char* placa : {"MMM", "BBB"}) {
+    SCOPED_TRACE(placa);
+    caixas->Limpa();
+    modais.clear();
+    desk->activateWindow();
+    QApplication::processEvents();
+    desk->txtPlaca->clear();
+    QTest::keyClicks(desk->txtPlaca, placa);
+    ASSERT_EQ(SaidaAtual::Le().codMovto, QLatin1String(placa) == "BBB" ? curto : mens);
+    QTest::mouseClick(desk->cmdConfirma, Qt::LeftButton);
+    ASSERT_EQ(caixas->Mostradas().size(), 1u);
+    EXPECT_EQ(caixas->Mostradas()[0].texto, recusa);
+    EXPECT_EQ(modais, QLatin1String(placa) == "BBB" ? QStringList() : QStringList{"frmOpcaoPagto"});
+    EXPECT_EQ(JanelaUnica<frmPagto>::Atual(), d.data());
+    EXPECT_EQ(d->windowTitle(), titulo);
+    EXPECT_EQ(Tudo(), antes);
+    EXPECT_TRUE(desk->cmdConfirma->isEnabled());  // the refusal leaves "&Avulso" usable
+    EXPECT_FALSE(ModGloboVar::CobrarServicosMensalista);
+  }
+  Janelas::DefineGanchoModal(nullptr);
+
+  // The open dialog still books its own vehicle, with its own stay text; the
+  // desk keeps BBB3333.
+  caixas->Responde(Resposta::Nao);
+  d->activateWindow();
+  QApplication::processEvents();
+  d->txtDinheiro->setFocus();
+  d->txtDinheiro->selectAll();
+  QTest::keyClicks(d->txtDinheiro, "100");
+  QTest::mouseClick(d->cmdConfirma, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(d.isNull() || !d->isVisible());
+  EXPECT_EQ(Conta("Movto", "CodMovto = ? And ControleSaida = 1 And Permanencia = '3 Horas :10 Minutos'", {avulso}),
+            1);
+  EXPECT_EQ(Conta("Movto", "CodMovto = ? And ControleSaida = 0", {curto}), 1);
+  EXPECT_EQ(SaidaAtual::Le().codMovto, curto);
+  EXPECT_EQ(desk->txtPlaca->text(), "BBB");
+  EXPECT_EQ(desk->txtModelo->text(), "UNO");
+  EXPECT_TRUE(desk->cmdConfirma->isEnabled());
+  EXPECT_FALSE(desk->Timer1->isActive());  // no reload appending to the list it keeps
 }
 
 TEST_F(Convenio, VoltarThenAvulsoPricesTheStayAsACasualOne) {

@@ -1,12 +1,16 @@
 // Closing a stay: the stay lengths and their texts, the three writes, the
 // refusal of a stay no longer open and a failing write leaving nothing behind.
 #include <QDateTime>
+#include <QTimeZone>
+#include <vector>
 
 #include "Banco.h"
 #include "ConectaADO.h"
 #include "DadosPatio.h"
 #include "FechaEstadia.h"
 #include "Fixture.h"
+#include "ModSaidaConvenio.h"
+#include "ModTarifa.h"
 #include "Relogio.h"
 
 using namespace DadosPatio;
@@ -58,6 +62,57 @@ TEST(MedePermanenciaDatas, CountsAcrossMidnightAndMonthEnds) {
   EXPECT_EQ(m.totalHoras, 26);
   EXPECT_EQ(m.horas, 2);
   EXPECT_EQ(m.minutos, 15);
+}
+
+// One measure of a stay on every road: the wall-clock difference of the two
+// stored moments (the fee engine's), so a stay across the start of daylight
+// saving counts the hour the clocks skipped, and a clock set back counts as
+// no time (and one calendar day).
+TEST(UmaMedida, EveryRoadMeasuresAStayAlike) {
+  const QTimeZone menos3(-3 * 3600), menos2(-2 * 3600);
+  struct Caso {
+    const char* nome;
+    QDateTime de, ate;
+    qint64 th, tm;
+    int h, m, dias;
+    bool excede;
+    const char* excesso;
+    qint64 pagarCentavos;
+  };
+  std::vector<Caso> casos = {
+      // Daylight saving started on 04/11/2018 at 00:00 (-3 -> -2): 23:30 -> 01:30 is
+      // 2 hours on the wall clock (1 hour elapsed). Over an allowance of 01:00 the
+      // excess is 01:00, priced at the half-hour price x 2 whole hours.
+      {"DST", {QDate(2018, 11, 3), QTime(23, 30), menos3}, {QDate(2018, 11, 4), QTime(1, 30), menos2},
+       2, 120, 2, 0, 2, true, "01:00", 1100},
+      {"atras", {QDate(2026, 12, 14), QTime(10, 0)}, {QDate(2026, 12, 14), QTime(9, 30)},
+       0, 0, 0, 0, 1, false, "00:00", 0},
+      {"atras meia-noite", {QDate(2026, 12, 15), QTime(0, 10)}, {QDate(2026, 12, 14), QTime(23, 50)},
+       0, 0, 0, 0, 1, false, "00:00", 0},
+      {"invalida", {}, {QDate(2026, 12, 14), QTime(9, 30)}, 0, 0, 0, 0, 1, false, "00:00", 0},
+  };
+  // The same stay in the real zone, where the system knows it.
+  if (const QTimeZone sp("America/Sao_Paulo"); sp.isValid())
+    casos.push_back({"America/Sao_Paulo", {QDate(2018, 11, 3), QTime(23, 30), sp},
+                     {QDate(2018, 11, 4), QTime(1, 30), sp}, 2, 120, 2, 0, 2, true, "01:00", 1100});
+  const ModSaidaConvenio::Tarifas tarifas{true, true, Moeda::DeCentavos(300), Moeda::DeCentavos(550)};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const ModTarifa::Medida t = ModTarifa::Mede(c.de, c.ate);
+    EXPECT_EQ(t.totalHoras, c.th);
+    EXPECT_EQ(t.totalMinutos, c.tm);
+    EXPECT_EQ(t.horas, c.h);
+    EXPECT_EQ(t.minutos, c.m);
+    EXPECT_EQ(t.dias, c.dias);
+    const FechaEstadia::Medida f = FechaEstadia::Mede(c.de, c.ate);
+    EXPECT_EQ(f.totalHoras, c.th);
+    EXPECT_EQ(f.horas, c.h);
+    EXPECT_EQ(f.minutos, c.m);
+    const ModSaidaConvenio::Excedente e = ModSaidaConvenio::Excesso(60, c.de, c.ate, tarifas);
+    EXPECT_EQ(e.excede, c.excede);
+    EXPECT_EQ(e.texto, c.excesso);
+    EXPECT_EQ(e.pagar, Moeda::DeCentavos(c.pagarCentavos));
+  }
 }
 
 class Fechamento : public TesteBanco {

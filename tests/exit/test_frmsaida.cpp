@@ -539,6 +539,33 @@ TEST_F(Desk, TheQueryScreenHandsOverAPlateAsTyped) {
   EXPECT_EQ(SaidaAtual::Le().codMovto, aaa);
 }
 
+TEST_F(Desk, TheQueryScreenHandOverSearchesAPlateEvenInTicketMode) {
+  // Through the ticket rules "XYZ0015" would become ticket 15, which AAB1111 holds.
+  const qint64 xyz = EntraVeiculo({.placa = "XYZ0015", .ticket = 30, .vaga = 4, .modelo = "KA", .cor = "VERDE"});
+  frmSaida* w = Abre();
+  QTest::mouseClick(w->optTicket, Qt::LeftButton);
+  ASSERT_TRUE(w->optTicket->isChecked());
+  frmSaida::MostraComPlaca("XYZ0015");
+  EXPECT_TRUE(w->optPlaca->isChecked());
+  EXPECT_EQ(w->txtPlaca->text(), "XYZ0015");
+  EXPECT_EQ(w->txtModelo->text(), "KA");
+  EXPECT_EQ(w->List1->currentItem() ? w->List1->currentItem()->text() : QString(), "XYZ0015");
+  EXPECT_EQ(SaidaAtual::Le().codMovto, xyz);
+  // Leaving the box completes the plate; no ticket is searched.
+  Sai(w);
+  EXPECT_EQ(w->txtPlaca->text(), "XYZ0015");
+  EXPECT_EQ(w->txtModelo->text(), "KA");
+  EXPECT_EQ(SaidaAtual::Le().codMovto, xyz);
+  EXPECT_TRUE(caixas->Mostradas().empty());
+  // Pasted text in the box now follows the plate rules: letters are kept.
+  w->txtPlaca->clear();
+  w->txtPlaca->setFocus();
+  QApplication::clipboard()->setText("aab");
+  QTest::keyClick(w->txtPlaca, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w->txtPlaca->text(), "AAB");
+  EXPECT_EQ(SaidaAtual::Le().codMovto, aab);
+}
+
 TEST_F(Desk, PastedTextPassesTheKeyRules) {
   frmSaida* w = Abre();
   w->txtPlaca->setFocus();

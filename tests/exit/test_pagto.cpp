@@ -197,6 +197,55 @@ TEST_F(Pagto, KeyboardRoadWorksOutReceivedAndChangeAndBooksThePayment) {
   EXPECT_TRUE(Dados::Impresso().isEmpty());
 }
 
+// Entering a box selects its whole text, by the keyboard and by a click
+// alike: a click must not leave the caret where it landed.
+TEST_F(Pagto, ClickingIntoAMoneyBoxSelectsItsWholeText) {
+  caixas->Responde(Resposta::Nao);
+  Paga([&](frmPagto* d) {
+    auto clica = [](QLineEdit* caixa) {
+      QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(3, caixa->height() / 2));
+      QApplication::processEvents();
+    };
+    // Typed boxes: what is typed replaces the whole text.
+    struct Digitada {
+      QLineEdit* caixa;
+      const char* digitado;
+    };
+    for (const Digitada& c : {Digitada{d->txtDesconto, "1"}, Digitada{d->txtCheque, "2"},
+                              Digitada{d->txtDinheiro, "10"}}) {
+      SCOPED_TRACE(c.caixa->objectName().toStdString());
+      clica(c.caixa);
+      ASSERT_TRUE(c.caixa->hasFocus());
+      EXPECT_EQ(c.caixa->selectedText(), c.caixa->text());
+      EXPECT_FALSE(c.caixa->text().isEmpty());
+      QTest::keyClicks(c.caixa, c.digitado);
+      EXPECT_EQ(c.caixa->text(), c.digitado);
+    }
+    // Worked-out and read-only boxes show their whole text selected.
+    struct Mostrada {
+      QLineEdit* caixa;
+      const char* texto;
+    };
+    for (const Mostrada& c : {Mostrada{d->txtRecebido, "12"}, Mostrada{d->txtTroco, "R$ 0,50"},
+                              Mostrada{d->txtAPagar, "R$ 12,50"}, Mostrada{d->txtServicos, "R$ 0,00"}}) {
+      SCOPED_TRACE(c.caixa->objectName().toStdString());
+      clica(c.caixa);
+      ASSERT_TRUE(c.caixa->hasFocus());
+      EXPECT_EQ(c.caixa->text(), c.texto);
+      EXPECT_EQ(c.caixa->selectedText(), c.texto);
+    }
+    // A click inside a box that has the focus already places the caret.
+    clica(d->txtServicos);
+    EXPECT_EQ(d->txtServicos->selectedText(), "");
+    QTest::mouseClick(d->cmdConfirma, Qt::LeftButton);
+  });
+  EXPECT_EQ(Caixa("ValorDinheiro"), R("10"));
+  EXPECT_EQ(Caixa("ValorCheque"), R("2"));
+  EXPECT_EQ(Caixa("Movimento"), R("111,5"));  // 100 + 12,50 - 1,00
+  EXPECT_EQ(Caixa("ValorTroco"), R("0,5"));
+  EXPECT_FALSE(Log().contains("tela pagto"));
+}
+
 TEST_F(Pagto, BookingWritesEveryColumnAndOnlyThePlatesServices) {
   CriaPedido("ABC1234", 152, 1, {{1, "LAVAGEM", R("10")}, {2, "CERA", R("5")}});
   CriaPedido("XYZ9876", 153, 2, {{1, "LAVAGEM", R("10")}});

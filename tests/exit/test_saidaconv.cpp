@@ -7,6 +7,10 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include <QMainWindow>
+#include <QWindow>
+
+#include "AbreJanela.h"
 #include "BaseSaida.h"
 #include "Dados.h"
 #include "FechaEstadia.h"
@@ -189,6 +193,20 @@ TEST_F(SaidaConv, AnExcessShowsTheOptionsAndConfirmWaitsForTheAmount) {
   EXPECT_EQ(w->txtPagar->text(), "R$ 25,50");
 }
 
+TEST_F(SaidaConv, ClickingIntoTheAmountBoxSelectsItsWholeText) {
+  ASSERT_TRUE(Abre("AAA"));
+  Escolhe("1");
+  w->cmdVolta->setFocus();
+  QTest::mouseClick(w->txtPagar, Qt::LeftButton, {}, QPoint(3, w->txtPagar->height() / 2));
+  QApplication::processEvents();
+  ASSERT_TRUE(w->txtPagar->hasFocus());
+  EXPECT_EQ(w->txtPagar->selectedText(), "R$ 16,50");
+  QTest::keyClicks(w->txtPagar, "20");
+  EXPECT_EQ(w->txtPagar->text(), "20");
+  w->cmdVolta->setFocus();
+  EXPECT_EQ(w->txtPagar->text(), "R$ 20,00");
+}
+
 TEST_F(SaidaConv, ASecondCompanyWithTheSameAllowanceKeepsTheFiguresAndBooksItsOwnRow) {
   ASSERT_TRUE(Abre("AAA"));
   Escolhe("1");
@@ -311,6 +329,74 @@ TEST_F(SaidaConv, TheStayItWasOpenedForIsBookedWhateverTheDeskShowsLater) {
   // The desk keeps the vehicle it shows now.
   EXPECT_EQ(SaidaAtual::Le().codMovto, avulso);
   EXPECT_EQ(desk->txtModelo->text(), "PALIO");
+}
+
+TEST_F(SaidaConv, AWindowLeftOpenIsLoadedForTheStayOnDisplay) {
+  ASSERT_TRUE(Abre("BBB"));
+  QPointer<frmSaidaConv> primeira = w;
+  Escolhe("1");
+  PassaPorPagar();
+  ASSERT_TRUE(w->cmdConfirma->isEnabled());
+  // Left open; the desk goes on to AAA2222 and asks for its agreement exit.
+  desk->activateWindow();
+  QApplication::processEvents();
+  desk->txtPlaca->clear();
+  ASSERT_TRUE(Abre("AAA"));
+  Processa();
+  EXPECT_TRUE(primeira.isNull());  // nothing was booked there
+  EXPECT_EQ(w->fraPlaca->title(), "Placa : AAA2222");
+  EXPECT_EQ(w->txtTempo->text(), "03:10");
+  EXPECT_EQ(w->MensagemPadrao, "tempo : 3 Horas  10 Minutos");
+  EXPECT_EQ(w->lstConv->currentRow(), -1);
+  EXPECT_EQ(w->txtEmpresa->text(), "");
+  EXPECT_FALSE(w->cmdConfirma->isEnabled());
+  Escolhe("1");
+  EXPECT_EQ(w->txtExcede->text(), "01:10");
+  PassaPorPagar();
+  QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
+  EXPECT_EQ(Conta("Movto", "CodMovto = ? And ControleSaida = 1 And Modalidade = 'CONVENIO'", {avulso}), 1);
+  EXPECT_EQ(Conta("Movto", "CodMovto = ? And ControleSaida = 0", {curto}), 1);
+  EXPECT_EQ(Linha("Select Placa, Permanencia, Excedente From MovConvenios"),
+            (QStringList{"AAA2222", "03:10", "01:10"}));
+  EXPECT_EQ(Conta("MovConvenios"), 1);
+  // Asked again for the stay it shows, the open window is only brought back.
+  QTest::mouseClick(desk->cmdPesquisa, Qt::LeftButton);  // the agreement road leaves the list empty
+  ASSERT_TRUE(Abre("BBB"));
+  QPointer<frmSaidaConv> aberta = w;
+  Escolhe("3");
+  desk->activateWindow();
+  QApplication::processEvents();
+  QTest::mouseClick(desk->cmdConv, Qt::LeftButton);
+  QTest::mouseClick(JanelaUnica<frmSelConvenio>::Atual()->cmdConfirma, Qt::LeftButton);
+  Processa();
+  EXPECT_EQ(JanelaUnica<frmSaidaConv>::Atual(), aberta.data());
+  EXPECT_EQ(aberta->txtEmpresa->text(), "EMPRESA C");
+}
+
+// The window has no task-bar entry: it is kept above the main window (its
+// transient parent), so that the main window coming up after a box or a
+// dialog cannot hide it.
+TEST_F(SaidaConv, StaysAboveTheMainWindow) {
+  // Without a main window (as in the other tests) it is a window of its own.
+  ASSERT_TRUE(Abre("BBB"));
+  const QPoint lugar = w->pos();
+  EXPECT_EQ(w->parentWidget(), nullptr);
+  FechaJanelas();
+
+  QMainWindow* principal = PrincipalComAreaMdi(1200, 900);  // deleted with the other windows
+  principal->show();
+  principal->activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(Abre("BBB"));
+  ASSERT_TRUE(w->isWindow());
+  ASSERT_NE(w->windowHandle(), nullptr);
+  EXPECT_EQ(w->windowHandle()->transientParent(), principal->windowHandle());
+  EXPECT_EQ(w->parentWidget(), principal);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->pos(), lugar);  // still centred on the screen, not on the main window
+  EXPECT_EQ(w->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+  FechaJanelas();
+  Janelas::DefineAreaMdi(nullptr);
 }
 
 TEST_F(SaidaConv, VoltarAndEscCloseWithoutBooking) {

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <functional>
+#include <tuple>
 
 #include "ConectaADO.h"
 #include "Config.h"
@@ -637,21 +638,22 @@ TEST_F(Prompts, ServicesPromptEnterMovesOnAndEscCloses) {
 namespace {
 TEST_F(Relatorios, EntriesOfTheGeneralReportsMenuRunTheirReportsAndPrompts) {
   frmPrincipal* p = JanelaUnica<frmPrincipal>::Obtem();
-  const std::pair<QAction*, const char*> diretos[] = {
-      {p->mnuMensAtivos, "LISTA GERAL MENSALISTAS ATIVOS"},
-      {p->mnuMensInativos, "LISTA GERAL MENSALISTAS INATIVOS"},
-      {p->mnuMensAtraso, "LISTA MENSALISTAS EM ATRASO"},
-      {p->mnuCaixaMesAnterior, "MOVIMENTO CAIXA MES 11"},
-      {p->mnuDespesasMesAnterior, "DESPESA DO MES ANTERIOR "},
-      {p->mnuPatioMesAnterior, "MOVIMENTO PATIO MES 11"},
-      {p->mnuServicosMesAnterior, "LISTA SERVIÇOS MES ANTERIOR"},
-      {p->mnuConveniosMesAnterior, "MOVIMENTO CONVENIOS MES 11"},
+  // With a main window the report windows are children of its working
+  // area: each is found by its layout.
+  const std::tuple<QAction*, const char*, const char*> diretos[] = {
+      {p->mnuMensAtivos, "DRMens", "LISTA GERAL MENSALISTAS ATIVOS"},
+      {p->mnuMensInativos, "DRMens", "LISTA GERAL MENSALISTAS INATIVOS"},
+      {p->mnuMensAtraso, "DRMens", "LISTA MENSALISTAS EM ATRASO"},
+      {p->mnuCaixaMesAnterior, "DRCaixa", "MOVIMENTO CAIXA MES 11"},
+      {p->mnuDespesasMesAnterior, "DRDespesas", "DESPESA DO MES ANTERIOR "},
+      {p->mnuPatioMesAnterior, "DRPatio", "MOVIMENTO PATIO MES 11"},
+      {p->mnuServicosMesAnterior, "DRServicos", "LISTA SERVIÇOS MES ANTERIOR"},
+      {p->mnuConveniosMesAnterior, "DRConvenio", "MOVIMENTO CONVENIOS MES 11"},
   };
-  for (auto [item, titulo] : diretos) {
+  for (auto [item, layout, titulo] : diretos) {
     item->trigger();
-    bool achou = false;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      achou |= qobject_cast<frmRelatorio*>(w) && w->isVisible() && w->windowTitle() == QString::fromUtf8(titulo);
+    frmRelatorio* w = frmRelatorio::Janela(layout);
+    const bool achou = w && w->windowTitle() == QString::fromUtf8(titulo);
     EXPECT_TRUE(achou) << titulo;
   }
   EXPECT_TRUE(caixas->Textos().isEmpty());

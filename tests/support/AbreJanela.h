@@ -3,8 +3,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QCheckBox>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
 
 #include "Janelas.h"
 
@@ -27,6 +32,19 @@ T* AbreFilhoComoAtiva() {
   QApplication::setActiveWindow(w);
   QApplication::processEvents();
   return w;
+}
+
+// Clicks an option or check box on its mark and text, where a person clicks
+// it: a layout may stretch the control well beyond its text, and a click on
+// the blank part to the right does not choose it.
+inline void ClicaOpcao(QAbstractButton* b) {
+  QStyleOptionButton opt;
+  opt.initFrom(b);
+  opt.text = b->text();
+  const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+  const QRect r = b->style()->subElementRect(radio ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect,
+                                             &opt, b);
+  QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, r.center());
 }
 
 // Lets windows closed by the last action go and runs the pending events, as

@@ -97,6 +97,24 @@ inline QMap<int, QString> Mapa(const QByteArray& cmap) {
   return r;
 }
 
+// The names of the fonts the file embeds (each /BaseFont), without the
+// subset prefix Qt writes ("ABCDEF+LiberationSans" gives "LiberationSans").
+inline QStringList Fontes(const QString& caminho) {
+  QFile f(caminho);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QStringList nomes;
+  static const QRegularExpression base(QStringLiteral("/BaseFont\\s*/([^\\s/<>\\[\\]()]+)"));
+  const QMap<int, Objeto> objetos = Objetos(f.readAll());
+  for (const Objeto& o : objetos) {
+    for (auto it = base.globalMatch(QString::fromLatin1(o.dic)); it.hasNext();) {
+      QString nome = it.next().captured(1);
+      if (const int mais = nome.indexOf(QLatin1Char('+')); mais == 6) nome = nome.mid(mais + 1);
+      if (!nomes.contains(nome)) nomes << nome;
+    }
+  }
+  return nomes;
+}
+
 // The texts of each page, one per text block (BT .. ET), in drawing order.
 inline std::vector<QStringList> Textos(const QString& caminho) {
   QFile f(caminho);
