@@ -32,7 +32,9 @@ bool AbreAutorizadas(const QString& operador) {
     abriu = true;
   }
   if (AbrirBaixaMens) {
-    Janelas::MostraFilho(JanelaUnica<frmBaixaMens>::Obtem());
+    frmBaixaMens* baixa = JanelaUnica<frmBaixaMens>::Obtem();
+    baixa->AutorizaSupervisor(operador);
+    Janelas::MostraFilho(baixa);
     AbrirBaixaMens = false;
     abriu = true;
   }

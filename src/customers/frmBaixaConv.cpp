@@ -1,5 +1,6 @@
 #include "frmBaixaConv.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -7,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "Aparencia.h"
@@ -131,10 +133,11 @@ frmBaixaConv::frmBaixaConv() {
   Dialogos::EnterComoTab(this);
 
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+  // A row becomes current on the mouse press, an arrow key or the timer; a
+  // click on the company already shown needs no second reading.
   connect(lstConv, &QListWidget::currentRowChanged, this, [this](int linha) {
     if (linha >= 0) lstConv_Click();
   });
-  connect(lstConv, &QListWidget::itemClicked, this, [this] { lstConv_Click(); });
   connect(cmdBaixar, &QPushButton::clicked, this, [this] { cmdBaixar_Click(); });
   connect(cmdImpMov, &QPushButton::clicked, this, [this] { cmdImpMov_Click(); });
   connect(cmdFechar, &QPushButton::clicked, this, [this] { cmdFechar_Click(); });
@@ -181,13 +184,26 @@ bool frmBaixaConv::HaEstadiaNaGrade() const {
 }
 
 void frmBaixaConv::lstConv_Click() {
+  if (montando_) {
+    pendente_ = true;  // shown once the grid being filled is complete
+    return;
+  }
   QListWidgetItem* item = lstConv->currentItem();
   if (!item) return;
+  QPointer<frmBaixaConv> eu(this);
   try {
     MostraConvenio(item->text().toLongLong());
   } catch (...) {
     Falha(QStringLiteral("Busca lista baixa convenio."), QStringLiteral("Erro tipo  "));
   }
+  if (!eu || fechando_ || !pendente_) return;
+  pendente_ = false;
+  if (QListWidgetItem* agora = lstConv->currentItem(); agora && agora->text().toLongLong() != codigo_) lstConv_Click();
+}
+
+void frmBaixaConv::closeEvent(QCloseEvent* e) {
+  fechando_ = true;
+  QWidget::closeEvent(e);
 }
 
 void frmBaixaConv::MostraConvenio(qint64 codConv) {
@@ -208,8 +224,9 @@ void frmBaixaConv::MostraConvenio(qint64 codConv) {
   txtVencto->setText(data.isValid() ? Datas::DataCurta(data) : QString());
   txtPeriodo->setText(hora ? ModFormata::FormataHora(*hora) : periodo);
   txtValor->setText(valor);
+  QPointer<frmBaixaConv> eu(this);
   MontaGridConv();
-  if (!data.isValid()) return;
+  if (!eu || fechando_ || !data.isValid()) return;
   const qint64 dias = data.daysTo(Relogio::Hoje());
   if (dias > 0)
     LblMens->Mostra(QStringLiteral("EM ATRASO   ") + QString::number(dias) + QStringLiteral("   DIAS."));
@@ -218,29 +235,52 @@ void frmBaixaConv::MostraConvenio(qint64 codConv) {
 }
 
 void frmBaixaConv::MontaGridConv() {
+  QPointer<frmBaixaConv> eu(this);
+  montando_ = true;
+  struct Fim {
+    QPointer<frmBaixaConv>& janela;
+    ~Fim() {
+      if (janela) janela->montando_ = false;
+    }
+  } fim{eu};
   try {
     ConectaADO::ConectaBanco();
     IniciaGridConv();
     if (Conexao.Valor(QStringLiteral("Select Count(*) From MovConvenios")).toLongLong() == 0) return;
-    Recordset rs;
-    rs.Open(QStringLiteral("Select CodMov, NTicket, Placa, Modelo, Entrada, Saida, Permanencia, Excedente, Valor "
-                           "From MovConvenios Where CodConvenio = ? Order By CodMov"),
-            Conexao, {static_cast<long long>(codigo_)});
+    // The stays are read whole before the message loop runs: a window that
+    // reconnects meanwhile cannot close the cursor under the loop.
+    struct Linha {
+      QString celulas[7];
+      qint64 codMov;
+      Moeda valor;
+    };
+    std::vector<Linha> linhas;
+    {
+      Recordset rs;
+      rs.Open(QStringLiteral("Select CodMov, NTicket, Placa, Modelo, Entrada, Saida, Permanencia, Excedente, Valor "
+                             "From MovConvenios Where CodConvenio = ? Order By CodMov"),
+              Conexao, {static_cast<long long>(codigo_)});
+      for (; !rs.Eof(); rs.MoveNext()) {
+        auto texto = [&](const char* coluna) { return rs.Fields(coluna).Texto(); };
+        linhas.push_back(Linha{{texto("NTicket"), texto("Placa"), texto("Modelo"), texto("Entrada"), texto("Saida"),
+                                texto("Permanencia"), texto("Excedente")},
+                               rs.Fields("CodMov").Inteiro(),
+                               rs.Fields("Valor").Dinheiro()});
+      }
+    }
     Moeda total;
-    int i = 0;
-    for (; !rs.Eof(); rs.MoveNext(), ++i) {
+    for (int i = 0; i < static_cast<int>(linhas.size()); ++i) {
       CedeSeDevido();
-      auto texto = [&](const char* coluna) { return rs.Fields(coluna).Texto(); };
-      const QString celulas[7] = {texto("NTicket"), texto("Placa"), texto("Modelo"), texto("Entrada"), texto("Saida"),
-                                  texto("Permanencia"), texto("Excedente")};
+      if (!eu || fechando_) return;
+      const Linha& l = linhas[static_cast<size_t>(i)];
       GridConv->insertRow(i);
       for (int c = 0; c < 7; ++c) {
-        auto* cel = new QTableWidgetItem(celulas[c]);
+        auto* cel = new QTableWidgetItem(l.celulas[c]);
         if (kColunas[c].centrada) cel->setTextAlignment(Qt::AlignCenter);
         GridConv->setItem(i, c, cel);
       }
-      listadas_.push_back(rs.Fields("CodMov").Inteiro());
-      total += rs.Fields("Valor").Dinheiro();
+      listadas_.push_back(l.codMov);
+      total += l.valor;
     }
     GridConv->scrollToTop();
     txtTotal->setText(total.FormatoMoeda());
@@ -250,7 +290,7 @@ void frmBaixaConv::MontaGridConv() {
 }
 
 void frmBaixaConv::cmdBaixar_Click() {
-  if (lstConv->count() == 0 || !HaEstadiaNaGrade()) return;
+  if (montando_ || lstConv->count() == 0 || !HaEstadiaNaGrade()) return;
   try {
     if (MsgBox(QStringLiteral("Deseja baixar fatura convenio de ") + txtEmpresa->text() + QStringLiteral("?"), Icone::Nenhum,
                QStringLiteral("Atenção"), Botoes::SimNao) != Resposta::Sim)
@@ -270,7 +310,7 @@ void frmBaixaConv::cmdBaixar_Click() {
 }
 
 void frmBaixaConv::cmdImpMov_Click() {
-  if (!HaEstadiaNaGrade()) return;
+  if (montando_ || !HaEstadiaNaGrade()) return;
   if (MsgBox(QStringLiteral("Deseja imprimir movimento de convenio ?"), Icone::Nenhum, QStringLiteral("Atenção"),
              Botoes::SimNao) != Resposta::Sim)
     return;

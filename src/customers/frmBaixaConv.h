@@ -47,9 +47,16 @@ class frmBaixaConv : public QWidget {
 
  protected:
   bool eventFilter(QObject* alvo, QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   bool HaEstadiaNaGrade() const;
   qint64 codigo_ = 0;             // the company shown
   std::vector<qint64> listadas_;  // keys of the stays the grid lists
+  // While the grid fills the message loop runs once per stay: a choice made
+  // meanwhile waits (pendente_) until the fill is over, and the buttons,
+  // which act on the stays listed, do nothing.
+  bool montando_ = false;
+  bool pendente_ = false;
+  bool fechando_ = false;
 };

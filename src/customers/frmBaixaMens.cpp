@@ -16,6 +16,7 @@
 #include "GravaErros.h"
 #include "ModGloboVar.h"
 #include "Cadastro.h"
+#include "ModAcesso.h"
 #include "ModImp.h"
 #include "PortaImpressora.h"
 #include "Relogio.h"
@@ -248,8 +249,12 @@ void frmBaixaMens::MostraDeNovo(qint64 codMens) {
   if (!rs.Eof()) MostraMensalista(rs);
 }
 
+bool frmBaixaMens::Permitido(const QString& acao) {
+  const bool autorizado = !autorizadoPara_.isEmpty() && autorizadoPara_ == ModAcesso::OperadorDoRegistro();
+  return autorizado || ModAcesso::ConfereTotal(acao);
+}
+
 bool frmBaixaMens::Pergunta(const QString& acao) {
-  if (txtNome->text().isEmpty()) return false;
   return MsgBox(QStringLiteral("Deseja ") + acao + QStringLiteral(" mensalidade de ") + txtNome->text() + QStringLiteral("?"),
                 Icone::Nenhum, QStringLiteral("Atenção"), Botoes::SimNao) == Resposta::Sim;
 }
@@ -270,8 +275,9 @@ std::optional<ModMensalidade::Lancamento> frmBaixaMens::LancamentoConferido() {
 }
 
 void frmBaixaMens::cmdConfirma_Click() {
-  if (!Pergunta(QStringLiteral("baixar"))) return;
+  if (txtNome->text().isEmpty()) return;
   try {
+    if (!Permitido(QStringLiteral("baixar mensalidades")) || !Pergunta(QStringLiteral("baixar"))) return;
     // Checked first: nothing is written for a customer that cannot be booked.
     const auto l = LancamentoConferido();
     if (!l) return;
@@ -298,8 +304,9 @@ void frmBaixaMens::cmdConfirma_Click() {
 }
 
 void frmBaixaMens::cmdCancelaLancto_Click() {
-  if (!Pergunta(QStringLiteral("cancelar"))) return;
+  if (txtNome->text().isEmpty()) return;
   try {
+    if (!Permitido(QStringLiteral("cancelar mensalidades")) || !Pergunta(QStringLiteral("cancelar"))) return;
     const auto l = LancamentoConferido();
     if (!l) return;
     ModMensalidade::GravaCancelamento(*l);

@@ -45,6 +45,10 @@ class frmBaixaMens : public QWidget {
   void cmdConfirma_Click();
   void cmdCancelaLancto_Click();
   void cmdFecha_Click() { close(); }
+  // A supervisor's authorisation for that operator (opened by the
+  // supervisor dialog): the payment and its cancellation then run for him
+  // while he is the operator of the operator record.
+  void AutorizaSupervisor(const QString& operador) { autorizadoPara_ = operador; }
   // The receipt's lines from the boxes as they stand and the settings'
   // ticket messages.
   QStringList LinhasRecibo();
@@ -54,9 +58,12 @@ class frmBaixaMens : public QWidget {
  private:
   // The boxes' values for a booking; nothing when a box does not read.
   std::optional<ModMensalidade::Lancamento> LeLancamento();
-  // "Deseja <acao> mensalidade de <nome>?": false when no customer is shown
-  // or the operator says no.
+  // "Deseja <acao> mensalidade de <nome>?": false when the operator says no.
   bool Pergunta(const QString& acao);
+  // The right to book, checked at the click: the operator may have changed
+  // since the window opened. Refuses with the level message naming acao.
+  bool Permitido(const QString& acao);
+  QString autorizadoPara_;
   // The entry read and checked before anything is written: a customer
   // without a fee, or one the check refuses, shows why and gives nothing;
   // otherwise the two progress messages show.

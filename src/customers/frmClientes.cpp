@@ -43,15 +43,9 @@ class ValidaPlaca : public QValidator {
 };
 
 
-// Reading what the boxes hold into the column types; a text that does not
+// Reading what the boxes hold into the column types; a fee that does not
 // read fails like a column refusing it.
 [[noreturn]] void TipoIncompativel() { throw ErroBanco(13, QStringLiteral("Tipo incompatível"), TituloAplicacao()); }
-
-QDate DataDigitada(const QString& texto) {
-  auto d = ModFormata::LeData(texto);
-  if (!d) TipoIncompativel();
-  return *d;
-}
 }  // namespace
 
 frmClientes::frmClientes()
@@ -246,8 +240,11 @@ void frmClientes::Gravar() {
   }
   // Everything is read before anything is written: a box that does not read
   // stores nothing.
-  const QDate cadastro = DataDigitada(TX[2]->text());
-  const QDate vencto = DataDigitada(TX[11]->text());
+  const std::optional<QDate> cadastro = Cadastros::DataDoCampo(TX[2], QStringLiteral("Data Cadastro"));
+  if (!cadastro) return;
+  const std::optional<QDate> vencto = Cadastros::DataDoCampo(TX[11], QStringLiteral("Data Vencto"));
+  if (!vencto) return;
+  if (Cadastros::ValorGrandeDemais(TX[13], QStringLiteral("Valor Mensalidade"))) return;
   const std::optional<Moeda> valor = Moeda::Converte(TX[13]->text());
   if (!valor) TipoIncompativel();
   QStringList textos;
@@ -255,9 +252,9 @@ void frmClientes::Gravar() {
   auto campos = [&](Recordset& rs) {
     for (int i = 1; i <= 15; ++i) {
       switch (i) {
-        case 2: rs.Define(i, cadastro); break;
+        case 2: rs.Define(i, *cadastro); break;
         case 7: rs.Define(i, ModFormata::FormataFone(textos[i])); break;
-        case 11: rs.Define(i, vencto); break;
+        case 11: rs.Define(i, *vencto); break;
         case 13: rs.Define(i, *valor); break;
         default: rs.Define(i, textos[i]); break;
       }
@@ -289,8 +286,13 @@ void frmClientes::TX_GotFocus(int i) {
       }
       break;
     case 11:
+      // A new customer, or an empty box, is proposed today plus one month; a
+      // stored due date stays (selected, so typing replaces it): passing
+      // through the box on the way to "&Gravar" must not pay the customer.
       if (EmEdicao()) {
-        TX[11]->setText(ModFormata::FormataData(ModVencimento::PassoMes(Relogio::Hoje(), ModVencimento::Sentido::Adiante)));
+        if (NovoRegistro || TX[11]->text().isEmpty())
+          TX[11]->setText(
+              ModFormata::FormataData(ModVencimento::PassoMes(Relogio::Hoje(), ModVencimento::Sentido::Adiante)));
         GravaErros::SelecionaTexto(TX[11]);
       }
       break;

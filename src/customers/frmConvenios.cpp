@@ -207,13 +207,11 @@ void frmConvenios::Gravar() {
   const QString status = cboStatus->currentText();
   if (NovoRegistro && JaCadastrado(QStringLiteral("Empresa"), TX[1], QStringLiteral("Empresa já foi cadastrada"))) return;
   // Everything is read before anything is written.
-  auto data = [](const QString& texto) {
-    auto d = ModFormata::LeData(texto);
-    if (!d) TipoIncompativel();
-    return *d;
-  };
-  const QDate cadastro = data(TX[2]->text());
-  const QDate pagto = data(TX[7]->text());
+  const std::optional<QDate> cadastro = Cadastros::DataDoCampo(TX[2], QStringLiteral("Data Cadastro"));
+  if (!cadastro) return;
+  const std::optional<QDate> pagto = Cadastros::DataDoCampo(TX[7], QStringLiteral("Data Pagto"));
+  if (!pagto) return;
+  if (Cadastros::ValorGrandeDemais(TX[9], QStringLiteral("Valor Periodo"))) return;
   const auto periodo = Datas::LeHora(TX[8]->text());
   if (!periodo) TipoIncompativel();
   const std::optional<Moeda> valor = Moeda::Converte(TX[9]->text());
@@ -222,12 +220,12 @@ void frmConvenios::Gravar() {
   for (QLineEdit* c : TX) textos << c->text();
   auto campos = [&](Recordset& rs) {
     rs.Define(1, textos[1]);
-    rs.Define(2, cadastro);
+    rs.Define(2, *cadastro);
     rs.Define(3, textos[3]);
     rs.Define(4, textos[4]);
     rs.Define(5, textos[5]);
     rs.Define(6, textos[6]);
-    rs.Define(7, pagto);
+    rs.Define(7, *pagto);
     rs.Define(8, ModFormata::FormataHora(*periodo));
     rs.Define(9, *valor);
     rs.Define(10, textos[10]);
@@ -254,10 +252,14 @@ void frmConvenios::TX_GotFocus(int i) {
       }
       break;
     case 7:
-      // The payment date proposed one month after the registration date; a
-      // registration box holding no date leaves the box as it is.
-      if (auto d = ModFormata::LeData(TX[2]->text()))
-        TX[7]->setText(ModFormata::FormataData(ModVencimento::PassoMes(*d, ModVencimento::Sentido::Adiante)));
+      // The payment date proposed one month after the registration date, for
+      // a new company or an empty box; a stored payment date stays (selected,
+      // so typing replaces it). A registration box holding no date leaves the
+      // box as it is.
+      if (NovoRegistro || TX[7]->text().isEmpty()) {
+        if (auto d = ModFormata::LeData(TX[2]->text()))
+          TX[7]->setText(ModFormata::FormataData(ModVencimento::PassoMes(*d, ModVencimento::Sentido::Adiante)));
+      }
       GravaErros::SelecionaTexto(TX[7]);
       break;
     default: break;

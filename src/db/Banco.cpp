@@ -159,9 +159,11 @@ namespace {
 // index), read when the file is opened and after a statement of this
 // connection that changes the schema. Two files, or one file at two moments,
 // with the same schema give the same columns to the same query.
+// Never destroyed: the global connection closes itself while the program's
+// static objects go, after any table built on first use would be gone.
 QHash<sqlite3*, QByteArray>& Impressoes() {
-  static QHash<sqlite3*, QByteArray> h;
-  return h;
+  static auto* h = new QHash<sqlite3*, QByteArray>;
+  return *h;
 }
 }  // namespace
 
@@ -530,9 +532,10 @@ struct Forma {
   QString tabela, colunasSql;
 };
 // Keyed by the schema's print and the query's text.
+// Never destroyed, for the same reason as Impressoes().
 QHash<QByteArray, Forma>& Formas() {
-  static QHash<QByteArray, Forma> h;
-  return h;
+  static auto* h = new QHash<QByteArray, Forma>;
+  return *h;
 }
 
 // The row id of a table's last row (or below any row id, for an empty table).

@@ -232,10 +232,7 @@ void frmEntrada::MontaTela() {
 void frmEntrada::Mensagem(const QString& texto, int pausaMs) {
   LblMens->setText(texto);
   emit mensagemMostrada(texto);
-  if (pausaMs > 0) {
-    if (LblMens->isVisible()) LblMens->repaint();
-    Pausa(pausaMs);
-  }
+  Pausa(pausaMs);  // the pause puts the text on the screen first
 }
 
 ModEntrada::TipoCliente frmEntrada::TipoSelecionado() const {

@@ -58,7 +58,8 @@ std::optional<Moeda> Le(const QLineEdit* caixa) { return Moeda::Converte(caixa->
 // stops the booking through its error trap, before anything is written.
 Moeda LeOuFalha(const QLineEdit* caixa, const char* nome) {
   if (const auto v = Le(caixa)) return *v;
-  throw std::runtime_error(std::string("O campo ") + nome + " não contém um valor: " + caixa->text().toStdString());
+  throw std::runtime_error(std::string("O campo ") + nome + " não contém um valor: " +
+                           caixa->text().left(20).toStdString());
 }
 
 void Colore(QLineEdit* caixa, const QColor& fundo, const QColor& texto = Qt::black) {
@@ -189,9 +190,13 @@ void frmPagto::MontaTela() {
   connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
   connect(cmdVolta, &QPushButton::clicked, this, [this] { cmdVolta_Click(); });
 
-  // Pasted or dropped text keeps only what could have been typed.
-  for (QLineEdit* c : {txtDinheiro, txtCheque, txtDesconto, txtRecebido, txtTroco})
+  // Pasted or dropped text keeps only what could have been typed, and at most
+  // ten characters of it, as the settings' money boxes (the amounts the
+  // dialog writes itself stay whole).
+  for (QLineEdit* c : {txtDinheiro, txtCheque, txtDesconto, txtRecebido, txtTroco}) {
+    c->setValidator(new Cadastros::LimiteDigitado(c, 10));
     EntradaTexto::Aplica(c, {.aceita = CaractereDinheiro});
+  }
   // The dialog sees every key first: Esc, Enter as Tab, the money keys.
   AuxJanelas::PreVisualizaTeclas(this, this);
 }

@@ -14,7 +14,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -37,7 +36,6 @@
 #include "frmSelConvenio.h"
 
 namespace {
-const char* const kChaveCobranca = "Saida/Cobranca";
 
 QString DicaPainel() {
   return QStringLiteral("(Cadastra Clientes - F2) (Entrada - F3) (Saida - F4) (Caixa - F5) (Consulta - F6)");
@@ -67,25 +65,8 @@ QLineEdit* CaixaTravada(QWidget* pai) {
 std::function<void()> frmSaida::AbrePagto = [] { frmPagto::Abre(true); };
 std::function<void()> frmSaida::AbrePagtoSemModal = [] { frmPagto::Abre(false); };
 
-bool frmSaida::CobrancaHabilitada() {
-  QSettings s(Config::CaminhoIni(), QSettings::IniFormat);
-  if (!s.contains(kChaveCobranca)) {
-    DefineCobrancaHabilitada(true);
-    return true;
-  }
-  const QString v = s.value(kChaveCobranca).toString().trimmed().toUpper();
-  return !(v == QLatin1String("FALSE") || v == QLatin1String("0") || v == QLatin1String("NAO") ||
-           v == QStringLiteral("NÃO") || v == QLatin1String("N") || v == QLatin1String("NO"));
-}
-
-void frmSaida::DefineCobrancaHabilitada(bool sim) {
-  {
-    QSettings s(Config::CaminhoIni(), QSettings::IniFormat);
-    s.setValue(kChaveCobranca, sim);
-    s.sync();
-  }
-  QFile::setPermissions(Config::CaminhoIni(), QFile::ReadOwner | QFile::WriteOwner);
-}
+bool frmSaida::CobrancaHabilitada() { return Config::CobrancaHabilitada(); }
+void frmSaida::DefineCobrancaHabilitada(bool sim) { Config::DefineCobrancaHabilitada(sim); }
 
 frmSaida::frmSaida() {
   AuxJanelas::Moldura(this, QStringLiteral("."), false);
@@ -414,7 +395,16 @@ void frmSaida::txtPlaca_LostFocus() {
     }
     // Completes the box with the plate of the stay on display (not with
     // whatever row the shared stay cursor stands on: other windows move it).
-    if (codMovto_ == 0) throw ErroBanco(3021, QStringLiteral("Nenhuma estadia em exibição"), QStringLiteral("Movto"));
+    // With none, the plate typed is not in the yard: said as the ticket
+    // search says it, and the box is emptied for the next search.
+    if (codMovto_ == 0) {
+      LblMens->Mostra(QStringLiteral("Não foi encontrado"));
+      Pausa(1000);
+      LblMens->Mostra(QStringLiteral("Digite nova pesquisa"));
+      Pausa(800);
+      txtPlaca->clear();
+      return;
+    }
     txtPlaca->setText(placa_);
   } catch (...) {
     GravaErros::TrataErro(QStringLiteral("Pesquisa em tela saida"), QStringLiteral("Verifique pesquisa em tela saida"));

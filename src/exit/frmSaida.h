@@ -60,13 +60,14 @@ class frmSaida : public QWidget {
   static frmSaida* MostraComPlaca(const QString& placa);
 
   // The payment dialog, shown modally by "&Avulso" and the services choice
-  // and modelessly by the agreement choice. It comes with another part of
-  // the program; until then these hooks stand for it (tests replace them).
+  // and modelessly by the agreement choice. Tests replace them to see which
+  // road was taken.
   static std::function<void()> AbrePagto;
   static std::function<void()> AbrePagtoSemModal;
 
-  // The charging switch: a yes/no setting "Saida/Cobranca" of Cantiluz.ini,
-  // yes when missing.
+  // The charging switch: the yes/no setting "Saida/Cobranca" of Cantiluz.ini
+  // (Config::CobrancaHabilitada), yes when missing; the settings editor
+  // shows it as "Habilitar Cobrança".
   static bool CobrancaHabilitada();
   static void DefineCobrancaHabilitada(bool sim);
 

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QValidator>
 #include <QVBoxLayout>
 #include <optional>
 #include <stdexcept>
@@ -92,28 +91,6 @@ const char* const kMensagens[25] = {
     "Campo 15 minutos é obrigatório.",
 };
 
-// The most characters the operator can type into a money box. The amounts
-// the editor writes there itself (currency format) may be longer and stay
-// whole: a box length would cut them ("R$ 1.234,56" to "R$ 1.234,5") and the
-// save would store the cut amount. An amount in the currency format (which
-// no key can type: "R" and "$" are dropped) and a change that shortens the
-// text are always taken.
-class LimiteDigitado : public QValidator {
- public:
-  LimiteDigitado(QLineEdit* caixa, int limite) : QValidator(caixa), limite_(limite) {
-    QObject::connect(caixa, &QLineEdit::textChanged, this, [this](const QString& t) { tamanho_ = t.size(); });
-  }
-  State validate(QString& texto, int&) const override {
-    if (texto.size() <= limite_ || texto.size() < tamanho_) return Acceptable;
-    const auto v = Moeda::Converte(texto);
-    return v && v->FormatoMoeda() == texto ? Acceptable : Invalid;
-  }
-
- private:
-  qsizetype limite_;
-  qsizetype tamanho_ = 0;
-};
-
 // A failure of the save with the reason that the error log records.
 [[noreturn]] void Falha(const QString& descricao) { throw ErroBanco(13, descricao, QStringLiteral("frmSistema")); }
 
@@ -151,7 +128,7 @@ void frmSistema::MontaTela() {
     t->setObjectName(QStringLiteral("TX%1").arg(n));
     if (EhDinheiro(n)) {
       t->setMaxLength(32767);
-      t->setValidator(new LimiteDigitado(t, kCampos[n].tamanho));
+      t->setValidator(new Cadastros::LimiteDigitado(t, kCampos[n].tamanho));
     } else {
       t->setMaxLength(kCampos[n].tamanho);
     }
@@ -189,6 +166,7 @@ void frmSistema::MontaTela() {
   ChkConvenio = chk("ChkConvenio", "Convenio");
   ChkVaga = chk("ChkVaga", "Imprimir Vaga no ticket");
   chkQuinzeMinutos = chk("chkQuinzeMinutos", "15 Minutos");
+  ChkCobranca = chk("ChkCobranca", "Habilitar Cobrança");
   ChkDiaNormal->setEnabled(false);
   CboTolera = new QComboBox(this);
   CboTolera->setObjectName(QStringLiteral("CboTolera"));
@@ -263,6 +241,7 @@ void frmSistema::MontaTela() {
     topo->addLayout(tol);
     topo->addWidget(ChkSom);
     topo->addWidget(ChkVaga);
+    topo->addWidget(ChkCobranca);
     v->addLayout(topo);
     auto* grupos = new QHBoxLayout;
     grupo(grupos, ChkConvenio, 16, 17);
@@ -310,6 +289,7 @@ void frmSistema::Form_Load() {
   ChkSom->setChecked(false);
   ChkVaga->setChecked(false);
   MostraDados();
+  ChkCobranca->setChecked(Config::CobrancaHabilitada());
   SSTab1->setCurrentIndex(0);
 }
 
@@ -396,15 +376,25 @@ void frmSistema::Gravar() {
     // The window may have been opened by another operator: the rights are
     // those of the operator at the moment of the save.
     if (!ModAcesso::ConfereTotal(QStringLiteral("alterar a configuração"))) return;
+    // The box may stand on a page that is not shown.
+    auto mostraPagina = [this](int n) {
+      for (QWidget* p = TX[n]->parentWidget(); p; p = p->parentWidget())
+        if (const int i = SSTab1->indexOf(p); i >= 0) SSTab1->setCurrentIndex(i);
+    };
     for (int n = 0; n < 25; ++n)
       if (TX[n]->text().isEmpty()) {
         MsgBox(MensagemVazio(n), Icone::Informacao, n == 4 ? QStringLiteral("atenção") : QStringLiteral("Atenção"));
-        // The box may stand on a page that is not shown.
-        for (QWidget* p = TX[n]->parentWidget(); p; p = p->parentWidget())
-          if (const int i = SSTab1->indexOf(p); i >= 0) SSTab1->setCurrentIndex(i);
+        mostraPagina(n);
         TX[n]->setFocus();
         return;
       }
+    // An amount too large for its column is ordinary input: told, not logged.
+    for (int n = 6; n < 25; ++n) {
+      if (!Moeda::GrandeDemais(TX[n]->text())) continue;
+      mostraPagina(n);
+      Cadastros::ValorGrandeDemais(TX[n], QString::fromUtf8(kCampos[n].legenda));
+      return;
+    }
     // The row is rewritten in place, by column position, from every control;
     // #28 is not touched. Every value is read before the one update, so a box
     // that holds no amount leaves the row as it was.
@@ -448,6 +438,10 @@ void frmSistema::Gravar() {
                                       QStringLiteral(" Where rowid = ?"),
                                   valores);
     if (n != 1) Falha(QStringLiteral("O registro de configuração (Empresa) não foi alterado."));
+    // The charging switch lives in Cantiluz.ini, written with the row.
+    if (!Config::DefineCobrancaHabilitada(ChkCobranca->isChecked()))
+      throw ErroBanco(75, QStringLiteral("Não foi possível gravar a cobrança em ") + Config::CaminhoIni(),
+                      QStringLiteral("frmSistema"));
     AvisoEmpresa::AnunciaNome(TX[0]->text());
     MsgBox(QStringLiteral("Os dados foram alterados com sucesso !!"), Icone::Informacao, QStringLiteral("Atenção"));
   } catch (...) {

@@ -8,6 +8,8 @@
 // #22 ChkMeiaHora, #23 ChkDiaNormal (shown disabled and written back as
 // loaded), #24 ChkFimSemana, #25 ChkNoite, #26 CboTolera, #27 ChkSom,
 // #29 ChkConvenio, #30 ChkVaga, #34 chkQuinzeMinutos; #28 is never touched.
+// ChkCobranca "Habilitar Cobrança" is no column: it shows the charging switch
+// of Cantiluz.ini (Config::CobrancaHabilitada) and a successful save writes it.
 // TX 9 (half hour) and TX 24 (fifteen minutes) are worked out from the
 // first-hour price TX 10.
 #include <QString>
@@ -40,6 +42,7 @@ class frmSistema : public QWidget {
   QCheckBox* ChkConvenio = nullptr;
   QCheckBox* ChkVaga = nullptr;
   QCheckBox* chkQuinzeMinutos = nullptr;
+  QCheckBox* ChkCobranca = nullptr;  // the charging switch of Cantiluz.ini
   QComboBox* CboTolera = nullptr;
 
   // The logo's file-open dialog (Cdlg): gets the title and the filter and

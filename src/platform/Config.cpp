@@ -98,6 +98,27 @@ bool DefineSenhaBanco(const QString& v) {
   return true;
 }
 
+namespace {
+const char* const kChaveCobranca = "Saida/Cobranca";
+}
+
+bool CobrancaHabilitada() {
+  Le();
+  QSettings s(CaminhoIni(), QSettings::IniFormat);
+  if (!s.contains(kChaveCobranca)) {
+    DefineCobrancaHabilitada(true);
+    return true;
+  }
+  const QString v = s.value(kChaveCobranca).toString().trimmed().toUpper();
+  return !(v == QLatin1String("FALSE") || v == QLatin1String("0") || v == QLatin1String("NAO") ||
+           v == QStringLiteral("NÃO") || v == QLatin1String("N") || v == QLatin1String("NO"));
+}
+
+bool DefineCobrancaHabilitada(bool sim) {
+  Le();
+  return Grava(kChaveCobranca, sim ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
 void Recarrega() {
   g_val = Valores{};
   Datas::DefinirFormatoCurto("dd/MM/yyyy");

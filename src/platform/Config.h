@@ -27,6 +27,12 @@ bool DefinePastaArquivos(const QString& v);
 bool DefineFormatoDataCurta(const QString& v);
 bool DefineSenhaBanco(const QString& v);
 
+// The charging switch "Saida/Cobranca": whether the exit desk charges the
+// vehicles that are not monthly customers. Yes when missing (and then
+// written so); "false", "0", "N", "NO", "NAO" and "NÃO" (any case) read as no.
+bool CobrancaHabilitada();
+bool DefineCobrancaHabilitada(bool sim);
+
 // Reads the settings file again (after the program folder changed).
 void Recarrega();
 }  // namespace Config

@@ -96,10 +96,16 @@ bool FiltroEntrada::eventFilter(QObject* alvo, QEvent* e) {
       auto* c = static_cast<QContextMenuEvent*>(e);
       QMenu* menu = caixa_->createStandardContextMenu();
       if (!menu) return false;
-      // The menu's paste item is the one showing the paste key.
+      // The menu's paste item: the line edit's own "&Paste" (translated as Qt
+      // translates it), with or without the paste key beside it (the key is
+      // left out where shortcuts are not shown in context menus, or when an
+      // application shortcut takes the key). Left to the line edit, the paste
+      // would be cut to the box's length before the rules clean it.
       const QString tecla = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+      const QString colar = QLineEdit::tr("&Paste");
       for (QAction* a : menu->actions()) {
-        if (!a->text().endsWith(tecla)) continue;
+        if (a->isSeparator() || (a->text().section(QLatin1Char('\t'), 0, 0) != colar && !a->text().endsWith(tecla)))
+          continue;
         QObject::disconnect(a, nullptr, caixa_, nullptr);
         if (Recusa()) {
           a->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "Janelas.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QHash>
 #include <QIcon>
@@ -264,6 +265,22 @@ class VigiaMoldura : public QObject {
   }
 };
 }  // namespace
+
+void MostraAgora() {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && !w->isMinimized()) w->repaint();
+#ifdef CANTILUZ_COM_XCB
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  if (!c) return;
+  xcb_flush(c);
+  // A round trip: the server has handled every request sent before it.
+  free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+#endif
+}
 
 void AjustaMoldura(QWidget* janela) {
   if (!janela || !janela->isWindow() || QGuiApplication::platformName() != QLatin1String("xcb")) return;

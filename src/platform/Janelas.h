@@ -61,6 +61,15 @@ void Imovel(QWidget* janela);
 // while it is open.
 void MostraSemModal(QWidget* janela);
 
+// Puts on the screen, now, what the windows hold: the pending layouts are
+// applied (a label whose text grew gets its room), every visible window is
+// painted whole (what changed since the last paint, what a closed box
+// uncovered) and, on X11, the display is sent everything and waited for.
+// The pauses call it: a text or a state set before a pause is on the screen
+// during the pause, whatever the widget did to show it. It runs no event
+// handler (no timer, key or click).
+void MostraAgora();
+
 // The main window's status bar panels (1 to 4). The main window registers a
 // writer and a reader; without a main window (tests) the texts are kept here.
 void DefinePainel(int n, const QString& texto);

@@ -186,8 +186,14 @@ Moeda::Fracoes Moeda::CalculaFracao(Moeda primeiraHora)
     return Fracoes { centavos(primeiraHora.m_raw, 2), centavos(primeiraHora.m_raw, 4) };
 }
 
-std::optional<Moeda> Moeda::Converte(const QString& digitado)
+namespace {
+// Reads an amount as Converte does; *grande tells whether a text of an
+// amount's form failed only because it is larger than kMaxReais.
+std::optional<Moeda> LeMoeda(const QString& digitado, bool* grande)
 {
+    constexpr qint64 kEscala = Moeda::kEscala;
+    constexpr qint64 kMaxReais = Moeda::kMaxReais;
+    *grande = false;
     const QString& s = digitado;
     qsizetype i = 0;
     PulaBrancos(s, i);
@@ -212,16 +218,22 @@ std::optional<Moeda> Moeda::Converte(const QString& digitado)
     while (i < s.size()) {
         const QChar c = s[i];
         if (EhDigito(c)) {
-            reais = reais * 10 + (c.unicode() - '0');
-            if (reais > kMaxReais)
-                return std::nullopt;
+            // Past the limit the digits are still read, to tell an amount
+            // too large from a text that is no amount.
+            if (!*grande) {
+                reais = reais * 10 + (c.unicode() - '0');
+                if (reais > kMaxReais)
+                    *grande = true;
+            }
             ++digitosInteiros;
             ++digitosNoGrupo;
             ++i;
         } else if (c == QLatin1Char('.')) {
             // The first group holds 1 to 3 digits, each later one exactly 3.
-            if (digitosNoGrupo == 0 || digitosNoGrupo > 3 || (agrupado && digitosNoGrupo != 3))
+            if (digitosNoGrupo == 0 || digitosNoGrupo > 3 || (agrupado && digitosNoGrupo != 3)) {
+                *grande = false;
                 return std::nullopt;
+            }
             agrupado = true;
             digitosNoGrupo = 0;
             ++i;
@@ -229,8 +241,10 @@ std::optional<Moeda> Moeda::Converte(const QString& digitado)
             break;
         }
     }
-    if (agrupado && digitosNoGrupo != 3)
+    if (agrupado && digitosNoGrupo != 3) {
+        *grande = false;
         return std::nullopt;
+    }
 
     // Decimal part: the first four digits are kept, the rest only decide
     // the rounding.
@@ -256,7 +270,11 @@ std::optional<Moeda> Moeda::Converte(const QString& digitado)
         return std::nullopt;
 
     PulaBrancos(s, i);
-    if (i != s.size())
+    if (i != s.size()) {
+        *grande = false;
+        return std::nullopt;
+    }
+    if (*grande)
         return std::nullopt;
 
     for (int k = digitosDecimais; k < 4; ++k)
@@ -264,9 +282,24 @@ std::optional<Moeda> Moeda::Converte(const QString& digitado)
     qint64 raw = reais * kEscala + fracao;
     if (primeiroDescartado > 5 || (primeiroDescartado == 5 && (restoNaoZero || (raw & 1) != 0)))
         ++raw;
-    if (raw > limiteRaw)
+    if (raw > limiteRaw) {
+        *grande = true;
         return std::nullopt;
-    return DeRaw(negativo ? -raw : raw);
+    }
+    return Moeda::DeRaw(negativo ? -raw : raw);
+}
+}  // namespace
+
+std::optional<Moeda> Moeda::Converte(const QString& digitado)
+{
+    bool grande = false;
+    return LeMoeda(digitado, &grande);
+}
+
+bool Moeda::GrandeDemais(const QString& digitado)
+{
+    bool grande = false;
+    return !LeMoeda(digitado, &grande) && grande;
 }
 
 QString Moeda::FormatoMoeda() const

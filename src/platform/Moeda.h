@@ -66,6 +66,9 @@ public:
     // leading minus, blanks around. Decimals beyond the fourth are rounded
     // half to even. Anything else gives std::nullopt.
     static std::optional<Moeda> Converte(const QString& digitado);
+    // True when the text has the form of an amount (as Converte reads it) but
+    // is larger than kMaxReais, which is why Converte refuses it.
+    static bool GrandeDemais(const QString& digitado);
 
     // "R$ 1.234,56", "-R$ 1.234,56", "R$ 0,00".
     QString FormatoMoeda() const;

@@ -5,9 +5,12 @@
 #include <QThread>
 #include <optional>
 
+#include "Janelas.h"
+
 namespace {
 std::optional<QDateTime> g_fixo;
 bool g_pausas = true;
+std::function<void(int)> g_ganchoPausa;
 }  // namespace
 
 namespace Relogio {
@@ -29,21 +32,11 @@ void Libera() { g_fixo.reset(); }
 bool Fixo() { return g_fixo.has_value(); }
 }  // namespace Relogio
 
-namespace {
-std::function<void(int)> g_ganchoPausa;
-
-// Paints the windows that asked for a paint (a label whose text changed), and
-// nothing else: timers and input wait for the event loop.
-void PintaPendentes() {
-  if (QCoreApplication::instance()) QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-}
-}  // namespace
-
 void Pausa(int ms) {
-  const bool espera = g_pausas && ms > 0;
-  if (espera) PintaPendentes();
+  if (ms <= 0) return;
+  if (g_pausas || g_ganchoPausa) Janelas::MostraAgora();
   if (g_ganchoPausa) g_ganchoPausa(ms);
-  if (espera) QThread::msleep(static_cast<unsigned long>(ms));
+  if (g_pausas) QThread::msleep(static_cast<unsigned long>(ms));
 }
 void DefinePausas(bool ligadas) { g_pausas = ligadas; }
 void DefineGanchoPausa(std::function<void(int)> gancho) { g_ganchoPausa = std::move(gancho); }

@@ -22,14 +22,14 @@ bool Fixo();
 }  // namespace Relogio
 
 // Blocking pause of the given milliseconds, as the old program's Sleep. Window
-// events are not processed meanwhile, except that windows with a pending paint
-// (a text just shown) are painted first, so what was shown before the pause is
-// on screen during it. Tests turn pauses off.
+// events are not processed meanwhile; what the windows hold is put on the
+// screen first (Janelas::MostraAgora), so a message shown before a pause is
+// seen during it. Tests turn pauses off.
 void Pausa(int ms);
 void DefinePausas(bool ligadas);
-// Tests: called at every pause, with pauses on or off, after the pending
-// paints and before the wait.
-void DefineGanchoPausa(std::function<void(int ms)> gancho);
+// Tests: called at each pause with its milliseconds, once the screen shows
+// what it will show during the pause (also while pauses are off).
+void DefineGanchoPausa(std::function<void(int)> gancho);
 
 // Lets the window system process pending events (the old DoEvents).
 void DoEvents();

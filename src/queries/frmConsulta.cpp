@@ -475,11 +475,11 @@ void frmConsulta::ListarPorPlaca() {
 void frmConsulta::ListarPorData() {
   const auto dia = ModFormata::LeData(txtPesquisa->text());
   if (!dia) {
-    try {
-      throw ErroBanco(13, QStringLiteral("Tipo incompatível"), TituloAplicacao());
-    } catch (...) {
-      Trap(L::ListarPorData(QDate()));
-    }
+    // A date that does not exist is ordinary input: said, and the box is
+    // ready for another; the grid keeps what it showed.
+    MsgBox(QStringLiteral("Digite uma data valida"), Icone::Informacao, QStringLiteral("Atenção"));
+    txtPesquisa->setFocus();
+    GravaErros::SelecionaTexto(txtPesquisa);
     return;
   }
   ConectaADO::ConectaBanco();

@@ -83,7 +83,7 @@ void frmSelRelat::showEvent(QShowEvent* e) {
 }
 
 // In the date mode "/" is appended whenever the text reaches 2 or 5
-// characters, whatever they are.
+// characters, whatever they are; a "/" typed after it is that same "/".
 void frmSelRelat::txtPesq_Change() {
   if (ModGloboVar::OpcaoRelatorio != 2) return;
   if (const auto novo = ModFormata::MascaraData(txtPesq->text())) {

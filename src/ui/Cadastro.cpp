@@ -14,6 +14,7 @@
 #include "ConectaADO.h"
 #include "EntradaTexto.h"
 #include "GravaErros.h"
+#include "ModFormata.h"
 #include "Moeda.h"
 
 // ---------------------------------------------------------------- Cadastro
@@ -348,7 +349,11 @@ QComboBox* CriaStatus(QWidget* pai) {
   status->setEditable(true);
   status->setInsertPolicy(QComboBox::NoInsert);
   status->setCompleter(nullptr);  // what is typed stays as typed
-  status->lineEdit()->setValidator(new Cadastros::ValidaMaiusculas(status));
+  // The shared text rules, letters in upper case, given here: the combo box
+  // hands its keys and focus to its line edit past the line edit's event
+  // filters, so the rules could not put themselves back in front of a
+  // validator set after them.
+  EntradaTexto::Aplica(status->lineEdit(), {.maiusculas = true});
   DefineCor(status, kVerdeClaro);
   DefineCor(status->lineEdit(), kVerdeClaro);
   status->addItems({kAtivo, kInativo});
@@ -362,6 +367,32 @@ bool StatusValido(QComboBox* status) {
   MsgBox(QStringLiteral("Campo Status deve ser ATIVO ou INATIVO"), Icone::Informacao, QStringLiteral("Atenção"));
   status->setFocus();
   return false;
+}
+
+std::optional<QDate> DataDoCampo(QLineEdit* campo, const QString& rotulo) {
+  if (auto d = ModFormata::LeData(campo->text())) return d;
+  MsgBox(QStringLiteral("Digite uma data valida no campo ") + rotulo + QLatin1Char('.'), Icone::Informacao,
+         QStringLiteral("Atenção"));
+  campo->setFocus();
+  return std::nullopt;
+}
+
+bool ValorGrandeDemais(QLineEdit* campo, const QString& rotulo) {
+  if (!Moeda::GrandeDemais(campo->text())) return false;
+  MsgBox(QStringLiteral("Valor grande demais no campo ") + rotulo + QLatin1Char('.'), Icone::Informacao,
+         QStringLiteral("Atenção"));
+  campo->setFocus();
+  return true;
+}
+
+LimiteDigitado::LimiteDigitado(QLineEdit* caixa, int limite) : QValidator(caixa), limite_(limite) {
+  QObject::connect(caixa, &QLineEdit::textChanged, this, [this](const QString& t) { tamanho_ = t.size(); });
+}
+
+QValidator::State LimiteDigitado::validate(QString& texto, int&) const {
+  if (texto.size() <= limite_ || texto.size() < tamanho_) return Acceptable;
+  const auto v = Moeda::Converte(texto);
+  return v && v->FormatoMoeda() == texto ? Acceptable : Invalid;
 }
 }  // namespace Cadastros
 

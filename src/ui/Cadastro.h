@@ -16,6 +16,7 @@
 // and put back where the register stood, so rows written by other windows
 // show and a reconnect made by another window costs the register nothing.
 #include <QColor>
+#include <QDate>
 #include <QPointer>
 #include <QString>
 #include <QValidator>
@@ -170,6 +171,31 @@ QComboBox* CriaStatus(QWidget* pai);
 // The status must be "ATIVO" or "INATIVO": any other shows the message, puts
 // the focus in the box and gives false.
 bool StatusValido(QComboBox* status);
+// The date a date box holds. A text that is no date is ordinary input, told
+// and not logged: "Digite uma data valida no campo <rotulo>." (title
+// "Atenção"), the focus in the box, nothing.
+std::optional<QDate> DataDoCampo(QLineEdit* campo, const QString& rotulo);
+// A money box holding an amount larger than the money columns take: "Valor
+// grande demais no campo <rotulo>." (title "Atenção"), the focus in the box,
+// true. Any other text that is no amount is left to the caller.
+bool ValorGrandeDemais(QLineEdit* campo, const QString& rotulo);
+
+// The most characters the operator can type or paste into a money box. The
+// amounts a window writes there itself (currency format) may be longer and
+// stay whole: a box length would cut them ("R$ 1.234,56" to "R$ 1.234,5")
+// and a save would store the cut amount. An amount in the currency format
+// (which no key can type: "R" and "$" are dropped) and a change that
+// shortens the text are always taken. Set it before EntradaTexto::Aplica, so
+// the text rules act first.
+class LimiteDigitado : public QValidator {
+ public:
+  LimiteDigitado(QLineEdit* caixa, int limite);
+  State validate(QString& texto, int& pos) const override;
+
+ private:
+  qsizetype limite_;
+  qsizetype tamanho_ = 0;
+};
 }  // namespace Cadastros
 
 // The window of a register: the control array BT (indexes 0 to 10, the

@@ -81,7 +81,12 @@ class FiltroTeclas : public QObject {
 }  // namespace
 
 std::optional<QString> MascaraData(const QString& texto, int* limite) {
-  return Mascara(texto, {2, 5}, QLatin1Char('/'), 10, limite);
+  // A slash typed or pasted right after the one the mask put there is that
+  // slash: the date keeps one ("15/03/2026" typed whole stays whole).
+  const QChar barra = QLatin1Char('/');
+  const auto n = texto.size();
+  if ((n == 4 || n == 7) && texto.at(n - 1) == barra && texto.at(n - 2) == barra) return texto.left(n - 1);
+  return Mascara(texto, {2, 5}, barra, 10, limite);
 }
 std::optional<QString> MascaraFone(const QString& texto, int* limite) {
   return Mascara(texto, {4}, QLatin1Char('-'), 9, limite);

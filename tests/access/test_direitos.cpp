@@ -8,7 +8,9 @@
 
 #include "AcessoTeste.h"
 #include "DadosPatio.h"
+#include "Dados.h"
 #include "frmAltSenha.h"
+#include "frmBaixaMens.h"
 #include "frmCancelaTicket.h"
 #include "frmSupervisor.h"
 #include "frmUsuario.h"
@@ -123,5 +125,66 @@ TEST_F(Direitos, TicketCancellationFollowsTheOperatorAtTheMomentOfCancelling) {
   cancela(w, "16");
   Recusado("cancelar tickets");
   EXPECT_EQ(aberta("BBB2222"), 1);
+}
+
+TEST_F(Direitos, MonthlyPaymentAndCancellationFollowTheOperatorAtTheClick) {
+  Dados::InsereCaixa(Moeda::DeReais(100), Moeda::DeReais(50));
+  Conexao.Execute("Insert Into MovCaixa (Operador, Abertura, Movto, Status) Values ('ADMIN', ?, ?, 0)",
+                  {QDateTime(QDate(2026, 12, 14), QTime(8, 0)), Moeda::DeReais(40)});
+  Conexao.Execute("Insert Into Mensalidades (Nome, Fone, Placa, DataVencto, Pago, ValorMens, Status) "
+                  "Values ('ANA', '3333-4444', 'AAA1111', ?, 'SIM', ?, 'ATIVO')",
+                  {QDate(2026, 12, 20), Moeda::DeReais(150)});
+  auto estado = [] {
+    return S(Conexao.Valor("Select DataVencto From Mensalidades").toString() + "|" +
+             Conexao.Valor("Select Movimento From Caixa").toString() + "|" +
+             Conexao.Valor("Select group_concat(Movto) From MovCaixa").toString() + "|" +
+             Conexao.Valor("Select Count(*) From HistMensalistas").toString());
+  };
+  auto escolhe = [](frmBaixaMens* w) {
+    w->txtCliente->clear();
+    Digita(w->txtCliente, "ana");
+    ASSERT_EQ(S(w->txtNome->text()), "ANA");
+  };
+
+  // Opened by the "TOTAL" operator, then the operator changes.
+  QPointer<frmBaixaMens> w = JanelaUnica<frmBaixaMens>::Obtem();
+  Ativa(w);
+  PassaPara("JOAO", "PARCIAL");
+  escolhe(w);
+  const std::string antes = estado();
+  QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
+  Recusado("baixar mensalidades");
+  QTest::mouseClick(w->cmdCancelaLancto, Qt::LeftButton);
+  Recusado("cancelar mensalidades");
+  EXPECT_EQ(estado(), antes);
+
+  // A supervisor of level "TOTAL" logs in for JOAO: JOAO books the payment.
+  ModGloboVar::AbrirBaixaMens = true;
+  frmSupervisor* s = JanelaUnica<frmSupervisor>::Obtem();
+  Janelas::MostraSemModal(s);
+  Ativa(s);
+  Digita(s->TX[0], "admin");
+  Digita(s->TX[1], "senha1");
+  QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+  Descarta();
+  ASSERT_EQ(JanelaUnica<frmBaixaMens>::Atual(), w.data());
+  Ativa(w);
+  caixas->Responde(Resposta::Sim);
+  QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(S(caixas->Mostradas()[0].texto), "Deseja baixar mensalidade de ANA?");
+  caixas->Limpa();
+  EXPECT_EQ(Conta("Select Count(*) From HistMensalistas Where Valor > 0"), 1);
+  EXPECT_EQ(S(Conexao.Valor("Select DataVencto From Mensalidades")), "2027-01-20 00:00:00");
+
+  // The authorisation was JOAO's, not the next operator's.
+  PassaPara("MARIA", "PARCIAL");
+  const std::string depois = estado();
+  QTest::mouseClick(w->cmdCancelaLancto, Qt::LeftButton);
+  Recusado("cancelar mensalidades");
+  escolhe(w);
+  QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
+  Recusado("baixar mensalidades");
+  EXPECT_EQ(estado(), depois);
 }
 }  // namespace

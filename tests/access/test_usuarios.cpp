@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "AcessoTeste.h"
+#include "Tela.h"
 #include "frmAltSenha.h"
 #include "frmUsuario.h"
 
@@ -244,6 +245,22 @@ TEST_F(Usuarios, PasswordChangeOfAnUnknownNameGreysTheButtonsAndStartsAgain) {
     EXPECT_EQ(S(msgs.lista), S(c.mensagens));
   }
   EXPECT_TRUE(cinzaDuranteAviso);
+  // During the pauses the screen shows the buttons off, then the message.
+  msgs.lista.clear();
+  QStringList vistos;
+  DefineGanchoPausa([&](int ms) {
+    vistos << QStringLiteral("%1 %2 %3 %4")
+                  .arg(ms)
+                  .arg(w->LblMens->text())
+                  .arg(w->BT->isEnabled() ? QStringLiteral("ligados") : QStringLiteral("desligados"))
+                  .arg(NaTela(w->LblMens) && NaTela(w->BT) && NaTela(w->BT1) ? QStringLiteral("na tela")
+                                                                           : QStringLiteral("FORA DA TELA"));
+  });
+  Preenche(w->TX, "ADMINX", "NOVA");
+  QTest::mouseClick(w->BT, Qt::LeftButton);
+  DefineGanchoPausa(nullptr);
+  EXPECT_EQ(S(vistos), S(QStringList({"500 DIGITE O USUARIO desligados na tela",
+                                      "1200 USUARIO INEXISTENTE desligados na tela"})));
   EXPECT_TRUE(w->BT->isEnabled());
   EXPECT_EQ(S(w->TX[0]->text()), "");
   EXPECT_EQ(S(w->TX[1]->text()), "");

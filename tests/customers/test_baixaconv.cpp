@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTest>
 
+#include "Banco.h"
 #include "ConectaADO.h"
 #include "Config.h"
 #include "Dados.h"
@@ -275,5 +278,70 @@ TEST_F(BaixaConv, HintsAndEscape) {
   QTest::keyClick(w->cmdBaixar, Qt::Key_Escape);
   QApplication::processEvents();
   EXPECT_EQ(JanelaUnica<frmBaixaConv>::Atual(), nullptr);
+}
+// The grid lets the message loop run once per stay: what the operator does
+// meanwhile waits for the grid, and the list's handler never runs inside
+// itself.
+class BaixaConvDuranteAGrade : public BaixaConv {
+ protected:
+  void SetUp() override {
+    BaixaConv::SetUp();
+    for (const char* nome : {"PADARIA DO ZE", "FARMACIA", "MERCADO"}) {
+      const qint64 c = Empresa(QString::fromLatin1(nome), QDate(2026, 12, 20));
+      for (int t = 1; t <= 3; ++t) Estadia(c, c * 100 + t, QStringLiteral("ABC%1").arg(c * 100 + t), "GOL");
+    }
+    ConexaoBD::DefineRastreio([this](const QString& sql) {
+      if (sql.contains(QStringLiteral("From MovConvenios Where CodConvenio"))) ++leiturasDaGrade;
+    });
+  }
+  void TearDown() override {
+    ConexaoBD::DefineRastreio(nullptr);
+    BaixaConv::TearDown();
+  }
+  int leiturasDaGrade = 0;
+};
+
+TEST_F(BaixaConvDuranteAGrade, AMouseClickShowsTheCompanyOnceWithoutAnError) {
+  frmBaixaConv* w = Abre();
+  ASSERT_EQ(w->txtEmpresa->text(), "PADARIA DO ZE");
+  leiturasDaGrade = 0;
+  // The press makes the row current and fills the grid; the release waits
+  // among the events the fill lets through.
+  QWidget* vista = w->lstConv->viewport();
+  const QPoint p = w->lstConv->visualItemRect(w->lstConv->item(1)).center();
+  QCoreApplication::postEvent(vista, new QMouseEvent(QEvent::MouseButtonRelease, p, vista->mapToGlobal(p),
+                                                     Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+  QTest::mousePress(vista, Qt::LeftButton, Qt::NoModifier, p);
+  QApplication::processEvents();
+  EXPECT_TRUE(caixas->Mostradas().empty()) << caixas->Textos().join(" / ").toStdString();
+  EXPECT_FALSE(QFile::exists(Config::CaminhoLogErros()));
+  EXPECT_EQ(w->txtEmpresa->text(), "FARMACIA");
+  ASSERT_EQ(w->GridConv->rowCount(), 4);
+  EXPECT_EQ(Celula(w, 0, 0), "201");
+  EXPECT_EQ(Celula(w, 2, 0), "203");
+  EXPECT_EQ(w->txtTotal->text(), "R$ 30,00");
+  EXPECT_EQ(leiturasDaGrade, 1);
+}
+
+TEST_F(BaixaConvDuranteAGrade, AChoiceMadeWhileTheGridFillsIsShownAfterItAndTheButtonsWait) {
+  frmBaixaConv* w = Abre();
+  leiturasDaGrade = 0;
+  const QString antes = Estado();
+  // While the second company's grid fills, the down arrow chooses the third
+  // and "&Baixar Débitos" and "&Imprime Movimento" are clicked.
+  QCoreApplication::postEvent(w->lstConv, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+  QMetaObject::invokeMethod(w->cmdBaixar, "click", Qt::QueuedConnection);
+  QMetaObject::invokeMethod(w->cmdImpMov, "click", Qt::QueuedConnection);
+  w->lstConv->setCurrentRow(1);
+  QApplication::processEvents();
+  EXPECT_TRUE(caixas->Mostradas().empty()) << caixas->Textos().join(" / ").toStdString();
+  EXPECT_FALSE(QFile::exists(Config::CaminhoLogErros()));
+  EXPECT_EQ(w->lstConv->currentRow(), 2);
+  EXPECT_EQ(w->txtEmpresa->text(), "MERCADO");
+  ASSERT_EQ(w->GridConv->rowCount(), 4);
+  EXPECT_EQ(Celula(w, 0, 0), "301");
+  EXPECT_EQ(w->txtTotal->text(), "R$ 30,00");
+  EXPECT_EQ(leiturasDaGrade, 2) << "the second company's grid, then the third's";
+  EXPECT_EQ(Estado(), antes);
 }
 }  // namespace

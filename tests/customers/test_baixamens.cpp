@@ -14,6 +14,7 @@
 #include "ModGloboVar.h"
 #include "ModImp.h"
 #include "Relogio.h"
+#include "Tela.h"
 #include "frmBaixaMens.h"
 
 namespace {
@@ -201,6 +202,36 @@ TEST_F(BaixaMens, PaymentBooksEverythingAndDeletesBothPlatesOrders) {
   EXPECT_FALSE(w->cmdConfirma->isEnabled());
   QTest::keyClicks(w->txtCliente, "o");
   EXPECT_TRUE(w->cmdConfirma->isEnabled());
+}
+
+// At each pause of the payment and of its cancellation the screen shows the
+// status text of that moment (and, from "CONCLUIDO.." on, the due date
+// moved), not an earlier one.
+TEST_F(BaixaMens, EachStatusTextIsOnTheScreenDuringItsPause) {
+  Cliente("ANA", "AAA1111", "", QDate(2026, 12, 10));
+  frmBaixaMens* w = Abre();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
+  Escolhe(w, "ANA");
+  QApplication::processEvents();
+  QStringList vistos;
+  DefineGanchoPausa([&](int ms) {
+    const bool rotulo = NaTela(w->LblMens), vencto = NaTela(w->txtDataVencto);
+    vistos << QStringLiteral("%1 %2 %3%4")
+                  .arg(w->LblMens->text())
+                  .arg(ms)
+                  .arg(rotulo ? QStringLiteral("na tela") : QStringLiteral("FORA DA TELA"))
+                  .arg(vencto ? QString() : QStringLiteral(", data fora da tela"));
+  });
+  QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
+  EXPECT_EQ(vistos, QStringList({"PROCESSANDO DADOS... 500 na tela", "FINALIZANDO.... 500 na tela",
+                                 "CONCLUIDO.. 500 na tela"}));
+  EXPECT_EQ(w->txtDataVencto->text(), "10/01/2027");
+  vistos.clear();
+  QTest::mouseClick(w->cmdCancelaLancto, Qt::LeftButton);
+  EXPECT_EQ(vistos, QStringList({"PROCESSANDO DADOS... 500 na tela", "FINALIZANDO.... 500 na tela",
+                                 "CONCLUIDO.. 500 na tela"}));
+  EXPECT_EQ(w->txtDataVencto->text(), "10/12/2026");
+  EXPECT_EQ(Conta("Select Count(*) From HistMensalistas"), 2);
 }
 
 TEST_F(BaixaMens, PaymentWithNoOpenPeriodOpensOneAndCancellationTakesOut) {

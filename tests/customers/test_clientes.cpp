@@ -244,9 +244,11 @@ TEST_F(Clientes, EditChangesOnlyTheCustomerOnScreen) {
   // After the save (and its reconnect) the next edit is still BIA's.
   Clica(w, 1);
   Entra(w->TX[11]);
-  EXPECT_EQ(w->TX[11]->text(), "14/01/2027") << "the due date proposed in edit mode too";
+  EXPECT_EQ(w->TX[11]->text(), "20/12/2026") << "the stored due date stays in edit mode";
+  EXPECT_EQ(w->TX[11]->selectedText(), "20/12/2026");
+  QTest::keyClicks(w->TX[11], "05012027");
   Clica(w, 3);
-  EXPECT_EQ(Conexao.Valor("Select DataVencto From Mensalidades Where Nome = 'BIA'").toString(), "2027-01-14 00:00:00");
+  EXPECT_EQ(Conexao.Valor("Select DataVencto From Mensalidades Where Nome = 'BIA'").toString(), "2027-01-05 00:00:00");
   EXPECT_EQ(Conexao.Valor("Select DataVencto From Mensalidades Where Nome = 'ANA'").toString(), "2026-12-20 00:00:00");
   // And a delete after the save deletes BIA.
   caixas->Limpa();
@@ -254,6 +256,31 @@ TEST_F(Clientes, EditChangesOnlyTheCustomerOnScreen) {
   EXPECT_EQ(caixas->Mostradas().front().texto, "Deseja excluir BIA ? ");
   EXPECT_EQ(Nomes(), QStringList({"ANA", "CAIO"}));
   EXPECT_EQ(w->TX[1]->text(), "ANA") << "the first customer after a delete";
+}
+
+// Fixing a phone number walks through "Data Vencto" on the way to
+// "&Gravar": an overdue customer stays overdue.
+TEST_F(Clientes, EditKeepsTheStoredDueDateUnlessRetyped) {
+  Insere("ANA", "AAA1111", {}, QDate(2026, 11, 1), QStringLiteral("NÃO"));
+  frmClientes* w = Abre();
+  Clica(w, 1);
+  Entra(w->TX[7]);
+  QTest::keyClick(w->TX[7], Qt::Key_Backspace);
+  QTest::keyClicks(w->TX[7], "55556666");
+  for (int i = 0; i < 30 && QApplication::focusWidget() != w->BT[3]; ++i) Enter();
+  ASSERT_EQ(QApplication::focusWidget(), w->BT[3]);
+  EXPECT_EQ(w->TX[11]->text(), "01/11/2026");
+  Enter(w->BT[3]);
+  EXPECT_EQ(Ultima().texto, "Os dados foram gravados com sucesso ! ");
+  EXPECT_EQ(Valor("Fone", "ANA"), "5555-6666");
+  EXPECT_EQ(Valor("DataVencto", "ANA"), "2026-11-01 00:00:00");
+  EXPECT_EQ(w->TX[11]->text(), "01/11/2026");
+  // An emptied box gets the proposal of a new customer.
+  Clica(w, 1);
+  w->TX[11]->clear();
+  Entra(w->TX[11]);
+  EXPECT_EQ(w->TX[11]->text(), "14/01/2027");
+  EXPECT_EQ(w->TX[11]->selectedText(), "14/01/2027");
 }
 
 TEST_F(Clientes, DeleteAsksAndTheLastCustomerStays) {
@@ -337,14 +364,22 @@ TEST_F(Clientes, EscDropsUnsavedInput) {
   EXPECT_EQ(Nomes(), QStringList({"ANA"}));
 }
 
-TEST_F(Clientes, BadInputGoesThroughTheSaveTrapAndAWrongStatusIsRefused) {
+// A date that does not exist and an amount too large are told, naming the
+// box, and nothing is logged; a fee that is no amount at all goes through
+// the save's trap.
+TEST_F(Clientes, BadInputIsToldOrGoesThroughTheSaveTrapAndAWrongStatusIsRefused) {
   Insere("ANA", "AAA1111");
   frmClientes* w = Abre();
   struct Caso {
     int campo;
     const char* texto;
+    const char* mensagem;  // nullptr: the save's trap
   };
-  const Caso casos[] = {{2, "31/02/2026"}, {11, "99/99/9999"}, {13, "1,2,3"}};
+  const Caso casos[] = {{2, "31/02/2026", "Digite uma data valida no campo Data Cadastro."},
+                        {11, "99/99/9999", "Digite uma data valida no campo Data Vencto."},
+                        {11, "29/02/2027", "Digite uma data valida no campo Data Vencto."},
+                        {13, "99999999999999999999", "Valor grande demais no campo Valor Mensalidade."},
+                        {13, "1,2,3", nullptr}};
   for (const Caso& c : casos) {
     Clica(w, 0);
     Preenche(w, "NOVO", "NNN1234");
@@ -353,16 +388,34 @@ TEST_F(Clientes, BadInputGoesThroughTheSaveTrapAndAWrongStatusIsRefused) {
     QFile::remove(Pasta() + "/Erros.log");
     Clica(w, 3);
     ASSERT_EQ(caixas->Mostradas().size(), 1u) << c.texto;
-    EXPECT_EQ(Ultima().texto, "Verifique evento click BT3 em Mensalidades");
-    EXPECT_EQ(Ultima().titulo, "Atenção!");
     QFile log(Pasta() + "/Erros.log");
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << c.texto;
-    EXPECT_TRUE(log.readAll().contains("Evento click BT3 em Mensalidades"));
+    if (c.mensagem) {
+      EXPECT_EQ(Ultima().texto.toStdString(), c.mensagem);
+      EXPECT_EQ(Ultima().titulo, "Atenção");
+      EXPECT_EQ(Ultima().icone, Icone::Informacao);
+      EXPECT_FALSE(log.exists()) << c.texto;
+      EXPECT_TRUE(w->TX[c.campo]->hasFocus()) << c.texto;
+    } else {
+      EXPECT_EQ(Ultima().texto, "Verifique evento click BT3 em Mensalidades");
+      EXPECT_EQ(Ultima().titulo, "Atenção!");
+      ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << c.texto;
+      EXPECT_TRUE(log.readAll().contains("Evento click BT3 em Mensalidades"));
+    }
     EXPECT_EQ(Nomes(), QStringList({"ANA"})) << c.texto;
     EXPECT_TRUE(w->BT[3]->isEnabled()) << "the mode is kept";
     EXPECT_TRUE(w->NovoRegistro);
     Clica(w, 5);
   }
+  // In edit mode too: nothing of the customer changes.
+  Clica(w, 1);
+  w->TX[11]->setText("31/04/2027");
+  caixas->Limpa();
+  Clica(w, 3);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(Ultima().texto, "Digite uma data valida no campo Data Vencto.");
+  EXPECT_EQ(Valor("DataVencto", "ANA"), "2026-12-20 00:00:00");
+  EXPECT_TRUE(w->BT[3]->isEnabled());
+  Clica(w, 5);
   Clica(w, 0);
   Preenche(w, "NOVO", "NNN1234");
   w->cboStatus->setFocus();

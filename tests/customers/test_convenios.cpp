@@ -125,7 +125,7 @@ TEST_F(Convenios, AddWithMasksTodayAndTheProposedPaymentDate) {
   for (int i = 0; i <= 10; ++i) EXPECT_EQ(w->BT[i]->isEnabled(), i != 3) << i;
 }
 
-TEST_F(Convenios, PaymentDateProposalByMonthEndsInEveryMode) {
+TEST_F(Convenios, PaymentDateProposalByMonthEndsForAnEmptyBoxAndAStoredDateStays) {
   Insere("PADARIA");
   frmConvenios* w = Abre();
   struct Caso {
@@ -134,18 +134,54 @@ TEST_F(Convenios, PaymentDateProposalByMonthEndsInEveryMode) {
   };
   const Caso casos[] = {{"31/01/2027", "28/02/2027"}, {"31/01/2028", "29/02/2028"}, {"31/03/2026", "30/04/2026"},
                         {"31/12/2026", "31/01/2027"}, {"15/06/2026", "15/07/2026"}, {"30/04/2026", "30/05/2026"},
-                        {"SEM DATA", "01/01/2020"}};  // no date: the box keeps its text
+                        {"SEM DATA", ""}};  // no date: the box keeps its text
   for (const Caso& c : casos) {
     w->TX[2]->setText(c.cadastro);
-    w->TX[7]->setText("01/01/2020");
+    w->TX[7]->clear();
     Entra(w->TX[10]);
     Entra(w->TX[7]);
-    EXPECT_EQ(w->TX[7]->text(), c.proposta) << c.cadastro << " (browsing)";
+    EXPECT_EQ(w->TX[7]->text(), c.proposta) << c.cadastro << " (browsing, empty box)";
   }
-  // A stored company entered in browse mode shows its registration date plus one month.
+  // A stored company keeps its payment date, in browse and in edit mode,
+  // selected whole so that typing replaces it.
   Clica(w, 9);
+  Entra(w->TX[10]);
   Entra(w->TX[7]);
-  EXPECT_EQ(w->TX[7]->text(), "28/02/2026");
+  EXPECT_EQ(w->TX[7]->text(), "31/12/2026");
+  Entra(w->TX[10]);
+  Clica(w, 1);
+  Entra(w->TX[7]);
+  EXPECT_EQ(w->TX[7]->text(), "31/12/2026");
+  EXPECT_EQ(w->TX[7]->selectedText(), "31/12/2026");
+  // A new company gets the proposal whatever the box holds.
+  Clica(w, 5);
+  Clica(w, 0);
+  w->TX[2]->setText("31/01/2027");
+  w->TX[7]->setText("01/01/2020");
+  Entra(w->TX[7]);
+  EXPECT_EQ(w->TX[7]->text(), "28/02/2027");
+}
+
+// Fixing a phone number walks through "Data Pagto" on the way to "&Gravar":
+// the payment date stays.
+TEST_F(Convenios, EditKeepsTheStoredPaymentDate) {
+  Insere("PADARIA");
+  frmConvenios* w = Abre();
+  Clica(w, 1);
+  Entra(w->TX[5]);
+  QTest::keyClick(w->TX[5], Qt::Key_Backspace);
+  QTest::keyClicks(w->TX[5], "55556666");
+  for (int i = 0; i < 30 && QApplication::focusWidget() != w->BT[3]; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+  }
+  ASSERT_EQ(QApplication::focusWidget(), w->BT[3]);
+  EXPECT_EQ(w->TX[7]->text(), "31/12/2026");
+  QTest::keyClick(w->BT[3], Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(Ultima().texto, "Os dados foram gravados com sucesso ! ");
+  EXPECT_EQ(Coluna("Fone", "PADARIA"), "5555-6666");
+  EXPECT_EQ(Coluna("DataVencto", "PADARIA"), "2026-12-31 00:00:00");
 }
 
 TEST_F(Convenios, AllowanceCheck) {
@@ -326,30 +362,47 @@ TEST_F(Convenios, BoxColoursInEachMode) {
   }
 }
 
-TEST_F(Convenios, BadInputGoesThroughTheSaveTrapAndAWrongStatusIsRefused) {
+// A date that does not exist and an amount too large are told, naming the
+// box, and nothing is logged; a price that is no amount at all goes through
+// the save's trap.
+TEST_F(Convenios, BadInputIsToldOrGoesThroughTheSaveTrapAndAWrongStatusIsRefused) {
   Insere("A");
   frmConvenios* w = Abre();
   struct Caso {
     int campo;
     const char* texto;
+    const char* mensagem;  // nullptr: the save's trap
   };
-  const Caso casos[] = {{2, "31/02/2026"}, {7, "99/99/99"}, {9, "1,2,3"}};
+  const Caso casos[] = {{2, "31/02/2026", "Digite uma data valida no campo Data Cadastro."},
+                        {7, "99/99/99", "Digite uma data valida no campo Data Pagto."},
+                        {7, "31/02/2026", "Digite uma data valida no campo Data Pagto."},
+                        {9, "999999999999999", "Valor grande demais no campo Valor Periodo."},
+                        {9, "1,2,3", nullptr}};
   for (const Caso& c : casos) {
     Clica(w, 0);
     Preenche(w, "NOVA");
     w->TX[c.campo]->setText(c.texto);
     caixas->Limpa();
+    QFile::remove(Pasta() + "/Erros.log");
     Clica(w, 3);
     ASSERT_EQ(caixas->Mostradas().size(), 1u) << c.texto;
-    EXPECT_EQ(Ultima().texto, "Verifique evento click BT3 em convenios");
-    EXPECT_EQ(Ultima().titulo, "Atenção!");
+    QFile log(Pasta() + "/Erros.log");
+    if (c.mensagem) {
+      EXPECT_EQ(Ultima().texto.toStdString(), c.mensagem);
+      EXPECT_EQ(Ultima().titulo, "Atenção");
+      EXPECT_EQ(Ultima().icone, Icone::Informacao);
+      EXPECT_FALSE(log.exists()) << c.texto;
+      EXPECT_TRUE(w->TX[c.campo]->hasFocus()) << c.texto;
+    } else {
+      EXPECT_EQ(Ultima().texto, "Verifique evento click BT3 em convenios");
+      EXPECT_EQ(Ultima().titulo, "Atenção!");
+      ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << c.texto;
+      EXPECT_TRUE(log.readAll().contains("Evento click BT3 em convenios"));
+    }
     EXPECT_EQ(Nomes(), QStringList({"A"}));
     EXPECT_TRUE(w->BT[3]->isEnabled());
     Clica(w, 5);
   }
-  QFile log(Pasta() + "/Erros.log");
-  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(log.readAll().contains("Evento click BT3 em convenios"));
   Clica(w, 0);
   Preenche(w, "NOVA");
   w->cboStatus->setFocus();

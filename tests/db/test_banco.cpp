@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <QCoreApplication>
 #include <QSysInfo>
+#include <cstdlib>
 #include <limits>
 
 #include "ConectaADO.h"
@@ -634,6 +635,23 @@ TEST_F(Banco, ALockFileThatCannotBeMadeHasItsOwnMessage) {
 }  // namespace
 
 namespace {
+// A program that ends (returns from main, or calls exit) with the connection
+// and its cursors still open closes them while the static objects go: the
+// connection's tables must still be there when it does.
+TEST_F(Banco, AProgramEndingWithTheConnectionOpenEndsCleanly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        ASSERT_TRUE(Conexao.Aberta());
+        Recordset r;
+        r.Open("Select * From Movto", Conexao);
+        rsMovto.MoveLast();
+        pasta_->remove();  // nothing left behind by the ending process
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(Banco, FileMadeByAnEarlierBuildGetsTheMissingIndexesWhenOpened) {
   Conexao.Execute("DROP INDEX ixMovtoControleSaida");
   Conexao.Execute("DROP INDEX ixMovtoCancelados");

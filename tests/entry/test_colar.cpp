@@ -3,7 +3,10 @@
 // character and nothing outside Latin-1.
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -17,15 +20,21 @@
 #include "ModGloboVar.h"
 #include "frmAdServ.h"
 #include "frmAltSenha.h"
+#include "frmBaixaMens.h"
 #include "frmCancelaTicket.h"
+#include "frmClientes.h"
+#include "frmConsulta.h"
+#include "frmConvenios.h"
 #include "frmCopiaArquivo.h"
 #include "frmCores.h"
 #include "frmEntrada.h"
 #include "frmFormataData.h"
 #include "frmModelos.h"
 #include "frmPatio.h"
+#include "frmSaida.h"
 #include "frmSenha.h"
 #include "frmServicos.h"
+#include "frmSistema.h"
 #include "frmSupervisor.h"
 #include "frmUsuario.h"
 
@@ -89,6 +98,18 @@ TEST_F(Colar, NoBoxTakesControlCharactersOrCharactersOutsideLatin1) {
       {"frmCopiaArquivo", [this] { return Abre<frmCopiaArquivo>(); }},
       {"frmSenha", [this] { return Abre<frmSenha>(); }},
       {"frmSupervisor", [this] { return Abre<frmSupervisor>(); }},
+      {"frmClientes", [this] { return Abre<frmClientes>(); }},
+      {"frmConvenios", [this] { return Abre<frmConvenios>(); }},
+      {"frmBaixaMens", [this] { return Abre<frmBaixaMens>(); }},
+      {"frmSistema", [this] { return Abre<frmSistema>(); }},
+      {"frmConsulta",
+       [this] {
+         frmConsulta* c = Abre<frmConsulta>();
+         c->cboSelecao->setCurrentIndex(6);  // the search by plate shows the search box
+         emit c->cboSelecao->activated(6);
+         return c;
+       }},
+      {"frmSaida", [this] { return Abre<frmSaida>(); }},
   };
   for (const auto& [nome, abre] : janelas) {
     QWidget* w = abre();
@@ -176,5 +197,76 @@ TEST_F(Colar, PastedTextIsStoredClean) {
   QTest::mouseClick(e->cmdConfirma, Qt::LeftButton);
   EXPECT_EQ(Valor("Select Count(*) From Movto Where Placa = 'ABC123'"), 1);
   EXPECT_EQ(Valor("Select Count(*) From Movto Where Placa <> 'ABC123'"), 0);
+}
+// Pasted names, addresses, plates and notes of the customer and company
+// registers reach their tables clean.
+TEST_F(Colar, ARegisterStoresPastedTextClean) {
+  const QString hostil = QStringLiteral("ab") + QChar(0) + QStringLiteral("\r\t") + QChar(0x7f) + QChar(1) +
+                         QStringLiteral("cd");
+  frmClientes* c = Abre<frmClientes>();
+  QTest::mouseClick(c->BT[0], Qt::LeftButton);
+  for (int i : {1, 3, 8, 15}) Cola(c->TX[i], hostil);
+  for (int i : {1, 3, 8, 15}) EXPECT_EQ(S(c->TX[i]->text()), "ABCD") << i;
+  Cola(c->TX[2], "01/12/2026");
+  c->TX[4]->setText("CENTRO");
+  c->TX[7]->setText("12345678");
+  c->TX[11]->setText("01/01/2027");
+  c->TX[13]->setText("150");
+  QTest::mouseClick(c->BT[3], Qt::LeftButton);
+  EXPECT_EQ(S(caixas->Textos().join(" | ")), "Os dados foram gravados com sucesso ! ");
+  EXPECT_EQ(Valor("Select Count(*) From Mensalidades Where Nome = 'ABCD' And Endereco = 'ABCD' And Placa = 'ABCD' "
+                  "And Observacao = 'ABCD'"),
+            1);
+  FechaJanelas();
+
+  caixas->Limpa();
+  frmConvenios* v = Abre<frmConvenios>();
+  QTest::mouseClick(v->BT[0], Qt::LeftButton);
+  for (int i : {1, 3, 4, 10}) Cola(v->TX[i], hostil);
+  for (int i : {1, 3, 4, 10}) EXPECT_EQ(S(v->TX[i]->text()), "ABCD") << i;
+  v->TX[2]->setText("01/12/2026");
+  v->TX[5]->setText("1234-5678");
+  v->TX[7]->setText("01/01/2027");
+  v->TX[8]->setText("02:00");
+  v->TX[9]->setText("10");
+  QTest::mouseClick(v->BT[3], Qt::LeftButton);
+  EXPECT_EQ(S(caixas->Textos().join(" | ")), "Os dados foram gravados com sucesso ! ");
+  EXPECT_EQ(Valor("Select Count(*) From Convenios Where Empresa = 'ABCD' And Endereco = 'ABCD' And Bairro = 'ABCD' "
+                  "And Observacao = 'ABCD'"),
+            1);
+}
+
+// The box's own context menu pastes through the same rules, also where the
+// menu shows no shortcut beside its items: the text is cleaned before it is
+// cut to the box's length.
+TEST_F(Colar, TheContextMenuPasteCleansBeforeCuttingToTheLength) {
+  struct Restaura {
+    ~Restaura() { QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, false); }
+  } restaura;
+  const QString hostil = QStringLiteral("ab") + QChar(0) + QStringLiteral("\r\t") + QChar(0x7f) + QChar(1) +
+                         QStringLiteral("cd");
+  for (const bool semAtalhos : {false, true}) {
+    QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, semAtalhos);
+    frmClientes* c = Abre<frmClientes>();
+    QTest::mouseClick(c->BT[0], Qt::LeftButton);
+    QLineEdit* placa = c->TX[8];
+    placa->setFocus();
+    QGuiApplication::clipboard()->setText(hostil);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2), placa->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(placa, &menu);
+    QMenu* popup = nullptr;
+    for (QMenu* m : placa->findChildren<QMenu*>())
+      if (m->isVisible()) popup = m;
+    ASSERT_NE(popup, nullptr) << semAtalhos;
+    QAction* colar = nullptr;
+    for (QAction* a : popup->actions())
+      if (a->text().startsWith(QLineEdit::tr("&Paste"))) colar = a;
+    ASSERT_NE(colar, nullptr) << semAtalhos;
+    EXPECT_EQ(colar->text().contains(QLatin1Char('\t')), !semAtalhos);
+    colar->trigger();
+    popup->close();
+    EXPECT_EQ(S(placa->text()), "ABCD") << (semAtalhos ? "menu without shortcuts" : "menu with shortcuts");
+    FechaJanelas();
+  }
 }
 }  // namespace

@@ -167,16 +167,27 @@ TEST_F(Desk, RoadButtonsFollowThePlateBoxAndDoNothingWithoutAStay) {
   EXPECT_TRUE(w->cmdConv->isEnabled());
   EXPECT_EQ(w->txtHoraEntrada->text(), "");
   const QStringList antes = Tudo();
-  QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
-  QTest::mouseClick(w->cmdConv, Qt::LeftButton);
+  const QStringList lista = Lista(w->List1);
+  w->cmdConfirma->click();  // the box keeps the focus
+  w->cmdConv->click();
   EXPECT_TRUE(Abertas().isEmpty());
   EXPECT_EQ(Tudo(), antes);
-  // Leaving the box with no plate looked up since the list was loaded
-  // reports the search error.
-  ASSERT_EQ(caixas->Mostradas().size(), 1u);
-  EXPECT_EQ(caixas->Mostradas()[0].texto, "Verifique pesquisa em tela saida");
-  EXPECT_EQ(caixas->Mostradas()[0].titulo, "Atenção!");
-  w->txtPlaca->setFocus();
+  EXPECT_TRUE(caixas->Mostradas().empty());
+  // Leaving the box with a plate that is not in the yard says so as the
+  // ticket search does: no error box, nothing logged, the box emptied.
+  GravadorMensagens msgs(w->LblMens);
+  QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
+  EXPECT_EQ(msgs.textos.mid(0, 2), (QStringList{"Não foi encontrado", "Digite nova pesquisa"}));
+  EXPECT_TRUE(caixas->Mostradas().empty());
+  EXPECT_FALSE(QFile::exists(Config::CaminhoLogErros()));
+  EXPECT_EQ(w->txtPlaca->text(), "");
+  EXPECT_FALSE(w->cmdConfirma->isEnabled());
+  EXPECT_FALSE(w->cmdConv->isEnabled());
+  EXPECT_EQ(Lista(w->List1), lista) << "the yard list stays";
+  EXPECT_TRUE(Abertas().isEmpty());
+  EXPECT_EQ(Tudo(), antes);
+  Digita(w, "Z");
+  EXPECT_TRUE(w->cmdConfirma->isEnabled());
   QTest::keyClick(w->txtPlaca, Qt::Key_Backspace);
   EXPECT_FALSE(w->cmdConfirma->isEnabled());
   EXPECT_FALSE(w->cmdConv->isEnabled());

@@ -437,6 +437,37 @@ TEST_F(Pagto, BackspaceEmptiesAMoneyBoxAndOnlyAmountKeysPass) {
   });
 }
 
+// A money box takes at most ten characters, typed or pasted, as the money
+// boxes of the settings: no amount the operator enters is too large to book.
+TEST_F(Pagto, AMoneyBoxTakesTenCharactersTypedOrPasted) {
+  caixas->Responde(Resposta::Nao);
+  Paga([&](frmPagto* d) {
+    ASSERT_EQ(Foco(), d->txtDinheiro);
+    Digita(d->txtDinheiro, QString(20, QLatin1Char('9')));
+    EXPECT_EQ(d->txtDinheiro->text(), QString(10, QLatin1Char('9')));
+    Enter(d->txtDinheiro);
+    EXPECT_EQ(d->txtDinheiro->text(), "R$ 9.999.999.999,00") << "the dialog's own text stays whole";
+    ASSERT_EQ(Foco(), d->txtCheque);
+    // A paste that would pass ten characters is refused whole.
+    QApplication::clipboard()->setText(QString(20, QLatin1Char('9')));
+    QTest::keyClick(d->txtCheque, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(d->txtCheque->text(), "0,0");
+    QApplication::clipboard()->setText("12345");
+    QTest::keyClick(d->txtCheque, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(d->txtCheque->text(), "12345");
+    QTest::keyClick(d->txtCheque, Qt::Key_Backspace);
+    Enter(d->txtCheque);
+    Enter(d->txtDesconto);
+    Enter(d->txtRecebido);
+    Enter(d->txtTroco);
+    QTest::mouseClick(d->cmdConfirma, Qt::LeftButton);
+  });
+  EXPECT_EQ(Log(), "");
+  EXPECT_EQ(Caixa("ValorDinheiro"), R("9999999999"));
+  EXPECT_EQ(Caixa("Movimento"), R("112,5"));
+  EXPECT_EQ(JanelaUnica<frmPagto>::Atual(), nullptr);
+}
+
 TEST_F(Pagto, ABoxThatIsNoAmountFailsTheBookingAndWritesNothing) {
   const QStringList antes = Tabelas();
   Paga([](frmPagto* d) {

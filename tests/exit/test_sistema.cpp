@@ -23,6 +23,7 @@
 #include "Janelas.h"
 #include "Twips.h"
 #include "frmPrincipal.h"
+#include "frmSaida.h"
 #include "frmSistema.h"
 
 using DadosPatio::Linhas;
@@ -274,6 +275,91 @@ TEST_F(Sistema, BlanksPassTheCheckButAMoneyBoxOfBlanksFailsTheSave) {
   EXPECT_TRUE(Log().contains("Origem         : Evento click BT1 em Sistema."));
   EXPECT_EQ(Linhas("Empresa"), antes);
   EXPECT_FALSE(w->BT[1]->isEnabled());
+}
+
+// An amount larger than the column takes is told, naming the box, on its
+// page and with the focus in it; nothing is logged or written.
+TEST_F(Sistema, AnAmountTooLargeIsToldAndNothingIsWritten) {
+  frmSistema* w = Abre();
+  const QStringList antes = Linhas("Empresa");
+  Clica(w->BT[0]);
+  w->SSTab1->setCurrentIndex(1);
+  Digita(w->TX[6], "999999999999999");
+  Sai(w->TX[6]);
+  EXPECT_EQ(w->TX[6]->text(), "999999999999999") << "no amount: left as typed";
+  w->SSTab1->setCurrentIndex(0);
+  Clica(w->BT[1]);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(caixas->Mostradas()[0].texto, "Valor grande demais no campo Diaria Normal.");
+  EXPECT_EQ(caixas->Mostradas()[0].titulo, QStringLiteral("Atenção"));
+  EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Informacao);
+  EXPECT_EQ(w->SSTab1->currentIndex(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), w->TX[6]);
+  EXPECT_FALSE(QFile::exists(Config::CaminhoLogErros()));
+  EXPECT_EQ(Linhas("Empresa"), antes);
+  EXPECT_FALSE(w->BT[1]->isEnabled());
+}
+
+// The charging switch of the exit desk is shown and changed here: read when
+// the window opens, written by a successful save only.
+TEST_F(Sistema, ChargingSwitchReadsAndWritesTheSetting) {
+  ASSERT_TRUE(Config::DefineCobrancaHabilitada(false));
+  frmSistema* w = Abre();
+  auto* chk = w->findChild<QCheckBox*>("ChkCobranca");
+  ASSERT_NE(chk, nullptr);
+  EXPECT_EQ(chk->text(), QStringLiteral("Habilitar Cobrança"));
+  EXPECT_TRUE(w->SSTab1->widget(2)->isAncestorOf(chk)) << "on \"Outras Tarifas\"";
+  EXPECT_FALSE(chk->isChecked());
+  w->SSTab1->setCurrentIndex(2);
+
+  // Ticked: written by the save.
+  Clica(w->BT[0]);
+  QTest::mouseClick(chk, Qt::LeftButton);
+  EXPECT_TRUE(chk->isChecked());
+  EXPECT_FALSE(Config::CobrancaHabilitada());
+  Clica(w->BT[1]);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(caixas->Mostradas()[0].texto, "Os dados foram alterados com sucesso !!");
+  EXPECT_TRUE(Config::CobrancaHabilitada());
+
+  // A refused save writes nothing.
+  caixas->Limpa();
+  Clica(w->BT[0]);
+  w->SSTab1->setCurrentIndex(2);
+  QTest::mouseClick(chk, Qt::LeftButton);
+  const QString nome = w->TX[0]->text();
+  w->TX[0]->clear();
+  Clica(w->BT[1]);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(caixas->Mostradas()[0].texto, QStringLiteral("Campo Empresa é obrigatório"));
+  EXPECT_TRUE(Config::CobrancaHabilitada());
+
+  // Saved clear: the exit desk asks before letting a casual vehicle out free.
+  caixas->Limpa();
+  w->TX[0]->setText(nome);
+  Clica(w->BT[0]);
+  Clica(w->BT[1]);
+  EXPECT_EQ(caixas->Mostradas().back().texto, "Os dados foram alterados com sucesso !!");
+  EXPECT_FALSE(Config::CobrancaHabilitada());
+  w->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(Abre()->findChild<QCheckBox*>("ChkCobranca")->isChecked()) << "read again when opened";
+
+  DadosPatio::EntraVeiculo({.placa = "AAB1111", .ticket = 15, .vaga = 1});
+  const auto pagto = frmSaida::AbrePagto;
+  bool pagou = false;
+  frmSaida::AbrePagto = [&] { pagou = true; };
+  caixas->Limpa();
+  caixas->Responde(Resposta::Nao);
+  frmSaida* desk = JanelaUnica<frmSaida>::Obtem();
+  Janelas::MostraFilho(desk);
+  desk->txtPlaca->setFocus();
+  QTest::keyClicks(desk->txtPlaca, "AAB");
+  QTest::mouseClick(desk->cmdConfirma, Qt::LeftButton);
+  frmSaida::AbrePagto = pagto;
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(caixas->Mostradas()[0].texto, "O sistema não está habilitado a fazer cobrança, continua S/N ?");
+  EXPECT_FALSE(pagou);
 }
 
 TEST_F(Sistema, TypingClasses) {

@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
+#include <memory>
 
 #include "Janelas.h"
+#include "Relogio.h"
+#include "Tela.h"
 
 namespace {
 class JanelaTeste : public QWidget {
@@ -41,5 +48,38 @@ TEST(Paineis, TextsKeptWithoutAMainWindowAndSentToItsWriter) {
   Janelas::RegistraBarraStatus(nullptr);
   Janelas::DefinePainel(9, "x");  // no such panel: ignored
   EXPECT_EQ(Janelas::Painel(9), "");
+}
+// A pause shows what the window holds before it waits: a text set without
+// any painting of its own, with the room it needs, and a button turned off.
+TEST(Pausas, APauseShowsWhatTheWindowHolds) {
+  auto janela = std::make_unique<QWidget>();
+  auto* l = new QVBoxLayout(janela.get());
+  auto* rotulo = new QLabel(QStringLiteral("A"));
+  auto* botao = new QPushButton(QStringLiteral("&Confirma"));
+  l->addWidget(rotulo);
+  l->addWidget(botao);
+  janela->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+  QApplication::processEvents();
+  rotulo->setText(QStringLiteral("PROCESSANDO DADOS E MAIS ALGUMA COISA..."));
+  botao->setEnabled(false);
+  int pausas = 0;
+  bool textoNaTela = false, botaoNaTela = false, cabe = false;
+  DefinePausas(false);
+  DefineGanchoPausa([&](int ms) {
+    EXPECT_EQ(ms, 500);
+    ++pausas;
+    textoNaTela = NaTela(rotulo);
+    botaoNaTela = NaTela(botao);
+    cabe = rotulo->width() >= rotulo->sizeHint().width();
+  });
+  Pausa(500);
+  Pausa(0);  // no pause
+  DefineGanchoPausa(nullptr);
+  DefinePausas(true);
+  EXPECT_EQ(pausas, 1);
+  EXPECT_TRUE(textoNaTela);
+  EXPECT_TRUE(botaoNaTela);
+  EXPECT_TRUE(cabe);
 }
 }  // namespace

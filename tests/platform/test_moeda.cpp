@@ -94,6 +94,18 @@ INSTANTIATE_TEST_SUITE_P(
         // Digits of other scripts are not digits of an amount.
         CasoConverte { "\xd9\xa3", std::nullopt }));
 
+// Only an amount's form above the limit is "too large"; any other text that
+// does not read is no amount at all.
+TEST(MoedaGrandeDemais, OnlyAnAmountAboveTheLimit)
+{
+    for (const char* t : { "900000000000001", "99999999999999999999", "999.999.999.999.999", "R$ 999999999999999,99",
+                           "-99999999999999999999", "900000000000000,00006", " 99999999999999999999 " })
+        EXPECT_TRUE(Moeda::GrandeDemais(QString::fromUtf8(t))) << t;
+    for (const char* t : { "900000000000000", "15", "", "1,2,3", "abc", "99999999999999999999a", "9999999999999999999.12",
+                           "99999999999999999999,5,", "12.34,5" })
+        EXPECT_FALSE(Moeda::GrandeDemais(QString::fromUtf8(t))) << t;
+}
+
 struct CasoFormato
 {
     qint64 raw;

@@ -174,7 +174,7 @@ TEST_F(ListasMovimento, TheColourSearchReadsThroughTheDateIndexWithoutSorting) {
   EXPECT_FALSE(plano.join('\n').contains("TEMP B-TREE")) << plano.join('\n').toStdString();
 }
 
-TEST_F(ListasMovimento, ADateThatIsNoDateIsLoggedAndLeavesTheGridAsItWas) {
+TEST_F(ListasMovimento, ADateThatIsNoDateIsRefusedWithAMessageAndLeavesTheGridAsItWas) {
   InsereEstadia({.entrada = Em(2026, 12, 14, 9), .ticket = 4, .placa = "ABC1234"});
   frmConsulta* c = Abre();
   Escolhe(c, 7);
@@ -187,12 +187,13 @@ TEST_F(ListasMovimento, ADateThatIsNoDateIsLoggedAndLeavesTheGridAsItWas) {
   EXPECT_EQ(c->Grade->Quantidade(), 1);
   EXPECT_EQ(c->cmdBusca->text(), "&Buscar");
   ASSERT_EQ(caixas->Mostradas().size(), 1u);
-  EXPECT_EQ(caixas->Mostradas()[0].texto, QString::fromUtf8("Erro listar por data Tipo incompatível  em ") +
-                                              TituloAplicacao());
+  EXPECT_EQ(caixas->Mostradas()[0].texto, "Digite uma data valida");
   EXPECT_EQ(caixas->Mostradas()[0].titulo, QString::fromUtf8("Atenção"));
-  QFile log(Config::CaminhoLogErros());
-  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(QString::fromLatin1(log.readAll()).contains("Origem         : Carga em grid consulta listar por data."));
+  EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Informacao);
+  EXPECT_FALSE(QFile::exists(Config::CaminhoLogErros()));
+  EXPECT_TRUE(c->txtPesquisa->hasFocus());
+  EXPECT_EQ(c->txtPesquisa->text(), "31/02/2026");
+  EXPECT_EQ(c->txtPesquisa->selectedText(), "31/02/2026");
 }
 
 TEST_F(ListasMovimento, AListOfMoreThan32767RowsCompletes) {
