@@ -45,13 +45,19 @@ void DoEvents() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 
+namespace {
+qint64 g_intervaloCessao = 50;
+}  // namespace
+
+void DefineIntervaloCessao(int ms) { g_intervaloCessao = ms; }
+
 void CedeSeDevido() {
-  constexpr qint64 kIntervaloMs = 50;
+  const qint64 intervalo = g_intervaloCessao;
   static QElapsedTimer desdeCessao;  // since the last yield or the loop's start
   static QElapsedTimer desdeChamada;
-  if (!desdeChamada.isValid() || desdeChamada.elapsed() > kIntervaloMs) desdeCessao.start();
+  if (!desdeChamada.isValid() || desdeChamada.elapsed() > intervalo) desdeCessao.start();
   desdeChamada.start();
-  if (desdeCessao.elapsed() >= kIntervaloMs) {
+  if (desdeCessao.elapsed() >= intervalo) {
     DoEvents();
     desdeCessao.start();
   }

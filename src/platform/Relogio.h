@@ -38,3 +38,6 @@ void DoEvents();
 // loop stays responsive while a short one costs nothing and is painted once,
 // after it. A call more than 50 ms after the previous one starts a new loop.
 void CedeSeDevido();
+// Tests: the interval of CedeSeDevido in milliseconds (0: it processes the
+// pending events at every call, as a loop over years of rows does).
+void DefineIntervaloCessao(int ms);

@@ -279,13 +279,14 @@ TEST_F(BaixaConv, HintsAndEscape) {
   QApplication::processEvents();
   EXPECT_EQ(JanelaUnica<frmBaixaConv>::Atual(), nullptr);
 }
-// The grid lets the message loop run once per stay: what the operator does
-// meanwhile waits for the grid, and the list's handler never runs inside
-// itself.
+// The grid lets the message loop run while it fills (on a long list; here at
+// every stay): what the operator does meanwhile waits for the grid, and the
+// list's handler never runs inside itself.
 class BaixaConvDuranteAGrade : public BaixaConv {
  protected:
   void SetUp() override {
     BaixaConv::SetUp();
+    DefineIntervaloCessao(0);
     for (const char* nome : {"PADARIA DO ZE", "FARMACIA", "MERCADO"}) {
       const qint64 c = Empresa(QString::fromLatin1(nome), QDate(2026, 12, 20));
       for (int t = 1; t <= 3; ++t) Estadia(c, c * 100 + t, QStringLiteral("ABC%1").arg(c * 100 + t), "GOL");
@@ -296,6 +297,7 @@ class BaixaConvDuranteAGrade : public BaixaConv {
   }
   void TearDown() override {
     ConexaoBD::DefineRastreio(nullptr);
+    DefineIntervaloCessao(50);
     BaixaConv::TearDown();
   }
   int leiturasDaGrade = 0;
