@@ -59,6 +59,21 @@ void Registra(const QString& acao, int dias, const Figura& f) { Acoes().Guarda(a
 void RegistraLista(const QString& lista, int dias, const FiguraLista& f) { Listas().Guarda(lista, dias, f); }
 void RegistraMemoria(int dias, double mb) { Memoria()[dias] = mb; }
 
+int Alterna(benchmark::State& st, const std::function<void()>& programa, const std::function<void()>& bruto) {
+  int n = 0;
+  for (auto _ : st) {
+    if (n % 2 == 0) {
+      programa();
+      bruto();
+    } else {
+      bruto();
+      programa();
+    }
+    ++n;
+  }
+  return n;
+}
+
 void Mede(benchmark::State& st, const QString& nome, int dias, const Acao& a) {
   Figura soma;
   std::int64_t n = 0;
@@ -81,16 +96,7 @@ void Mede(benchmark::State& st, const QString& nome, int dias, const Acao& a) {
     soma.brutoParede += w1 - w0;
     soma.brutoCpu += c1 - c0;
   };
-  for (auto _ : st) {
-    if (n % 2 == 0) {
-      programa();
-      bruto();
-    } else {
-      bruto();
-      programa();
-    }
-    ++n;
-  }
+  n = Alterna(st, programa, bruto);
   if (n == 0) return;
   const double k = 1000.0 / static_cast<double>(n);
   const Figura f{soma.parede * k, soma.cpu * k, soma.brutoParede * k, soma.brutoCpu * k, soma.maisLenta * 1000};

@@ -57,4 +57,9 @@ struct Acao {
   std::function<void()> bruto;
 };
 void Mede(benchmark::State& st, const QString& nome, int dias, const Acao& a);
+
+// The benchmark's loop: both runs in every iteration, the program first in
+// the even ones and the raw transaction first in the odd ones. Returns the
+// number of iterations.
+int Alterna(benchmark::State& st, const std::function<void()>& programa, const std::function<void()>& bruto);
 }  // namespace Medidas

@@ -344,16 +344,7 @@ void MedeLista(benchmark::State& st, const QString& nome, int sel, const QString
     soma.brutoPrimeirasCpu += (cp < 0 ? c1 : cp) - c0;
     soma.brutoTotalCpu += c1 - c0;
   };
-  for (auto _ : st) {
-    if (n % 2 == 0) {
-      programa();
-      bruto();
-    } else {
-      bruto();
-      programa();
-    }
-    ++n;
-  }
+  n = Medidas::Alterna(st, programa, bruto);
   const double k = 1000.0 / n;
   Medidas::FiguraLista f{soma.primeirasParede * k, soma.primeirasCpu * k, soma.totalParede * k,
                          soma.totalCpu * k,      soma.brutoPrimeirasCpu * k, soma.brutoTotalCpu * k, soma.linhas};

@@ -336,38 +336,6 @@ void Leitor::Solta() {
   solto_ = true;
 }
 
-bool Leitor::Le(int n, std::vector<std::vector<QVariant>>& destino) {
-  if (fim_ || !s_) return false;
-  const int colunas = sqlite3_column_count(s_);
-  for (int lidas = 0; lidas < n; ++lidas) {
-    const int rc = sqlite3_step(s_);
-    if (rc == SQLITE_DONE) {
-      fim_ = true;
-      return false;
-    }
-    if (rc != SQLITE_ROW) {
-      fim_ = true;
-      throw c_.Erro();
-    }
-    std::vector<QVariant> linha;
-    linha.reserve(colunas);
-    for (int i = 0; i < colunas; ++i) {
-      switch (sqlite3_column_type(s_, i)) {
-        case SQLITE_INTEGER: linha.emplace_back(static_cast<qlonglong>(sqlite3_column_int64(s_, i))); break;
-        case SQLITE_FLOAT: linha.emplace_back(sqlite3_column_double(s_, i)); break;
-        case SQLITE_NULL: linha.emplace_back(); break;
-        default:
-          linha.emplace_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s_, i)),
-                                               sqlite3_column_bytes(s_, i)));
-      }
-    }
-    if (colunaSomada_ >= 0 && colunaSomada_ < colunas) total_ += Dinheiro(linha[colunaSomada_]);
-    destino.push_back(std::move(linha));
-    ++quantidade_;
-  }
-  return true;
-}
-
 bool Leitor::Le(int n, Lote& destino) {
   if (fim_ || !s_) return false;
   const int colunas = sqlite3_column_count(s_);
@@ -426,8 +394,16 @@ QVariant Lote::Valor(int linha, int coluna) const {
 
 Resultado Le(const Lista& l, ConexaoBD& c) {
   Leitor leitor(c, l);
+  Lote lote;
+  while (leitor.Le(4096, lote)) {
+  }
   Resultado r;
-  while (leitor.Le(4096, r.linhas)) {
+  r.linhas.reserve(static_cast<size_t>(lote.Linhas()));
+  for (int i = 0; i < lote.Linhas(); ++i) {
+    std::vector<QVariant> linha;
+    linha.reserve(static_cast<size_t>(lote.Colunas()));
+    for (int j = 0; j < lote.Colunas(); ++j) linha.push_back(lote.Valor(i, j));
+    r.linhas.push_back(std::move(linha));
   }
   r.total = leitor.Total();
   return r;

@@ -143,7 +143,6 @@ class Leitor {
   Leitor& operator=(const Leitor&) = delete;
   // Appends up to n rows to destino; false once the last row has been read
   // (or the reader was let go).
-  bool Le(int n, std::vector<std::vector<QVariant>>& destino);
   bool Le(int n, Lote& destino);
   bool Fim() const { return fim_; }
   bool Solto() const { return solto_; }
