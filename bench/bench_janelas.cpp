@@ -199,6 +199,18 @@ void BM_F6Consulta(benchmark::State& st) {
   AbrePor<frmConsulta>(st, QStringLiteral("F6 → consulta pintada (pátio)"), PorTecla(Qt::Key_F6), ConsultaBruta);
 }
 
+// A window opened as the active child of the main window on a working copy of
+// the given size, shown and painted before the timed runs begin.
+template <class T>
+T* AbreSobreAPrincipal(int dias) {
+  Prepara(dias);
+  PrincipalAtiva();
+  T* w = JanelaUnica<T>::Obtem();
+  Janelas::MostraFilho(w);
+  QApplication::processEvents();
+  return w;
+}
+
 // A click on another plate of the exit desk's list until the stay is painted.
 void PlacaBruta(qint64 cod) {
   Bruto& b = Raw();
@@ -210,11 +222,7 @@ void PlacaBruta(qint64 cod) {
 void BM_ClicaPlaca(benchmark::State& st) {
   RoteiroCaixas caixas;
   const int dias = static_cast<int>(st.range(0));
-  Prepara(dias);
-  PrincipalAtiva();
-  auto* w = JanelaUnica<frmSaida>::Obtem();
-  Janelas::MostraFilho(w);
-  QApplication::processEvents();
+  auto* w = AbreSobreAPrincipal<frmSaida>(dias);
   const qint64 cod = Raw().Um("SELECT min(CodMovto) FROM Movto WHERE ControleSaida = 0");
   int i = 0, semPintar = 0;
   Medidas::Mede(st, QStringLiteral("clicar uma placa na saída"), dias,
@@ -234,11 +242,7 @@ void BM_ClicaPlaca(benchmark::State& st) {
 void BM_AvulsoPagto(benchmark::State& st) {
   RoteiroCaixas caixas;
   const int dias = static_cast<int>(st.range(0));
-  Prepara(dias);
-  PrincipalAtiva();
-  auto* w = JanelaUnica<frmSaida>::Obtem();
-  Janelas::MostraFilho(w);
-  QApplication::processEvents();
+  auto* w = AbreSobreAPrincipal<frmSaida>(dias);
   int linha = -1;
   for (int i = 0; i < w->List1->count() && linha < 0; ++i) {
     w->List1->setCurrentRow(i);
@@ -282,11 +286,7 @@ void BM_AvulsoPagto(benchmark::State& st) {
 void MedeLista(benchmark::State& st, const QString& nome, int sel, const QString& texto, const L::Lista& lista) {
   RoteiroCaixas caixas;
   const int dias = static_cast<int>(st.range(0));
-  Prepara(dias);
-  PrincipalAtiva();
-  frmConsulta* c = JanelaUnica<frmConsulta>::Obtem();
-  Janelas::MostraFilho(c);
-  QApplication::processEvents();
+  frmConsulta* c = AbreSobreAPrincipal<frmConsulta>(dias);
   Medidas::FiguraLista soma;
   int n = 0;
   const QByteArray sql = lista.sql.toUtf8();
