@@ -17,6 +17,7 @@
 #include "Caixas.h"
 #include "GeraTrafego.h"
 #include "Inicio.h"
+#include "Janelas.h"
 #include "Medidas.h"
 
 namespace {
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   Aparencia::Prepara();  // the program's fonts: the windows measured are those it shows
+  Janelas::InstalaEstilo();
   RoteiroCaixas caixas;  // no box waits for a click
   Inicio::InstalaPassagens();
   bool memoria = true;

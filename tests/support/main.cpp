@@ -7,11 +7,13 @@
 #include "Aparencia.h"
 #include "EntradaTexto.h"
 #include "Inicio.h"
+#include "Janelas.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   Aparencia::Prepara();  // the fonts and Qt's texts the program has, so tests measure what it shows
+  Janelas::InstalaEstilo();  // the program's style, as its main sets it before any window
   QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   EntradaTexto::InstalaEmTodas();  // the rules of every text box
   Inicio::InstalaPassagens();      // the windows the sign-in windows lead to
