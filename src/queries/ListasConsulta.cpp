@@ -391,21 +391,4 @@ QVariant Lote::Valor(int linha, int coluna) const {
   }
   return {};
 }
-
-Resultado Le(const Lista& l, ConexaoBD& c) {
-  Leitor leitor(c, l);
-  Lote lote;
-  while (leitor.Le(4096, lote)) {
-  }
-  Resultado r;
-  r.linhas.reserve(static_cast<size_t>(lote.Linhas()));
-  for (int i = 0; i < lote.Linhas(); ++i) {
-    std::vector<QVariant> linha;
-    linha.reserve(static_cast<size_t>(lote.Colunas()));
-    for (int j = 0; j < lote.Colunas(); ++j) linha.push_back(lote.Valor(i, j));
-    r.linhas.push_back(std::move(linha));
-  }
-  r.total = leitor.Total();
-  return r;
-}
 }  // namespace ListasConsulta

@@ -159,11 +159,4 @@ class Leitor {
   bool fim_ = false;
   bool solto_ = false;
 };
-
-// Every row of a list at once, and their total.
-struct Resultado {
-  std::vector<std::vector<QVariant>> linhas;
-  Moeda total;
-};
-Resultado Le(const Lista& l, ConexaoBD& c = Conexao);
 }  // namespace ListasConsulta
