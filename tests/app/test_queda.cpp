@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QTest>
 #include <csignal>
+#include <string>
 #include <unistd.h>
 
 #include "Banco.h"
@@ -46,9 +47,10 @@ constexpr const char* kFiltroFilho = "--gtest_filter=QuedaFilho.*";
 Moeda R(const char* t) { return *Moeda::Converte(QString::fromUtf8(t)); }
 QDateTime Em(int h, int m) { return QDateTime(QDate(2026, 12, 14), QTime(h, m)); }
 
-// Every row of every table but Acesso, as text ("table: row"). Acesso holds
-// the first user's password hash, salted afresh in each process's database.
-QStringList Estado(ConexaoBD& c) {
+// Every row of every table but Acesso, as text ("table: row", a line each).
+// Acesso holds the first user's password hash, salted afresh in each
+// process's database.
+std::string Estado(ConexaoBD& c) {
   QStringList l;
   for (const QString& t : Esquema::Tabelas()) {
     if (t == QLatin1String("Acesso")) continue;
@@ -61,13 +63,13 @@ QStringList Estado(ConexaoBD& c) {
     }
     rs.Close();
   }
-  return l;
+  return l.join(QLatin1Char('\n')).toStdString();
 }
 
-QStringList EstadoDoArquivo(const QString& caminho) {
+std::string EstadoDoArquivo(const QString& caminho) {
   ConexaoBD c;
   c.Abre(caminho, Config::SenhaBanco());
-  QStringList l = Estado(c);
+  std::string l = Estado(c);
   c.Fecha();
   return l;
 }
@@ -245,7 +247,7 @@ TEST_P(QuedaDoPrograma, BothBookingsSurviveAndTheDailyBackupHoldsThem) {
   // what the file must hold.
   AtendeUmCarro();
   ASSERT_FALSE(HasFailure());
-  const QStringList esperado = Estado(Conexao);
+  const std::string esperado = Estado(Conexao);
   caixas->Limpa();
   FechaJanelas();
   ConectaADO::FechaBanco();
