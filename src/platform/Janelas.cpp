@@ -268,9 +268,10 @@ class VigiaMoldura : public QObject {
 
 void MostraAgora() {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+  // Layouts first (a grown label gets its room), then the paints the windows
+  // have asked for: only what changed is drawn again, not whole windows.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && !w->isMinimized()) w->repaint();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 #ifdef CANTILUZ_COM_XCB
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
   auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
