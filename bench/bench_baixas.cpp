@@ -62,6 +62,15 @@ auto PorItem(QAction* frmPrincipal::*item) {
   return [item](frmPrincipal* p) { (p->*item)->trigger(); };
 }
 
+// Pauses of zero length for the bookings that pause between their messages:
+// with pauses off a pause does nothing at all, while the program's pause
+// first puts what the windows hold on screen. A pause hook that returns at
+// once keeps that work and drops only the wait.
+struct PausasSemEspera {
+  PausasSemEspera() { DefineGanchoPausa([](int) {}); }
+  ~PausasSemEspera() { DefineGanchoPausa(nullptr); }
+};
+
 void ApagaPendentes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // The attendant's cash period open, as the cash opening after the login
@@ -390,9 +399,11 @@ void BM_ConfirmaPagto(benchmark::State& st) {
 }
 
 // "&Avulso" at the exit desk for a monthly customer without pending services
-// (a free exit), until the desk is painted cleared.
+// (a free exit), until the desk is painted cleared; its three pauses of zero
+// length (PausasSemEspera).
 void BM_SaidaLivre(benchmark::State& st) {
   RoteiroCaixas caixas;
+  PausasSemEspera pausas;
   const int dias = static_cast<int>(st.range(0));
   auto* w = Abre<frmSaida>(dias, PorTecla(Qt::Key_F4));
   std::vector<qint64> livres;
@@ -453,9 +464,10 @@ void BM_ConfirmaRetirada(benchmark::State& st) {
 // "&Confirma" in "Baixar Mensalidade" for the next customer (chosen by typing
 // the name), until the window is painted again. The question "Deseja baixar
 // mensalidade de ...?" is part of the booking: the script answers it "Sim".
-// The window's pauses are off (Balcao::Prepara), as in every benchmark.
+// Its three pauses are of zero length (PausasSemEspera).
 void BM_BaixaMensalidade(benchmark::State& st) {
   RoteiroCaixas caixas;
+  PausasSemEspera pausas;
   const QString pergunta = QStringLiteral("Deseja baixar mensalidade de ");
   RespondeCaixa(caixas, pergunta, QStringLiteral("Sim"));
   const int dias = static_cast<int>(st.range(0));
