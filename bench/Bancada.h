@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <optional>
 
 #include "Caixas.h"
 
@@ -65,5 +66,30 @@ inline void ClicaItem(QListWidget* l, int linha) {
 // something else than the action).
 inline void ConfereCaixas(benchmark::State& st, const RoteiroCaixas& r) {
   if (!r.Mostradas().empty()) st.SkipWithError(r.Mostradas().front().texto.toStdString().c_str());
+}
+
+// A box that is part of the action (a question the booking asks): the script
+// answers every box whose text begins with `inicio` with `resposta` ("Sim",
+// "Nao", "OK"), as the attendant would.
+inline void RespondeCaixa(RoteiroCaixas& r, const QString& inicio, const QString& resposta) {
+  r.aoMostrar = [inicio, resposta](const CaixaMostrada& c) -> std::optional<QString> {
+    if (c.texto.startsWith(inicio)) return resposta;
+    return std::nullopt;
+  };
+}
+// Boxes shown during the run: each must be the action's own (its text begins
+// with `inicio`), and there must be `esperadas` of them; anything else fails
+// the run.
+inline void ConfereCaixas(benchmark::State& st, const RoteiroCaixas& r, const QString& inicio, int esperadas) {
+  int daAcao = 0;
+  for (const CaixaMostrada& c : r.Mostradas()) {
+    if (!c.texto.startsWith(inicio)) {
+      st.SkipWithError(c.texto.toStdString().c_str());
+      return;
+    }
+    ++daAcao;
+  }
+  if (daAcao != esperadas)
+    st.SkipWithError(QStringLiteral("%1 caixas \"%2\" para %3 ações").arg(daAcao).arg(inicio).arg(esperadas).toStdString().c_str());
 }
 }  // namespace Bancada

@@ -4,9 +4,12 @@
 
 #include <QStringList>
 
+#include "Banco.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace Medidas {
@@ -77,11 +80,27 @@ int Alterna(benchmark::State& st, const std::function<void()>& programa, const s
 void Mede(benchmark::State& st, const QString& nome, int dias, const Acao& a) {
   Figura soma;
   std::int64_t n = 0;
+  // With BANCADA_RASTREIO set, the statements of the program's first run of
+  // each action go to the error output: what the raw transaction has to do as
+  // well. (That run's time then includes the printing: for reading only.)
+  static std::set<QString> rastreadas;
+  const bool rastreia = !qEnvironmentVariableIsEmpty("BANCADA_RASTREIO");
+  bool rastreado = rastreadas.count(nome) > 0;
   auto programa = [&] {
     if (a.antes) a.antes();
+    const bool agora = rastreia && !rastreado;
+    if (agora) {
+      std::fprintf(stderr, "-- %s: statements of one run\n", qPrintable(nome));
+      ConexaoBD::DefineRastreio([](const QString& sql) { std::fprintf(stderr, "   %s\n", qPrintable(sql)); });
+    }
     const double c0 = Cpu(), w0 = Parede();
     a.programa();
     const double w1 = Parede(), c1 = Cpu();
+    if (agora) {
+      ConexaoBD::DefineRastreio(nullptr);
+      rastreado = true;
+      rastreadas.insert(nome);
+    }
     st.SetIterationTime(w1 - w0);
     soma.parede += w1 - w0;
     soma.cpu += c1 - c0;

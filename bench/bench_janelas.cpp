@@ -24,6 +24,7 @@
 #include "ListasConsulta.h"
 #include "Medidas.h"
 #include "Relogio.h"
+#include "SaidaAtual.h"
 #include "frmAdServ.h"
 #include "frmBaixaConv.h"
 #include "frmBaixaMens.h"
@@ -34,7 +35,9 @@
 #include "frmPagto.h"
 #include "frmPrincipal.h"
 #include "frmSaida.h"
+#include "frmSaidaConv.h"
 #include "frmSangria.h"
+#include "frmSelConvenio.h"
 
 namespace {
 using namespace Balcao;
@@ -278,6 +281,88 @@ void BM_AvulsoPagto(benchmark::State& st) {
   FechaJanelas();
 }
 
+// The reads of "C&onvenio" and of the agreement exit window's load: the
+// plate's pending orders, the stay's charging mode, then the load's
+// reconnect (the schema's version and the last row of each of the twenty
+// tables the shared cursors stand on) and the active companies (every row
+// and column, as the shared cursor reads them).
+void SaidaConvenioBruta(qint64 cod, const QString& placa) {
+  static const char* const kUltimas[] = {
+      "SELECT max(rowid) FROM Acesso",       "SELECT max(rowid) FROM Operador",      "SELECT max(rowid) FROM Empresa",
+      "SELECT max(rowid) FROM Caixa",        "SELECT max(rowid) FROM Movto",         "SELECT max(rowid) FROM Contador",
+      "SELECT max(rowid) FROM Mensalidades", "SELECT max(rowid) FROM MovCaixa",      "SELECT max(rowid) FROM Modelos",
+      "SELECT max(rowid) FROM Servicos",     "SELECT max(rowid) FROM ItensServicos", "SELECT max(rowid) FROM SaldoServico",
+      "SELECT max(rowid) FROM Vagas",        "SELECT max(rowid) FROM Convenios",     "SELECT max(rowid) FROM MovConvenios",
+      "SELECT max(rowid) FROM Cores",        "SELECT max(rowid) FROM Despesa",       "SELECT max(rowid) FROM HistServicos",
+      "SELECT max(rowid) FROM HistMensalistas", "SELECT max(rowid) FROM HistConvenio"};
+  Bruto& b = Raw();
+  b.Faz("BEGIN");
+  b.Linhas("SELECT rowid AS __rowid__, * FROM SaldoServico WHERE Placa = ?", {placa});
+  b.Texto("SELECT ModoCobranca FROM Movto WHERE CodMovto = ?", {cod});
+  b.Um("PRAGMA schema_version");
+  for (const char* sql : kUltimas) b.Um(sql);
+  b.Linhas("SELECT rowid AS __rowid__, * FROM Convenios WHERE Status = ?", {"ATIVO"});
+  b.Faz("COMMIT");
+}
+
+// "C&onvenio" on a casual stay without pending services, until the
+// agreement choice is painted, then its "&Confirma" (credit the company)
+// until the agreement exit window is painted. Both windows are closed before
+// each run (not timed).
+void BM_ConvenioSaidaConv(benchmark::State& st) {
+  RoteiroCaixas caixas;
+  const int dias = static_cast<int>(st.range(0));
+  auto* w = AbreSobreAPrincipal<frmSaida>(dias);
+  int linha = -1;
+  for (int i = 0; i < w->List1->count() && linha < 0; ++i) {
+    w->List1->setCurrentRow(i);
+    const qint64 cod = SaidaAtual::Le().codMovto;
+    if (w->txtTipo->text() == QLatin1String("AVULSO") &&
+        Raw().Um("SELECT count(*) FROM SaldoServico WHERE Placa = ?", {w->List1->item(i)->text()}) == 0 &&
+        Raw().Texto("SELECT ModoCobranca FROM Movto WHERE CodMovto = ?", {cod}) != QLatin1String("DIARISTA"))
+      linha = i;
+  }
+  if (linha < 0) {
+    st.SkipWithError("nenhum avulso sem serviços no pátio");
+    FechaJanelas();
+    return;
+  }
+  w->List1->setCurrentRow(linha);
+  const qint64 cod = SaidaAtual::Le().codMovto;
+  const QString placa = w->List1->item(linha)->text();
+  int semPintar = 0, abertas = 0;
+  Medidas::Mede(st, QStringLiteral("\"C&onvenio\" → escolha → saída convênio pintada"), dias,
+                {[&] {
+                   for (QWidget* aberta : {static_cast<QWidget*>(JanelaUnica<frmSaidaConv>::Atual()),
+                                           static_cast<QWidget*>(JanelaUnica<frmSelConvenio>::Atual())})
+                     if (aberta) aberta->close();
+                   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                   // The plate chosen in the list, and the focus leaving the
+                   // list for the button, which puts the plate in the box.
+                   w->List1->setCurrentRow(linha == 0 ? 1 : 0);
+                   w->List1_LostFocus();
+                   w->List1->setCurrentRow(linha);
+                   w->List1_LostFocus();
+                   w->activateWindow();
+                   QApplication::processEvents();
+                 },
+                 [&] {
+                   Clica(w->cmdConv);
+                   frmSelConvenio* escolha = JanelaUnica<frmSelConvenio>::Atual();
+                   if (!AtePintar(escolha)) ++semPintar;
+                   if (!escolha) return;
+                   Clica(escolha->cmdConfirma);
+                   frmSaidaConv* conv = JanelaUnica<frmSaidaConv>::Atual();
+                   if (!AtePintar(conv)) ++semPintar;
+                   if (conv && conv->CodMovto() == cod) ++abertas;
+                 },
+                 nullptr, [&] { SaidaConvenioBruta(cod, placa); }});
+  if (semPintar) st.SkipWithError("uma janela não foi pintada");
+  else if (abertas == 0) st.SkipWithError("a saída convênio não abriu para a estadia");
+  ConfereCaixas(st, caixas);
+  FechaJanelas();
+}
+
 // ---------------------------------------------------------------- lists of the query screen
 
 // Times one list: `prepara` sets the screen up (not timed), `aciona` starts
@@ -385,6 +470,7 @@ BENCHMARK(BM_F8Cancelamento)->Apply(Tamanhos);
 BENCHMARK(BM_F4Saida)->Apply(Tamanhos);
 BENCHMARK(BM_ClicaPlaca)->Apply(Tamanhos);
 BENCHMARK(BM_AvulsoPagto)->Apply(Tamanhos);
+BENCHMARK(BM_ConvenioSaidaConv)->Apply(Tamanhos);
 BENCHMARK(BM_F5Caixa)->Apply(Tamanhos);
 BENCHMARK(BM_AbreRetirada)->Apply(Tamanhos);
 BENCHMARK(BM_AbreBaixaMensalidade)->Apply(Tamanhos);

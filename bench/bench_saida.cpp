@@ -1,7 +1,7 @@
 // The exit desk and the agreement exit on databases of two and eight years of
-// traffic (GeraTrafego): loading the desk, selecting a plate, a monthly
-// customer's free exit and the agreement booking, the two bookings beside a
-// raw SQLite transaction doing the same writes.
+// traffic (GeraTrafego): loading the desk, selecting a plate, closing a stay
+// alone and the agreement booking, the booking beside a raw SQLite
+// transaction doing the same writes.
 #include <benchmark/benchmark.h>
 
 #include <sqlcipher/sqlite3.h>
@@ -89,31 +89,6 @@ void BM_SelecionaPlaca(benchmark::State& st) {
 }
 BENCHMARK(BM_SelecionaPlaca)->Arg(730)->Arg(2920)->Unit(benchmark::kMillisecond);
 
-// "&Avulso" for a monthly customer without pending services, with the stay
-// already on display.
-void BM_SaidaLivre(benchmark::State& st) {
-  RoteiroCaixas caixas;
-  Usa(static_cast<int>(st.range(0)));
-  auto* w = new frmSaida;
-  int n = 0;
-  for (auto _ : st) {
-    st.PauseTiming();
-    QString placa;
-    NovaEstadia(++n, "MENSALISTA", &placa);
-    w->LimpaCampos();
-    w->CarregaLista();
-    w->DigitaPlaca(placa);
-    st.ResumeTiming();
-    w->cmdConfirma_Click();
-  }
-  delete w;
-  if (Conexao.Valor(QStringLiteral("Select Count(*) From Movto Where Placa Like 'SB%' And ControleSaida = 0"))
-          .toLongLong() != 0)
-    st.SkipWithError("a free exit did not close its stay");
-  ConfereCaixas(st, caixas);
-}
-BENCHMARK(BM_SaidaLivre)->Arg(730)->Arg(2920)->Unit(benchmark::kMillisecond);
-
 // The close-out alone, in its own transaction, through the database layer.
 void BM_FechaEstadia(benchmark::State& st) {
   Usa(static_cast<int>(st.range(0)));
@@ -129,37 +104,6 @@ void BM_FechaEstadia(benchmark::State& st) {
   }
 }
 BENCHMARK(BM_FechaEstadia)->Arg(730)->Arg(2920)->Unit(benchmark::kMillisecond);
-
-void BM_SaidaLivreSqliteDireto(benchmark::State& st) {
-  Usa(static_cast<int>(st.range(0)));
-  sqlite3* db = Conexao.Handle();
-  int n = 0;
-  for (auto _ : st) {
-    st.PauseTiming();
-    QString placa;
-    const qint64 cod = NovaEstadia(++n, "MENSALISTA", &placa);
-    ConectaADO::ConectaBanco();  // every road follows a window's reconnect
-    db = Conexao.Handle();
-    const QByteArray p = placa.toUtf8();
-    const QByteArray agora = Relogio::Agora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-    st.ResumeTiming();
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    Executa(db, "SELECT Total FROM SaldoServico WHERE Placa = ?",
-            [&](sqlite3_stmt* s) { sqlite3_bind_text(s, 1, p.constData(), -1, SQLITE_STATIC); });
-    Executa(db, "SELECT Vaga, NTicket FROM Movto WHERE CodMovto = ? AND ControleSaida = 0",
-            [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 1, cod); });
-    Executa(db, "UPDATE Movto SET Saida = ?, VeiculosPatio = VeiculosPatio - 1, Permanencia = '3 Horas :10 Minutos', "
-                "ControleSaida = 1 WHERE CodMovto = ? AND ControleSaida = 0",
-            [&](sqlite3_stmt* s) {
-              sqlite3_bind_text(s, 1, agora.constData(), -1, SQLITE_STATIC);
-              sqlite3_bind_int64(s, 2, cod);
-            });
-    Executa(db, "UPDATE Vagas SET Status = 0 WHERE rowid = (SELECT rowid FROM Vagas WHERE Vaga = 7 LIMIT 1)", {});
-    Executa(db, "UPDATE Contador SET VeiculosPatio = VeiculosPatio - 1", {});
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-  }
-}
-BENCHMARK(BM_SaidaLivreSqliteDireto)->Arg(730)->Arg(2920)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- the agreement booking
 
