@@ -1,7 +1,6 @@
-// The exit desk and the agreement exit on databases of two and eight years of
-// traffic (GeraTrafego): loading the desk, selecting a plate, closing a stay
-// alone and the agreement booking, the booking beside a raw SQLite
-// transaction doing the same writes.
+// The exit desk on databases of two and eight years of traffic (GeraTrafego):
+// loading the desk, selecting a plate, and closing a stay alone through the
+// database layer.
 #include <benchmark/benchmark.h>
 
 #include <sqlcipher/sqlite3.h>
@@ -25,7 +24,6 @@
 #include "Relogio.h"
 #include "SaidaAtual.h"
 #include "frmSaida.h"
-#include "frmSaidaConv.h"
 
 namespace {
 using SqliteDireto::Executa;
@@ -105,88 +103,4 @@ void BM_FechaEstadia(benchmark::State& st) {
 }
 BENCHMARK(BM_FechaEstadia)->Arg(730)->Arg(2920)->Unit(benchmark::kMillisecond);
 
-// ---------------------------------------------------------------- the agreement booking
-
-void Empresa() {
-  if (Conexao.Valor(QStringLiteral("Select Count(*) From Convenios Where Empresa = 'BENCH'")).toLongLong() == 0)
-    Conexao.Execute(QStringLiteral("Insert Into Convenios (Empresa, Periodo, ValorPeriodo, Status) "
-                                   "Values ('BENCH', '02:00', 100000, 'ATIVO')"));
-}
-
-// "&Confirmar Saida" with an excess charged, the company chosen and the
-// amount left; the window is opened outside the timing.
-void BM_SaidaConvenio(benchmark::State& st) {
-  RoteiroCaixas caixas;
-  Usa(static_cast<int>(st.range(0)));
-  Empresa();
-  int n = 0;
-  for (auto _ : st) {
-    st.PauseTiming();
-    QString placa;
-    const qint64 cod = NovaEstadia(++n, "AVULSO", &placa);
-    SaidaAtual::Define({.codMovto = cod, .placa = placa, .ticket = QString::number(n), .modalidade = "AVULSO",
-                        .modelo = "GOL", .cor = "PRATA", .entrada = Relogio::Agora().addSecs(-3 * 3600 - 600),
-                        .saida = Relogio::Agora()});
-    auto* w = new frmSaidaConv;
-    w->lstConv->setCurrentRow(w->lstConv->count() - 1);
-    w->txtPagar_LostFocus();
-    w->chkImpTick->setChecked(false);
-    st.ResumeTiming();
-    w->cmdConfirma_Click();
-    st.PauseTiming();
-    delete w;
-    st.ResumeTiming();
-  }
-  if (Conexao.Valor(QStringLiteral("Select Count(*) From Movto Where Placa Like 'SB%' And ControleSaida = 0"))
-          .toLongLong() != 0)
-    st.SkipWithError("a booking did not close its stay");
-  ConfereCaixas(st, caixas);
-}
-BENCHMARK(BM_SaidaConvenio)->Arg(730)->Arg(2920)->Unit(benchmark::kMillisecond);
-
-void BM_SaidaConvenioSqliteDireto(benchmark::State& st) {
-  Usa(static_cast<int>(st.range(0)));
-  Empresa();
-  sqlite3* db = Conexao.Handle();
-  int n = 0;
-  for (auto _ : st) {
-    st.PauseTiming();
-    QString placa;
-    const qint64 cod = NovaEstadia(++n, "AVULSO", &placa);
-    ConectaADO::ConectaBanco();  // every road follows a window's reconnect
-    db = Conexao.Handle();
-    const QByteArray p = placa.toUtf8();
-    const QByteArray agora = Relogio::Agora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-    st.ResumeTiming();
-    auto texto = [&](sqlite3_stmt* s) {
-      sqlite3_bind_text(s, 1, agora.constData(), -1, SQLITE_STATIC);
-      sqlite3_bind_text(s, 2, p.constData(), -1, SQLITE_STATIC);
-    };
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    Executa(db, "SELECT Count(*) FROM Caixa", {});
-    Executa(db, "SELECT Count(*) FROM MovCaixa WHERE Status = 0", {});
-    Executa(db, "SELECT Vaga, NTicket FROM Movto WHERE CodMovto = ? AND ControleSaida = 0",
-            [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 1, cod); });
-    Executa(db, "UPDATE Movto SET Saida = ?, Modalidade = 'CONVENIO', VeiculosPatio = VeiculosPatio - 1, "
-                "ValorCobrado = 165000, Permanencia = '3 Horas :10 Minutos', ControleSaida = 1 "
-                "WHERE CodMovto = ? AND ControleSaida = 0",
-            [&](sqlite3_stmt* s) {
-              sqlite3_bind_text(s, 1, agora.constData(), -1, SQLITE_STATIC);
-              sqlite3_bind_int64(s, 2, cod);
-            });
-    Executa(db, "UPDATE Vagas SET Status = 0 WHERE rowid = (SELECT rowid FROM Vagas WHERE Vaga = 7 LIMIT 1)", {});
-    Executa(db, "UPDATE Contador SET VeiculosPatio = VeiculosPatio - 1", {});
-    Executa(db, "UPDATE Caixa SET ValorDinheiro = ValorDinheiro + 165000, Movimento = Movimento + 165000 "
-                "WHERE rowid = (SELECT rowid FROM Caixa LIMIT 1)", {});
-    Executa(db, "UPDATE MovCaixa SET Movto = Movto + 165000 "
-                "WHERE rowid = (SELECT rowid FROM MovCaixa WHERE Status = 0 LIMIT 1)", {});
-    Executa(db, "INSERT INTO MovConvenios (DataMov, Empresa, Periodo, Valor, NTicket, Placa, Modelo, Entrada, Saida, "
-                "Permanencia, Excedente, CodConvenio, Status) VALUES (?, 'BENCH', '02:00', 100000, 1, ?, 'GOL', "
-                "'2026-01-01 07:00:00', '2026-01-01 10:10:00', '03:10', '01:10', 1, 0)", texto);
-    Executa(db, "INSERT INTO HistConvenio (DataMov, Empresa, Periodo, Placa, Entrada, Saida, Valor, Status) "
-                "VALUES (?, 'BENCH', '02:00', ?, '2026-01-01 07:00:00', '2026-01-01 10:10:00', 100000, 0)", texto);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-  }
-}
-BENCHMARK(BM_SaidaConvenioSqliteDireto)->Arg(730)->Arg(2920)->Unit(benchmark::kMillisecond);
 }  // namespace

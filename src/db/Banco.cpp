@@ -354,9 +354,76 @@ sqlite3_stmt* ConexaoBD::Guardada(const QString& sql) {
   return s;
 }
 
+namespace {
+// The cursors' reading statements of each open connection: prepared once
+// per text and kept between uses, each held by one cursor at a time. A
+// cursor hands its statement back (reset) when it has read its rows or
+// closes; the kept ones go when the connection's tables are read again or
+// it closes.
+struct Leituras {
+  QMultiHash<QString, sqlite3_stmt*> livres;
+  QHash<sqlite3_stmt*, QString> emUso;  // held by a cursor, by text
+};
+// Never destroyed, for the same reason as Impressoes().
+QHash<sqlite3*, Leituras>& TodasLeituras() {
+  static auto* h = new QHash<sqlite3*, Leituras>;
+  return *h;
+}
+Leituras& LeiturasDe(sqlite3* db) { return TodasLeituras()[db]; }
+void EsqueceLeituras(sqlite3* db) {
+  const auto it = TodasLeituras().find(db);
+  if (it == TodasLeituras().end()) return;
+  for (sqlite3_stmt* s : std::as_const(it->livres)) sqlite3_finalize(s);
+  TodasLeituras().erase(it);
+}
+void DevolveLeitura(ConexaoBD& c, sqlite3_stmt* s);
+sqlite3_stmt* TomaLeitura(ConexaoBD& c, const QString& sql, const Params& p) {
+  if (!c.Aberta()) throw ErroBanco(3704, "A operação não é permitida quando o objeto está fechado.", "ADODB.Connection");
+  Leituras& l = LeiturasDe(c.Handle());
+  auto it = l.livres.find(sql);
+  if (it == l.livres.end()) {
+    sqlite3_stmt* s = c.Prepara(sql, p);
+    if (l.emUso.size() + l.livres.size() < 300) l.emUso.insert(s, sql);
+    return s;
+  }
+  if (g_rastreio && !g_rastreioSuspenso) g_rastreio(sql);
+  sqlite3_stmt* s = it.value();
+  l.livres.erase(it);
+  l.emUso.insert(s, sql);
+  sqlite3_clear_bindings(s);
+  if (sqlite3_bind_parameter_count(s) != static_cast<int>(p.size())) {
+    DevolveLeitura(c, s);
+    throw ErroBanco(SQLITE_RANGE, QStringLiteral("Número de parâmetros incorreto na consulta"));
+  }
+  for (size_t i = 0; i < p.size(); ++i) Liga(s, static_cast<int>(i) + 1, p[i].v);
+  return s;
+}
+
+void DevolveLeitura(ConexaoBD& c, sqlite3_stmt* s) {
+  if (!s) return;
+  const auto todas = c.Aberta() ? TodasLeituras().find(c.Handle()) : TodasLeituras().end();
+  if (todas == TodasLeituras().end() || !todas->emUso.contains(s)) {
+    sqlite3_finalize(s);  // not kept (the kept ones were let go meanwhile)
+    return;
+  }
+  Leituras& l = *todas;
+  const auto it = l.emUso.constFind(s);
+  sqlite3_reset(s);
+  l.livres.insert(*it, s);
+  l.emUso.erase(it);
+}
+
+}  // namespace
+
 void ConexaoBD::LiberaGuardadas() {
   for (sqlite3_stmt* s : std::as_const(guardadas_)) sqlite3_finalize(s);
   guardadas_.clear();
+  for (const Executavel& e : std::as_const(executaveis_)) sqlite3_finalize(e.s);
+  executaveis_.clear();
+  sqlite3_finalize(versao_);
+  versao_ = nullptr;
+  tabelasDe_.clear();
+  EsqueceLeituras(db_);
 }
 
 void ConexaoBD::Registra(Recordset* r) {
@@ -384,6 +451,11 @@ void ConexaoBD::SoltaLeitores() {
 }
 
 QStringList ConexaoBD::TabelasDe(const QString& sql) const {
+  // The same texts come back at every booking: the answer is kept until
+  // the tables are read again.
+  const auto guardada = tabelasDe_.constFind(sql);
+  if (guardada != tabelasDe_.constEnd()) return *guardada;
+  if (tabelasDe_.size() > 500) tabelasDe_.clear();
   QStringList l;
   static const QRegularExpression palavra(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
   auto it = palavra.globalMatch(sql);
@@ -392,6 +464,7 @@ QStringList ConexaoBD::TabelasDe(const QString& sql) const {
     for (const QString& t : tabelas_)
       if (t.compare(p, Qt::CaseInsensitive) == 0 && !l.contains(t)) l << t;
   }
+  tabelasDe_.insert(sql, l);
   return l;
 }
 
@@ -433,47 +506,96 @@ sqlite3_stmt* ConexaoBD::Prepara(const QString& sql, const Params& p, QStringLis
   return s;
 }
 
-int ConexaoBD::Execute(const QString& sql, const Params& p) {
-  QStringList escritas;
-  sqlite3_stmt* s = Prepara(sql, p, &escritas);
-  try {
-    AntesDeEscrever(escritas);
-  } catch (...) {
-    sqlite3_finalize(s);
-    throw;
+namespace {
+bool MudaEsquema(const QString& sql) {
+  const QString t = sql.trimmed();
+  return t.startsWith(QStringLiteral("CREATE"), Qt::CaseInsensitive) ||
+         t.startsWith(QStringLiteral("DROP"), Qt::CaseInsensitive) ||
+         t.startsWith(QStringLiteral("ALTER"), Qt::CaseInsensitive);
+}
+}  // namespace
+
+bool ConexaoBD::EsquemaMudou() {
+  if (!versao_ && sqlite3_prepare_v2(db_, "PRAGMA schema_version", -1, &versao_, nullptr) != SQLITE_OK) {
+    versao_ = nullptr;
+    return true;
   }
-  int rc;
-  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-  }
-  sqlite3_finalize(s);
-  if (rc != SQLITE_DONE) throw Erro();
-  {
-    const QString t = sql.trimmed();
-    if (t.startsWith(QStringLiteral("CREATE"), Qt::CaseInsensitive) ||
-        t.startsWith(QStringLiteral("DROP"), Qt::CaseInsensitive) ||
-        t.startsWith(QStringLiteral("ALTER"), Qt::CaseInsensitive))
-      LeTabelas();
-  }
-  return sqlite3_changes(db_);
+  const int rc = sqlite3_step(versao_);
+  const bool mudou = rc != SQLITE_ROW || sqlite3_column_int(versao_, 0) != versaoEsquema_;
+  sqlite3_reset(versao_);
+  return mudou;
 }
 
-QVariant ConexaoBD::Valor(const QString& sql, const Params& p) {
+sqlite3_stmt* ConexaoBD::PreparaExecutavel(const QString& sql, const Params& p, QStringList* escritas) {
+  if (!db_) throw ErroBanco(3704, "A operação não é permitida quando o objeto está fechado.", "ADODB.Connection");
+  auto it = executaveis_.constFind(sql);
+  // Another connection may have changed the schema since: a trigger added
+  // or dropped changes the tables a statement writes.
+  if (it != executaveis_.constEnd() && EsquemaMudou()) {
+    if (LeTabelas() != SQLITE_OK) throw Erro();
+    it = executaveis_.constEnd();
+  }
+  if (it == executaveis_.constEnd()) {
+    Executavel e;
+    e.s = Prepara(sql, p, &e.escritas);
+    if (executaveis_.size() >= 300) {
+      for (const Executavel& x : std::as_const(executaveis_)) sqlite3_finalize(x.s);
+      executaveis_.clear();
+    }
+    it = executaveis_.insert(sql, e);
+  } else {
+    if (g_rastreio && !g_rastreioSuspenso) g_rastreio(sql);
+    sqlite3_stmt* s = it->s;
+    sqlite3_clear_bindings(s);
+    if (sqlite3_bind_parameter_count(s) != static_cast<int>(p.size()))
+      throw ErroBanco(SQLITE_RANGE, QStringLiteral("Número de parâmetros incorreto na consulta"));
+    for (size_t i = 0; i < p.size(); ++i) Liga(s, static_cast<int>(i) + 1, p[i].v);
+  }
+  *escritas = it->escritas;
+  return it->s;
+}
+
+int ConexaoBD::Execute(const QString& sql, const Params& p) {
   QStringList escritas;
-  sqlite3_stmt* s = Prepara(sql, p, &escritas);
-  // A statement that writes: the cursors over its tables read their rows
-  // first, as for Execute.
-  if (!escritas.isEmpty()) {
+  if (MudaEsquema(sql)) {
+    // Run once: not kept; the tables and indexes are read again after it.
+    sqlite3_stmt* s = Prepara(sql, p, &escritas);
     try {
       AntesDeEscrever(escritas);
     } catch (...) {
       sqlite3_finalize(s);
       throw;
     }
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    }
+    sqlite3_finalize(s);
+    if (rc != SQLITE_DONE) throw Erro();
+    const int mudadas = sqlite3_changes(db_);
+    LeTabelas();
+    return mudadas;
   }
+  sqlite3_stmt* s = PreparaExecutavel(sql, p, &escritas);
+  AntesDeEscrever(escritas);
+  int rc;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+  }
+  const int mudadas = sqlite3_changes(db_);
+  sqlite3_reset(s);
+  if (rc != SQLITE_DONE) throw Erro();
+  return mudadas;
+}
+
+QVariant ConexaoBD::Valor(const QString& sql, const Params& p) {
+  QStringList escritas;
+  sqlite3_stmt* s = PreparaExecutavel(sql, p, &escritas);
+  // A statement that writes: the cursors over its tables read their rows
+  // first, as for Execute.
+  if (!escritas.isEmpty()) AntesDeEscrever(escritas);
   QVariant v;
   const int rc = sqlite3_step(s);
   if (rc == SQLITE_ROW) v = ValorDaColuna(s, 0);
-  sqlite3_finalize(s);
+  sqlite3_reset(s);
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw Erro();
   return v;
 }
@@ -612,14 +734,14 @@ void Recordset::Open(const QString& sql, ConexaoBD& c, const Params& p) {
         QString comId = sql;
         comId.insert(m.capturedEnd(), QStringLiteral("rowid AS __rowid__, "));
         try {
-          s = c.Prepara(comId, p);
+          s = TomaLeitura(c, comId, p);
           comRowid = true;
           preparada = comId;
         } catch (const ErroBanco&) {
           s = nullptr;
         }
       }
-      if (!s) s = c.Prepara(sql, p);
+      if (!s) s = TomaLeitura(c, sql, p);
     } catch (...) {
       g_rastreioSuspenso = false;
       throw;
@@ -659,7 +781,7 @@ void Recordset::Open(const QString& sql, ConexaoBD& c, const Params& p) {
     if (umaTabela && p.empty() && TabelaInteira(sql, tabela, c.Handle()) &&
         std::all_of(colunas_.begin(), colunas_.end(), [](const Coluna& k) { return !k.origem.isEmpty(); })) {
       // A whole table: no statement stays open; rows are found by row id.
-      sqlite3_finalize(s);
+      DevolveLeitura(c, s);
       stmt_ = nullptr;
       porChave_ = true;
       QStringList cols;
@@ -698,7 +820,10 @@ void Recordset::Open(const QString& sql, ConexaoBD& c, const Params& p) {
 }
 
 void Recordset::Desliga() {
-  if (stmt_) sqlite3_finalize(stmt_);
+  if (stmt_) {
+    if (con_) DevolveLeitura(*con_, stmt_);
+    else sqlite3_finalize(stmt_);
+  }
   stmt_ = nullptr;
   porChave_ = false;
   lidas_.clear();
@@ -736,7 +861,8 @@ bool Recordset::Garante(int n) {
       for (int i = primeira; i < total; ++i) l.v.push_back(ValorDaColuna(stmt_, i));
       rows_.push_back(std::move(l));
     } else {
-      sqlite3_finalize(stmt_);
+      if (con_) DevolveLeitura(*con_, stmt_);
+      else sqlite3_finalize(stmt_);
       stmt_ = nullptr;
       if (rc != SQLITE_DONE && con_) throw con_->Erro();
     }

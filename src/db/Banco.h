@@ -173,6 +173,18 @@ class ConexaoBD {
   void AbreArquivo(const QString& caminho, const QString& senha, bool criar);
   int LeTabelas();
   void LiberaGuardadas();
+  // Execute and Valor keep their statements prepared, with the tables each
+  // writes, for as long as the schema stays as read (a few hundred texts at
+  // most: values are always bound, never part of the text).
+  struct Executavel {
+    sqlite3_stmt* s = nullptr;
+    QStringList escritas;
+  };
+  sqlite3_stmt* PreparaExecutavel(const QString& sql, const Params& p, QStringList* escritas);
+  bool EsquemaMudou();
+  QHash<QString, Executavel> executaveis_;
+  sqlite3_stmt* versao_ = nullptr;  // PRAGMA schema_version, prepared once
+  mutable QHash<QString, QStringList> tabelasDe_;
   sqlite3* db_ = nullptr;
   QString caminho_;
   QByteArray chave_;

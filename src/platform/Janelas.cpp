@@ -12,7 +12,13 @@
 #include <QMdiSubWindow>
 #include <QGuiApplication>
 #include <QApplication>
+#include <memory>
+
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QProxyStyle>
+#include <QStyleOption>
 
 #ifdef CANTILUZ_COM_XCB
 #include <xcb/xcb.h>
@@ -127,9 +133,48 @@ namespace {
 // asks for some fifty of them (its buttons and menu) each time one opens, and
 // the style would draw them again every time. Icons asked for with an option
 // (whose state may change them) are not kept.
+// It also keeps the frame of a text box once drawn: the base style draws it
+// as an antialiased rounded outline, which costs more than the rest of the
+// box, and the frame is the same for every box of the same size, state and
+// colours. The kept frame is drawn over the box exactly where the base style
+// would draw it.
 class EstiloComIcones : public QProxyStyle {
  public:
   explicit EstiloComIcones(const QString& base) : QProxyStyle(base) {}
+  void drawPrimitive(PrimitiveElement pe, const QStyleOption* opcao, QPainter* p, const QWidget* w) const override {
+    if (pe != PE_FrameLineEdit || !opcao || !p || !p->device() || p->transform().type() > QTransform::TxTranslate ||
+        opcao->rect.isEmpty() || opcao->rect.width() > 2000 || opcao->rect.height() > 400) {
+      QProxyStyle::drawPrimitive(pe, opcao, p, w);
+      return;
+    }
+    const qreal escala = p->device()->devicePixelRatio();
+    const QPalette& pal = opcao->palette;
+    const QString chave =
+        QStringLiteral("cantiluz-moldura-%1x%2-%3-%4-%5-%6-%7-%8")
+            .arg(opcao->rect.width())
+            .arg(opcao->rect.height())
+            .arg(static_cast<qulonglong>(opcao->state.toInt()))
+            .arg(escala)
+            .arg(pal.color(QPalette::Window).rgba())
+            .arg(pal.color(QPalette::Highlight).rgba())
+            .arg(pal.color(QPalette::Base).rgba())
+            .arg(static_cast<int>(opcao->direction));
+    QPixmap moldura;
+    if (!QPixmapCache::find(chave, &moldura)) {
+      moldura = QPixmap(opcao->rect.size() * escala);
+      moldura.setDevicePixelRatio(escala);
+      moldura.fill(Qt::transparent);
+      std::unique_ptr<QStyleOption> copia(opcao->type == QStyleOption::SO_Frame
+                                              ? new QStyleOptionFrame(*static_cast<const QStyleOptionFrame*>(opcao))
+                                              : new QStyleOption(*opcao));
+      copia->rect = QRect(QPoint(0, 0), opcao->rect.size());
+      QPainter pm(&moldura);
+      QProxyStyle::drawPrimitive(pe, copia.get(), &pm, w);
+      pm.end();
+      QPixmapCache::insert(chave, moldura);
+    }
+    p->drawPixmap(opcao->rect.topLeft(), moldura);
+  }
   QIcon standardIcon(StandardPixmap sp, const QStyleOption* opcao, const QWidget* w) const override {
     if (opcao) return QProxyStyle::standardIcon(sp, opcao, w);
     const auto it = icones_.constFind(sp);

@@ -198,6 +198,67 @@ TEST_F(Banco, OnlyTheTablesAStatementWritesMakeUnreadCursorsReadTheirRows) {
   EXPECT_EQ(rsMovCaixa.LinhasGuardadas(), 0);
 }
 
+// Statements are kept prepared between runs: a trigger another connection
+// added meanwhile still counts among the tables a kept statement writes, so
+// the cursors over the trigger's table read their rows before it runs.
+TEST_F(Banco, AKeptStatementFollowsATriggerAddedThroughAnotherConnection) {
+  Conexao.Execute("INSERT INTO Movto (NTicket, Placa) VALUES (?, ?)", {1, "ABC1234"});
+  Conexao.Execute("INSERT INTO MovCaixa (Operador, Movto) VALUES (?, ?)", {"ADMIN", Moeda::DeReais(1)});
+  const QString soma = QStringLiteral("UPDATE MovCaixa SET Movto = Movto + ? WHERE Operador = ?");
+  Conexao.Execute(soma, {Moeda::DeReais(1), "ADMIN"});
+  Recordset estadias;
+  estadias.Open("Select * From Movto Where NTicket > ?", Conexao, {0});
+  {
+    ConexaoBD outra;
+    outra.Abre(Config::CaminhoBanco(), Config::SenhaBanco());
+    outra.Execute("CREATE TRIGGER marca AFTER UPDATE ON MovCaixa BEGIN UPDATE Movto SET Placa = 'XYZ9999'; END");
+  }
+  EXPECT_EQ(Conexao.Execute(soma, {Moeda::DeReais(1), "ADMIN"}), 1);
+  EXPECT_TRUE(estadias.LeuTudo());
+  EXPECT_EQ(estadias.Fields("Placa").Texto(), "ABC1234");
+  EXPECT_EQ(Conexao.Valor("SELECT Placa FROM Movto").toString(), "XYZ9999");
+  EXPECT_EQ(Conexao.Valor("SELECT Movto FROM MovCaixa").toLongLong(), Moeda::DeReais(3).Raw());
+}
+
+// Kept statements and cursors' statements hold nothing between uses: a
+// value read from the first of many rows, a failed write and a cursor left
+// half read and closed leave no read open, so the connection sees what
+// another connection committed since and can begin its own group of writes;
+// two cursors on the same text at once each read their own rows.
+TEST_F(Banco, KeptStatementsHoldNoReadBetweenUsesAndServeOneCursorAtATime) {
+  for (const char* m : {"GOL", "UNO", "KA"}) InsereModelo(m);
+  EXPECT_EQ(Conexao.Valor("SELECT Modelos FROM Modelos ORDER BY Modelos").toString(), "GOL");
+  Conexao.Execute("CREATE TRIGGER recusa BEFORE DELETE ON Modelos BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+  EXPECT_THROW(Conexao.Execute("DELETE FROM Modelos WHERE Modelos = ?", {"KA"}), ErroBanco);
+  {
+    Recordset meio;
+    meio.Open("Select * From Modelos Where Leves = ?", Conexao, {true});
+    ASSERT_FALSE(meio.Eof());  // one row read, the rest not
+    meio.Close();
+  }
+  {
+    ConexaoBD outra;
+    outra.Abre(Config::CaminhoBanco(), Config::SenhaBanco());
+    outra.Execute("INSERT INTO Modelos (Modelos, Leves) VALUES (?, ?)", {"FOX", false});
+  }
+  EXPECT_EQ(Conexao.Valor("SELECT count(*) FROM Modelos").toInt(), 4);
+  EXPECT_NO_THROW({
+    Transacao t(Conexao);
+    Conexao.Execute("UPDATE Modelos SET Leves = ? WHERE Modelos = ?", {true, "FOX"});
+    t.Confirma();
+  });
+
+  Recordset a, b;
+  a.Open("Select * From Modelos Where Modelos = ?", Conexao, {"UNO"});
+  b.Open("Select * From Modelos Where Modelos = ?", Conexao, {"FOX"});
+  EXPECT_EQ(a.Fields("Modelos").Texto(), "UNO");
+  EXPECT_EQ(b.Fields("Modelos").Texto(), "FOX");
+  a.Open("Select * From Modelos Where Modelos = ?", Conexao, {"KA"});
+  EXPECT_EQ(a.Fields("Modelos").Texto(), "KA");
+  EXPECT_EQ(b.RecordCount(), 1);
+  EXPECT_EQ(a.RecordCount(), 1);
+}
+
 // A whole-table cursor does not copy its table before a write (a cost that
 // grew with the table): it shows the rows the table held when it was opened
 // that are still there, as they are when it first reaches them; a row it has

@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "Janelas.h"
@@ -83,3 +90,61 @@ TEST(Pausas, APauseShowsWhatTheWindowHolds) {
   EXPECT_TRUE(cabe);
 }
 }  // namespace
+
+namespace {
+// A text box of the given size and state drawn by a style, over the window
+// colour, as a screen would show it.
+QImage CaixaDesenhada(QStyle* estilo, const QSize& tamanho, bool habilitada, bool somenteLeitura) {
+  QWidget fundo;
+  fundo.setAutoFillBackground(true);
+  fundo.resize(tamanho + QSize(10, 10));
+  auto* caixa = new QLineEdit(QStringLiteral("ABC1234"), &fundo);
+  caixa->setStyle(estilo);
+  QPalette p = caixa->palette();
+  p.setColor(QPalette::Base, QColor(192, 255, 192));
+  caixa->setPalette(p);
+  caixa->setGeometry(QRect(QPoint(5, 5), tamanho));
+  caixa->setEnabled(habilitada);
+  caixa->setReadOnly(somenteLeitura);
+  return fundo.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+}  // namespace
+
+// The largest difference of any colour channel between two images of the
+// same size (256 when the sizes differ).
+int Diferenca(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return 256;
+  int d = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      d = std::max({d, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)),
+                    std::abs(qAlpha(p) - qAlpha(q))});
+    }
+  return d;
+}
+
+// The program's style keeps each text box frame it has drawn and draws the
+// kept one afterwards: the box looks as the base style draws it (a corner's
+// blended pixel may round one step apart), the first time and every time
+// after, in every state and size.
+TEST(Estilo, KeptTextBoxFramesLookAsTheBaseStyleDrawsThem) {
+  Janelas::InstalaEstilo();
+  QStyle* programa = QApplication::style();
+  auto* proxy = qobject_cast<QProxyStyle*>(programa);
+  ASSERT_TRUE(proxy);
+  std::unique_ptr<QStyle> base(QStyleFactory::create(proxy->baseStyle()->name()));
+  ASSERT_TRUE(base);
+  struct Caso {
+    QSize tamanho;
+    bool habilitada, somenteLeitura;
+  };
+  const Caso casos[] = {{{120, 24}, true, false}, {{120, 24}, false, false}, {{80, 30}, true, true}, {{300, 21}, true, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(QStringLiteral("%1x%2 %3 %4").arg(c.tamanho.width()).arg(c.tamanho.height())
+                     .arg(c.habilitada).arg(c.somenteLeitura).toStdString());
+    const QImage esperada = CaixaDesenhada(base.get(), c.tamanho, c.habilitada, c.somenteLeitura);
+    EXPECT_LE(Diferenca(CaixaDesenhada(programa, c.tamanho, c.habilitada, c.somenteLeitura), esperada), 1);  // drawn, kept
+    EXPECT_LE(Diferenca(CaixaDesenhada(programa, c.tamanho, c.habilitada, c.somenteLeitura), esperada), 1);  // the kept one
+  }
+}
