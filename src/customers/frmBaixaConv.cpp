@@ -16,6 +16,7 @@
 #include "Caixas.h"
 #include "ConectaADO.h"
 #include "Datas.h"
+#include "DelegadoTexto.h"
 #include "GravaErros.h"
 #include "ModFormata.h"
 #include "ModImp.h"
@@ -79,6 +80,7 @@ frmBaixaConv::frmBaixaConv() {
   GridConv = new QTableWidget(this);
   GridConv->setObjectName(QStringLiteral("GridConv"));
   GridConv->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  GridConv->setItemDelegate(new DelegadoTexto(GridConv));
   GridConv->verticalHeader()->hide();
   // The bold Tahoma is the boxes' font; the grid keeps the windows' own face,
   // in which its headings, tickets and plates fit their columns.

@@ -19,6 +19,7 @@
 #include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <optional>
 
 #ifdef CANTILUZ_COM_XCB
 #include <xcb/xcb.h>
@@ -200,6 +201,8 @@ void MostraFilho(QWidget* janela) {
   if (g_area) {
     InstalaEstilo();
     QPointer<QWidget> focoInicial;
+    const QPointer<QWidget> vivo(janela);
+    std::optional<QString> titulo;
     QMdiSubWindow* sub = nullptr;
     for (QMdiSubWindow* s : g_area->subWindowList())
       if (s->widget() == janela) sub = s;
@@ -214,11 +217,16 @@ void MostraFilho(QWidget* janela) {
       // frame takes it away.
       focoInicial = janela->focusWidget();
 
+      // The frame elides its caption again at every step of its set-up
+      // (reparenting, style, size, place, showing: over a hundred times);
+      // with no caption yet each is free. The caption is given once, when
+      // the frame is in place.
+      titulo = janela->windowTitle();
+      janela->setWindowTitle(QString());
       sub = new QMdiSubWindow(nullptr, MolduraFilho(proprias));
       sub->setAttribute(Qt::WA_DeleteOnClose);
       sub->setWidget(janela);
       g_area->addSubWindow(sub);
-      sub->setWindowTitle(janela->windowTitle());
       if ((proprias & Qt::WindowType_Mask) == Qt::Tool) {
         // A tool-window frame carries no icon before its caption.
         QPixmap vazio(16, 16);
@@ -250,6 +258,11 @@ void MostraFilho(QWidget* janela) {
     }
     sub->show();
     janela->show();
+    if (titulo && vivo) {
+      // Unless the window gave itself another caption while it was shown.
+      if (janela->windowTitle().isEmpty()) janela->setWindowTitle(*titulo);
+      sub->setWindowTitle(janela->windowTitle());
+    }
     g_area->setActiveSubWindow(sub);
     sub->raise();
     if (focoInicial && janela->isAncestorOf(focoInicial) && focoInicial->isVisibleTo(janela))

@@ -17,6 +17,7 @@
 #include "ConectaADO.h"
 #include "Config.h"
 #include "Datas.h"
+#include "DelegadoTexto.h"
 #include "EntradaTexto.h"
 #include "GradeConsulta.h"
 #include "GravaErros.h"
@@ -115,6 +116,7 @@ frmConsulta::frmConsulta() {
   GridConsulta->setObjectName("GridConsulta");
   Coloca(GridConsulta, 120, 840, 11415, 4695);
   GridConsulta->setModel(Grade);
+  GridConsulta->setItemDelegate(new DelegadoTexto(GridConsulta));
   GridConsulta->verticalHeader()->hide();  // no fixed column
   GridConsulta->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   GridConsulta->verticalHeader()->setDefaultSectionSize(Twips(240));
