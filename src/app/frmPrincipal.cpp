@@ -124,18 +124,22 @@ AreaPrincipal::AreaPrincipal(QWidget* pai) : QMdiArea(pai) {
 
 void AreaPrincipal::DefineFigura(const QPixmap& figura) {
   figura_ = figura;
+  desenhada_ = QPixmap();
   viewport()->update();
 }
 
 void AreaPrincipal::paintEvent(QPaintEvent* e) {
   QMdiArea::paintEvent(e);
   if (figura_.isNull()) return;
-  QPainter p(viewport());
   const QSize area = viewport()->size();
-  QPixmap f = figura_;
-  if (f.width() > area.width() || f.height() > area.height())
-    f = f.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  p.drawPixmap((area.width() - f.width()) / 2, (area.height() - f.height()) / 2, f);
+  if (desenhada_.isNull() || tamanhoDesenhada_ != area) {
+    desenhada_ = figura_;
+    if (desenhada_.width() > area.width() || desenhada_.height() > area.height())
+      desenhada_ = desenhada_.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    tamanhoDesenhada_ = area;
+  }
+  QPainter p(viewport());
+  p.drawPixmap((area.width() - desenhada_.width()) / 2, (area.height() - desenhada_.height()) / 2, desenhada_);
 }
 
 // ---------------------------------------------------------------------------

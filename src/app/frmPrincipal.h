@@ -29,6 +29,10 @@ class AreaPrincipal : public QMdiArea {
 
  private:
   QPixmap figura_;
+  // The picture as drawn at the area's present size: a smooth scaling costs
+  // more than the rest of a window's opening, so it is done once per size.
+  QPixmap desenhada_;
+  QSize tamanhoDesenhada_;
 };
 
 class frmPrincipal : public QMainWindow {
