@@ -269,6 +269,7 @@ void frmEntrada::MostraVaga() {
 }
 
 void frmEntrada::ProximoCampo(QWidget* atual) {
+  Dialogos::FocoPorTeclado(this);
   const auto it = std::find(ordem_.begin(), ordem_.end(), atual);
   if (it == ordem_.end()) {
     focusNextChild();

@@ -360,6 +360,10 @@ void MostraModal(QWidget* janela) {
     return;
   }
   QPointer<QWidget> w(janela);
+  // The window that had the keyboard before: a window without a parent gives
+  // the window manager nothing to hand the focus back to when it closes, and
+  // the keys typed next would be lost.
+  QPointer<QWidget> anterior(QApplication::activeWindow());
   janela->setWindowModality(Qt::ApplicationModal);
   AjustaMoldura(janela);
   janela->show();
@@ -367,6 +371,8 @@ void MostraModal(QWidget* janela) {
   Vigia vigia(janela, &loop);
   QObject::connect(janela, &QObject::destroyed, &loop, &QEventLoop::quit);
   if (w && w->isVisible()) loop.exec();
+  if (anterior && anterior != w && anterior->isVisible() && !QApplication::activeModalWidget())
+    anterior->activateWindow();
 }
 void DefineGanchoModal(GanchoModal g) { g_gancho = std::move(g); }
 GanchoModal GanchoModalAtual() { return g_gancho; }

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "Dialogos.h"
 #include "Datas.h"
 #include "FiltroPesquisa.h"
 #include "ModFormata.h"
@@ -104,6 +105,7 @@ bool frmSelServicos::eventFilter(QObject* o, QEvent* e) {
 
 void frmSelServicos::Form_KeyDown(QKeyEvent* k, bool* tratada) {
   if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+    Dialogos::FocoPorTeclado(this);
     focusNextChild();
     *tratada = true;
   } else if (k->key() == Qt::Key_Escape) {

@@ -10,6 +10,7 @@
 #include <QValidator>
 #include <algorithm>
 
+#include "Dialogos.h"
 #include "Caixas.h"
 #include "ConectaADO.h"
 #include "EntradaTexto.h"
@@ -475,9 +476,13 @@ bool JanelaCadastro::eventFilter(QObject* alvo, QEvent* e) {
       // Enter on a button presses it, then moves on as Tab would.
       QPointer<QWidget> eu(this);
       b->click();
-      if (eu && b->hasFocus()) focusNextPrevChild(true);
+      if (eu && b->hasFocus()) {
+        Dialogos::FocoPorTeclado(this);
+        focusNextPrevChild(true);
+      }
       return true;
     }
+    Dialogos::FocoPorTeclado(this);
     focusNextPrevChild(true);
     return false;  // the key itself goes on to the control
   }

@@ -73,6 +73,10 @@ void EnterComoTab(QWidget* janela) {
     if (w->focusPolicy() != Qt::NoFocus) w->installEventFilter(filtro);
 }
 
+void FocoPorTeclado(QWidget* w) {
+  if (w) w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 QFont FonteTahoma(QWidget* janela) {
   QFont fonte(QStringLiteral("Tahoma"));
   fonte.setPointSizeF(9.75);

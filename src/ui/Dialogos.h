@@ -37,6 +37,11 @@ void Centraliza(QWidget* janela, int altura, int largura);
 // Enter in any control of the window moves the focus to the next control in
 // tab order, as Tab does.
 void EnterComoTab(QWidget* janela);
+// Called where Enter moves the focus on as Tab would: the window then draws
+// the focus frame on the control reached, as it does after a Tab, so the
+// attendant sees where the next key goes (a check box or a button shows no
+// focus otherwise).
+void FocoPorTeclado(QWidget* w);
 
 // The light-green colour (192,255,192) of the input boxes and lists.
 void PintaVerde(QWidget* caixa);

@@ -6,8 +6,10 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include "Banco.h"
 #include "ConectaADO.h"
@@ -86,6 +88,43 @@ TEST_F(Foco, TheEntryDeskStartsWhereItsTabOrderStarts) {
   QApplication::processEvents();
   EXPECT_EQ(Atual(), e->optAvulso) << (Atual() ? Atual()->metaObject()->className() : "nothing");
   EXPECT_EQ(S(e->LblMens->text()), "PRESSIONE ENTER PARA INICIAR A ENTRADA.");
+  FechaJanelas();
+  Janelas::DefineAreaMdi(nullptr);
+}
+// Enter moves on along the desk's order; the window then draws the focus
+// frame on the control reached (a check box shows none otherwise), as after a
+// Tab.
+TEST_F(Foco, EnterAtTheEntryDeskShowsWhereTheFocusWent) {
+  QMainWindow* principal = PrincipalComAreaMdi(1000, 700);  // deleted with the other windows
+  Ativa(principal);
+  frmEntrada* e = JanelaUnica<frmEntrada>::Obtem();
+  Janelas::MostraFilho(e);
+  QApplication::processEvents();
+  ASSERT_EQ(Atual(), e->optAvulso);
+  principal->setAttribute(Qt::WA_KeyboardFocusChange, false);
+  QTest::keyClick(Atual(), Qt::Key_Return);
+  EXPECT_EQ(Atual(), e->ChkDiarista);
+  EXPECT_TRUE(principal->testAttribute(Qt::WA_KeyboardFocusChange));
+  QTest::keyClick(Atual(), Qt::Key_Return);
+  EXPECT_EQ(Atual(), e->txtPlaca);
+  FechaJanelas();
+  Janelas::DefineAreaMdi(nullptr);
+}
+// A window without a parent shown over the main window (the printer notice)
+// hands the keyboard back when it closes: the desk opened next gets the keys.
+TEST_F(Foco, AModalNoticeGivesTheKeyboardBackWhenItCloses) {
+  QMainWindow* principal = PrincipalComAreaMdi(1000, 700);  // deleted with the other windows
+  Ativa(principal);
+  auto* aviso = new QWidget;
+  aviso->setAttribute(Qt::WA_DeleteOnClose);
+  aviso->resize(200, 80);
+  QTimer::singleShot(0, aviso, [aviso] {
+    QApplication::setActiveWindow(aviso);
+    aviso->close();
+  });
+  Janelas::MostraModal(aviso);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), principal);
   FechaJanelas();
   Janelas::DefineAreaMdi(nullptr);
 }
