@@ -524,6 +524,11 @@ void BM_BaixaConvenio(benchmark::State& st) {
                    CemEstadias(conv);
                    w->lstConv->setCurrentRow(linha);
                    w->lstConv_Click();
+                   // The grid paints what it was filled with from a zero
+                   // timer, so a second pass of events: the grid is on screen
+                   // before the click, as it is when the attendant clicks
+                   // (else its whole paint is timed as part of the booking).
+                   QApplication::processEvents();
                    QApplication::processEvents();
                    naGrade += w->GridConv->rowCount() >= 100 ? 1 : 0;
                  },
