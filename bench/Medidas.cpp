@@ -62,6 +62,12 @@ void Registra(const QString& acao, int dias, const Figura& f) { Acoes().Guarda(a
 void RegistraLista(const QString& lista, int dias, const FiguraLista& f) { Listas().Guarda(lista, dias, f); }
 void RegistraMemoria(int dias, double mb) { Memoria()[dias] = mb; }
 
+// The timed part of a run, in a frame of its own so that a profiler can
+// collect it alone (valgrind --toggle-collect='Medidas::Cronometrado*').
+__attribute__((noinline)) void Cronometrado(const std::function<void()>& f) { f(); }
+// The raw transaction's timed part, likewise ('Medidas::CronometradoBruto*').
+__attribute__((noinline)) void CronometradoBruto(const std::function<void()>& f) { f(); }
+
 int Alterna(benchmark::State& st, const std::function<void()>& programa, const std::function<void()>& bruto) {
   int n = 0;
   for (auto _ : st) {
@@ -94,7 +100,7 @@ void Mede(benchmark::State& st, const QString& nome, int dias, const Acao& a) {
       ConexaoBD::DefineRastreio([](const QString& sql) { std::fprintf(stderr, "   %s\n", qPrintable(sql)); });
     }
     const double c0 = Cpu(), w0 = Parede();
-    a.programa();
+    Cronometrado(a.programa);
     const double w1 = Parede(), c1 = Cpu();
     if (agora) {
       ConexaoBD::DefineRastreio(nullptr);
@@ -110,7 +116,7 @@ void Mede(benchmark::State& st, const QString& nome, int dias, const Acao& a) {
     if (!a.bruto) return;
     if (a.antesBruto) a.antesBruto();
     const double c0 = Cpu(), w0 = Parede();
-    a.bruto();
+    CronometradoBruto(a.bruto);
     const double w1 = Parede(), c1 = Cpu();
     soma.brutoParede += w1 - w0;
     soma.brutoCpu += c1 - c0;

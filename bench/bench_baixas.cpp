@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <map>
 #include <vector>
 
 #include "Balcao.h"
@@ -316,9 +317,9 @@ std::vector<qint64> CemEstadias(qint64 conv) {
 }
 
 // The settlement of those stays: the checks, the shared cursors put on the
-// open period, the company and its stays, then in one group each stay's
-// amount read, the cash totals and the open period raised, the company's
-// payment date moved on, the stays deleted.
+// open period, the company and its stays, then in one group the stays'
+// amounts summed, the cash totals and the open period raised, the company's
+// payment date moved on, the stays deleted (their keys in one list).
 void ConvenioBruto(qint64 conv, const std::vector<qint64>& cods) {
   Bruto& b = Raw();
   b.Um("SELECT Count(*) FROM Caixa");
@@ -326,9 +327,23 @@ void ConvenioBruto(qint64 conv, const std::vector<qint64>& cods) {
   Cursor("SELECT rowid AS __rowid__, * FROM MovCaixa WHERE Status = 0");
   Cursor("SELECT rowid AS __rowid__, * FROM Convenios WHERE CodConv = ?", {conv});
   Cursor("SELECT rowid AS __rowid__, * FROM MovConvenios WHERE CodConvenio = ?", {conv});
+  // The stays' keys go in one list per statement, as the program sends them
+  // (the program groups up to 500; here there are 100).
+  struct Lista {
+    QByteArray soma, apaga;
+  };
+  static std::map<size_t, Lista> listas;
+  Lista& l = listas[cods.size()];
+  if (l.soma.isEmpty()) {
+    QByteArray marcas;
+    for (size_t i = 0; i < cods.size(); ++i) marcas += i ? ", ?" : "?";
+    l.soma = "SELECT Sum(Valor) FROM MovConvenios WHERE CodConvenio = ? AND CodMov IN (" + marcas + ")";
+    l.apaga = "DELETE FROM MovConvenios WHERE CodConvenio = ? AND CodMov IN (" + marcas + ")";
+  }
+  Params chaves{conv};
+  for (qint64 c : cods) chaves.push_back(c);
   b.Faz("BEGIN IMMEDIATE");
-  qint64 v = 0;
-  for (qint64 c : cods) v += b.Um("SELECT Valor FROM MovConvenios WHERE CodMov = ? AND CodConvenio = ?", {c, conv});
+  const qint64 v = b.Um(l.soma.constData(), chaves);
   const qint64 caixa = b.Um("SELECT CodCaixa FROM Caixa ORDER BY CodCaixa LIMIT 1");
   const qint64 periodo = b.Um("SELECT CodMovCaixa FROM MovCaixa WHERE Status = 0 ORDER BY CodMovCaixa LIMIT 1");
   b.Faz("UPDATE Caixa SET ValorDinheiro = Coalesce(ValorDinheiro, 0) + ?, Movimento = Coalesce(Movimento, 0) + ? "
@@ -340,7 +355,7 @@ void ConvenioBruto(qint64 conv, const std::vector<qint64>& cods) {
     b.Faz("UPDATE Convenios SET DataVencto = ? WHERE CodConv = ?",
           {ModVencimento::PassoMes(QDate::fromString(vencto.left(10), Qt::ISODate), ModVencimento::Sentido::Adiante),
            conv});
-  for (qint64 c : cods) b.Faz("DELETE FROM MovConvenios WHERE CodMov = ? AND CodConvenio = ?", {c, conv});
+  b.Faz(l.apaga.constData(), chaves);
   b.Faz("COMMIT");
 }
 
@@ -524,6 +539,11 @@ void BM_BaixaConvenio(benchmark::State& st) {
                    CemEstadias(conv);
                    w->lstConv->setCurrentRow(linha);
                    w->lstConv_Click();
+                   // The grid paints what it was filled with from a zero
+                   // timer, so a second pass of events: the grid is on screen
+                   // before the click, as it is when the attendant clicks
+                   // (else its whole paint is timed as part of the booking).
+                   QApplication::processEvents();
                    QApplication::processEvents();
                    naGrade += w->GridConv->rowCount() >= 100 ? 1 : 0;
                  },

@@ -5,6 +5,10 @@
 #include "ModVencimento.h"
 #include "PortaImpressora.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace ModMensalidade {
 namespace {
 QStringList Placas(const QString& placa, const QString& placa2) {
@@ -141,6 +145,27 @@ QStringList TextoRecibo(const Recibo& r) {
 }  // namespace ModMensalidade
 
 namespace ModConvenio {
+namespace {
+// The company's key and its stays' keys in groups of at most 500 (well under
+// the engine's limit of bound values), each with its list of markers.
+std::vector<std::pair<QString, Params>> LotesDeChaves(qint64 codConv, const std::vector<qint64>& codMovs) {
+  constexpr size_t kPorLote = 500;
+  std::vector<std::pair<QString, Params>> lotes;
+  for (size_t i = 0; i < codMovs.size(); i += kPorLote) {
+    const size_t n = std::min(kPorLote, codMovs.size() - i);
+    QString chaves;
+    Params p{static_cast<long long>(codConv)};
+    for (size_t k = 0; k < n; ++k) {
+      if (k) chaves += QStringLiteral(", ");
+      chaves += QLatin1Char('?');
+      p.push_back(static_cast<long long>(codMovs[i + k]));
+    }
+    lotes.emplace_back(std::move(chaves), std::move(p));
+  }
+  return lotes;
+}
+}  // namespace
+
 std::optional<QString> ConfereBaixa() {
   if (Conexao.Valor(QStringLiteral("Select Count(*) From Caixa")).toLongLong() == 0 ||
       Conexao.Valor(QStringLiteral("Select Count(*) From MovCaixa Where Status = 0")).toLongLong() == 0)
@@ -156,11 +181,16 @@ Moeda Baixa(qint64 codConv, const std::vector<qint64>& codMovs) {
   rsConvenios.Open(QStringLiteral("Select * From Convenios Where CodConv = ?"), Conexao, {cod});
   rsMovConvenios.Open(QStringLiteral("Select * From MovConvenios Where CodConvenio = ?"), Conexao, {cod});
   Transacao t(Conexao);
+  // The stays listed, a few hundred keys to a statement rather than one
+  // statement per stay.
+  const auto lotes = LotesDeChaves(codConv, codMovs);
   Moeda v;
-  for (qint64 cod : codMovs) {
-    const QVariant valor = Conexao.Valor(QStringLiteral("Select Valor From MovConvenios Where CodMov = ? And CodConvenio = ?"),
-                                         {static_cast<long long>(cod), static_cast<long long>(codConv)});
-    if (!valor.isNull()) v += Moeda::DeRaw(valor.toLongLong());
+  for (const auto& [chaves, p] : lotes) {
+    const QVariant soma =
+        Conexao.Valor(QStringLiteral("Select Sum(Valor) From MovConvenios Where CodConvenio = ? And CodMov In (") +
+                          chaves + QLatin1Char(')'),
+                      p);
+    if (!soma.isNull()) v += Moeda::DeRaw(soma.toLongLong());
   }
   const QVariant caixa = Conexao.Valor(QStringLiteral("Select CodCaixa From Caixa Order By CodCaixa Limit 1"));
   const QVariant periodo =
@@ -181,9 +211,10 @@ Moeda Baixa(qint64 codConv, const std::vector<qint64>& codMovs) {
     Conexao.Execute(QStringLiteral("Update Convenios Set DataVencto = ? Where CodConv = ?"),
                     {ModVencimento::PassoMes(atual, ModVencimento::Sentido::Adiante), static_cast<long long>(codConv)});
   }
-  for (qint64 cod : codMovs)
-    Conexao.Execute(QStringLiteral("Delete From MovConvenios Where CodMov = ? And CodConvenio = ?"),
-                    {static_cast<long long>(cod), static_cast<long long>(codConv)});
+  for (const auto& [chaves, p] : lotes)
+    Conexao.Execute(QStringLiteral("Delete From MovConvenios Where CodConvenio = ? And CodMov In (") + chaves +
+                        QLatin1Char(')'),
+                    p);
   t.Confirma();
   return v;
 }

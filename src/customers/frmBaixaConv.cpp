@@ -57,6 +57,9 @@ frmBaixaConv::frmBaixaConv() {
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle(QStringLiteral("Movimento Convenios"));
   Dialogos::FonteTahoma(this);
+  // Its own background (the frame's colour): what a settlement clears is
+  // drawn again from the window down, not from the frame and its caption.
+  setAutoFillBackground(true);
 
   auto* quadro = new QGroupBox(QStringLiteral("Codigo"), this);
   lstConv = new QListWidget(quadro);

@@ -38,6 +38,9 @@ frmBaixaMens::frmBaixaMens() {
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle(QStringLiteral("Baixar Mensalidade"));
   Dialogos::FonteTahoma(this);
+  // Its own background (the frame's colour): a message inside it is drawn
+  // again from the window down, not from the frame and its caption.
+  setAutoFillBackground(true);
 
   auto* quadroCliente = new QGroupBox(QStringLiteral("Cliente"), this);
   txtCliente = new QLineEdit(quadroCliente);

@@ -21,6 +21,10 @@ void Moldura(QWidget* janela, const QString& titulo, bool caixaFechar) {
   Qt::WindowFlags f = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (caixaFechar) f |= Qt::WindowCloseButtonHint;
   janela->setWindowFlags(f);
+  // The window paints its own background, the frame's colour it inherits: a
+  // message or a pressed button inside it is then drawn again from the window
+  // down, not from the frame and its caption.
+  janela->setAutoFillBackground(true);
 }
 
 QLabel* Faixa(QWidget* janela, const QString& texto, const QColor& cor, int pontos) {

@@ -4,6 +4,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMap>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTest>
 #include <functional>
 
@@ -13,11 +17,14 @@
 #include "Janelas.h"
 #include "Relogio.h"
 #include "frmAdServ.h"
+#include "frmBaixaConv.h"
+#include "frmBaixaMens.h"
 #include "frmDespesas.h"
 #include "frmEntrada.h"
 #include "frmIncluiServ.h"
 #include "frmSaida.h"
 #include "frmSaidaConv.h"
+#include "frmSangria.h"
 
 namespace {
 
@@ -121,6 +128,69 @@ TEST_F(Faixas, AMessageShownBeforeAPauseIsPaintedDuringIt) {
   ASSERT_EQ(naPausa.size(), 2);
   EXPECT_TRUE(naPausa[0].endsWith("PRIMEIRA")) << naPausa[0].toStdString();
   EXPECT_TRUE(naPausa[1].endsWith("SEGUNDA")) << naPausa[1].toStdString();
+}
+
+// The windows whose buttons book something paint their own background, in
+// the colour of the frame around them: a button drawn again (pressed, or
+// turned off after a booking) is drawn from the window down, and the frame
+// with its caption is left alone.
+TEST_F(Faixas, AButtonDrawnAgainLeavesTheFrameAloneAndTheWindowKeepsTheFramesColour) {
+  struct Caso {
+    const char* janela;
+    std::function<QWidget*()> abre;
+    std::function<QPushButton*(QWidget*)> botao;
+  };
+  const Caso casos[] = {
+      {"frmSaida", [] { return AbreFilho<frmSaida>(); },
+       [](QWidget* w) { return static_cast<frmSaida*>(w)->cmdConfirma; }},
+      {"frmSangria", [] { return AbreFilho<frmSangria>(); },
+       [](QWidget* w) { return static_cast<frmSangria*>(w)->cmdConfirma; }},
+      {"frmBaixaMens", [] { return AbreFilho<frmBaixaMens>(); },
+       [](QWidget* w) { return static_cast<frmBaixaMens*>(w)->cmdConfirma; }},
+      {"frmBaixaConv", [] { return AbreFilho<frmBaixaConv>(); },
+       [](QWidget* w) { return static_cast<frmBaixaConv*>(w)->cmdBaixar; }},
+  };
+  QMainWindow* principal = PrincipalComAreaMdi(1000, 700);
+  principal->show();
+  principal->activateWindow();
+  QApplication::processEvents();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.janela);
+    QWidget* w = c.abre();
+    ASSERT_TRUE(w);
+    auto* moldura = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_TRUE(moldura);
+    QApplication::processEvents();
+    struct Pinturas : QObject {
+      QMap<QObject*, int> n;
+      bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++n[o];
+        return false;
+      }
+    } pinturas;
+    QPushButton* b = c.botao(w);
+    moldura->installEventFilter(&pinturas);
+    b->installEventFilter(&pinturas);
+    b->update();
+    Janelas::MostraAgora();
+    moldura->removeEventFilter(&pinturas);
+    b->removeEventFilter(&pinturas);
+    EXPECT_EQ(pinturas.n.value(b), 1);
+    EXPECT_EQ(pinturas.n.value(moldura), 0);
+    // A spot of the window with no control on it shows the frame's colour.
+    QPoint livre(-1, -1);
+    for (int y = 2; y < w->height() - 2 && livre.x() < 0; y += 3)
+      for (int x = 2; x < w->width() - 2 && livre.x() < 0; x += 3)
+        if (!w->childAt(x, y)) livre = QPoint(x, y);
+    ASSERT_GE(livre.x(), 0);
+    const QImage imagem = moldura->grab().toImage();
+    const QPoint naMoldura = w->mapTo(moldura, livre) * imagem.devicePixelRatio();
+    EXPECT_EQ(QColor(imagem.pixel(naMoldura)), moldura->palette().color(QPalette::Window));
+    moldura->close();
+    Processa();
+  }
+  Janelas::DefineAreaMdi(nullptr);
+  FechaJanelas();
 }
 
 }  // namespace

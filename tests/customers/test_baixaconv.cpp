@@ -188,6 +188,29 @@ TEST_F(BaixaConv, SettlementAnsweredNoThenYes) {
   EXPECT_EQ(w->txtVencto->text(), "28/02/2027");
 }
 
+// More stays than one statement takes keys for: every listed stay is summed
+// and deleted, once, and the other company's stay stays.
+TEST_F(BaixaConv, ASettlementOfManyStaysSumsAndDeletesEachListedStayOnce) {
+  const qint64 a = Empresa("PADARIA DO ZE", QDate(2027, 1, 31));
+  const qint64 b = Empresa("FARMACIA", QDate(2026, 12, 13));
+  Conexao.BeginTrans();
+  for (int i = 0; i < 1201; ++i) Estadia(a, 1000 + i, "ABC1234", "GOL", Moeda::DeRaw(100 + i));
+  Estadia(b, 500, "ZZZ0000", "UNO");
+  Conexao.CommitTrans();
+  frmBaixaConv* w = Abre();
+  ASSERT_EQ(w->GridConv->rowCount(), 1202);
+  // 1201 stays of 0,0100 + i ten-thousandths: 1201 * 100 + 1200 * 1201 / 2.
+  const Moeda total = Moeda::DeRaw(1201LL * 100 + 1200LL * 1201 / 2);
+  EXPECT_EQ(w->txtTotal->text(), total.FormatoMoeda());
+  caixas->Responde(Resposta::Sim);
+  QTest::mouseClick(w->cmdBaixar, Qt::LeftButton);
+  EXPECT_EQ(Dinheiro("Select ValorDinheiro From Caixa"), Moeda::DeReais(60) + total);
+  EXPECT_EQ(Dinheiro("Select Movto From MovCaixa Where Status = 0"), Moeda::DeReais(40) + total);
+  EXPECT_EQ(Conta("Select Count(*) From MovConvenios Where CodConvenio = ?", {static_cast<long long>(a)}), 0);
+  EXPECT_EQ(Conta("Select Count(*) From MovConvenios Where CodConvenio = ?", {static_cast<long long>(b)}), 1);
+  EXPECT_EQ(w->GridConv->rowCount(), 1);
+}
+
 TEST_F(BaixaConv, AStayAddedAfterTheGridWasBuiltWaitsForTheNextSettlement) {
   const qint64 a = Empresa("PADARIA DO ZE", QDate(2026, 12, 31));
   Estadia(a, 101, "ABC1234", "GOL");
