@@ -176,6 +176,45 @@ class EstiloComIcones : public QProxyStyle {
     }
     p->drawPixmap(opcao->rect.topLeft(), moldura);
   }
+  // The title bar of a child frame is drawn again at every change of focus
+  // inside it (each button pressed, each box left), and always alike while its
+  // size, caption, state and colours stay: the drawn bar is kept and copied.
+  void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opcao, QPainter* p,
+                          const QWidget* w) const override {
+    const auto* barra = qstyleoption_cast<const QStyleOptionTitleBar*>(opcao);
+    if (cc != CC_TitleBar || !barra || !p || !p->device() || p->transform().type() > QTransform::TxTranslate ||
+        barra->rect.isEmpty() || barra->rect.width() > 4000 || barra->rect.height() > 200) {
+      QProxyStyle::drawComplexControl(cc, opcao, p, w);
+      return;
+    }
+    const qreal escala = p->device()->devicePixelRatio();
+    const QString chave = QStringLiteral("cantiluz-titulo-%1x%2-%3-%4-%5-%6-%7-%8-%9")
+                              .arg(barra->rect.width())
+                              .arg(barra->rect.height())
+                              .arg(static_cast<qulonglong>(barra->state.toInt()))
+                              .arg(static_cast<qulonglong>(barra->titleBarState))
+                              .arg(static_cast<qulonglong>(barra->titleBarFlags.toInt()))
+                              .arg(static_cast<qulonglong>(barra->subControls.toInt()))
+                              .arg(static_cast<qulonglong>(barra->activeSubControls.toInt()))
+                              .arg(escala)
+                              .arg(barra->palette.cacheKey()) +
+                          QLatin1Char('-') + QString::number(barra->icon.cacheKey()) + QLatin1Char('-') +
+                          p->font().key() + QLatin1Char('-') + barra->text;
+    QPixmap desenho;
+    if (!QPixmapCache::find(chave, &desenho)) {
+      desenho = QPixmap(barra->rect.size() * escala);
+      desenho.setDevicePixelRatio(escala);
+      desenho.fill(Qt::transparent);
+      QStyleOptionTitleBar copia(*barra);
+      copia.rect = QRect(QPoint(0, 0), barra->rect.size());
+      QPainter pd(&desenho);
+      pd.setFont(p->font());
+      QProxyStyle::drawComplexControl(cc, &copia, &pd, w);
+      pd.end();
+      QPixmapCache::insert(chave, desenho);
+    }
+    p->drawPixmap(barra->rect.topLeft(), desenho);
+  }
   QIcon standardIcon(StandardPixmap sp, const QStyleOption* opcao, const QWidget* w) const override {
     if (opcao) return QProxyStyle::standardIcon(sp, opcao, w);
     const auto it = icones_.constFind(sp);

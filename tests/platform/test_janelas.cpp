@@ -9,7 +9,9 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -146,5 +148,56 @@ TEST(Estilo, KeptTextBoxFramesLookAsTheBaseStyleDrawsThem) {
     const QImage esperada = CaixaDesenhada(base.get(), c.tamanho, c.habilitada, c.somenteLeitura);
     EXPECT_LE(Diferenca(CaixaDesenhada(programa, c.tamanho, c.habilitada, c.somenteLeitura), esperada), 1);  // drawn, kept
     EXPECT_LE(Diferenca(CaixaDesenhada(programa, c.tamanho, c.habilitada, c.somenteLeitura), esperada), 1);  // the kept one
+  }
+}
+
+namespace {
+// A child frame's title bar drawn by a style over white, as the frame draws
+// it.
+QImage BarraDesenhada(QStyle* estilo, const QString& titulo, bool ativa) {
+  QImage imagem(320, 26, QImage::Format_ARGB32_Premultiplied);
+  imagem.fill(Qt::white);
+  QStyleOptionTitleBar o;
+  o.rect = QRect(2, 1, 310, 22);
+  o.text = titulo;
+  o.palette = QApplication::palette();
+  o.state = QStyle::State_Enabled | (ativa ? QStyle::State_Active : QStyle::State_None);
+  o.titleBarState = ativa ? Qt::WindowActive : Qt::WindowNoState;
+  o.titleBarFlags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                    Qt::WindowCloseButtonHint;
+  o.subControls = QStyle::SC_All;
+  o.activeSubControls = QStyle::SC_None;
+  QPainter p(&imagem);
+  estilo->drawComplexControl(QStyle::CC_TitleBar, &o, &p, nullptr);
+  p.end();
+  return imagem.convertToFormat(QImage::Format_ARGB32);
+}
+}  // namespace
+
+// The program's style keeps each title bar it has drawn: the bar looks as the
+// base style draws it, the first time and from the kept copy, and another
+// caption or the frame turning inactive is drawn anew, not taken from the
+// copy of another bar.
+TEST(Estilo, KeptTitleBarsLookAsTheBaseStyleDrawsThem) {
+  Janelas::InstalaEstilo();
+  QStyle* programa = QApplication::style();
+  auto* proxy = qobject_cast<QProxyStyle*>(programa);
+  ASSERT_TRUE(proxy);
+  std::unique_ptr<QStyle> base(QStyleFactory::create(proxy->baseStyle()->name()));
+  ASSERT_TRUE(base);
+  struct Caso {
+    const char* titulo;
+    bool ativa;
+  };
+  const Caso casos[] = {{"Consulta Geral  -> Listar por carros no pátio", true},
+                        {"Consulta Geral  -> Listar por carros no pátio", false},
+                        {"Movimento Convenios", true},
+                        {"Consulta Geral  -> Listar por cor", true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.titulo) + (c.ativa ? " ativa" : " inativa"));
+    const QString t = QString::fromUtf8(c.titulo);
+    const QImage esperada = BarraDesenhada(base.get(), t, c.ativa);
+    EXPECT_LE(Diferenca(BarraDesenhada(programa, t, c.ativa), esperada), 1);  // drawn, kept
+    EXPECT_LE(Diferenca(BarraDesenhada(programa, t, c.ativa), esperada), 1);  // the kept one
   }
 }
