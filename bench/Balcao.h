@@ -45,4 +45,6 @@ void AbreLogin();
 void Login();
 // The main window, after a login when there is none.
 frmPrincipal* Principal();
+// The main window shown and active, its events processed.
+frmPrincipal* PrincipalAtiva();
 }  // namespace Balcao

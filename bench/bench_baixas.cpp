@@ -38,14 +38,6 @@ using namespace Bancada;
 
 // ---------------------------------------------------------------- set-up (not timed)
 
-frmPrincipal* PrincipalAtiva() {
-  frmPrincipal* p = Principal();
-  p->show();
-  p->activateWindow();
-  QApplication::processEvents();
-  return p;
-}
-
 // The window T opened as the attendant opens it (menu item or key of the
 // main window) on a working copy of that many days, shown and painted.
 template <class T>

@@ -192,6 +192,14 @@ frmPrincipal* Principal() {
   }
   return p;
 }
+
+frmPrincipal* PrincipalAtiva() {
+  frmPrincipal* p = Principal();
+  p->show();
+  p->activateWindow();
+  QApplication::processEvents();
+  return p;
+}
 }  // namespace Balcao
 
 // ---------------------------------------------------------------- benchmarks

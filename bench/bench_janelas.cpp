@@ -127,14 +127,6 @@ void PagtoBruta() {
 
 // ---------------------------------------------------------------- windows
 
-frmPrincipal* PrincipalAtiva() {
-  frmPrincipal* p = Principal();
-  p->show();
-  p->activateWindow();
-  QApplication::processEvents();
-  return p;
-}
-
 // Opens window T through `aciona` on the main window, until it is painted;
 // the window is closed before each run (not timed).
 template <class T>
