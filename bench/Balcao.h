@@ -33,6 +33,10 @@ namespace Balcao {
 // days (copied once per run from the cache), the clock at GeraTrafego::Agora(),
 // pauses off, every window closed.
 void Prepara(int dias);
+// The same on a copy made afresh from the generated traffic: for the figures
+// that depend on what earlier benchmarks wrote (the cash view lists the day's
+// cancelled tickets, which the cancellation benchmark adds by thousands).
+void PreparaCopiaNova(int dias);
 // Closes everything and removes the working copies.
 void Encerra();
 void FechaJanelas();

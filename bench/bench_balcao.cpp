@@ -156,6 +156,18 @@ void Prepara(int dias) {
   g_dias = dias;
 }
 
+void PreparaCopiaNova(int dias) {
+  if (Copias().count(dias)) {
+    FechaJanelas();
+    ConectaADO::FechaBanco();
+    g_bruto.Fecha();
+    GeraTrafego::RemoveCopia(Copias()[dias]);
+    Copias().erase(dias);
+    g_dias = 0;
+  }
+  Prepara(dias);
+}
+
 void Encerra() {
   FechaJanelas();
   ConectaADO::FechaBanco();

@@ -134,7 +134,7 @@ void AbrePor(benchmark::State& st, const QString& nome, const std::function<void
              void (*bruta)()) {
   RoteiroCaixas caixas;
   const int dias = static_cast<int>(st.range(0));
-  Prepara(dias);
+  PreparaCopiaNova(dias);
   frmPrincipal* p = PrincipalAtiva();
   int semPintar = 0;
   Medidas::Mede(st, nome, dias,
@@ -198,7 +198,7 @@ void BM_F6Consulta(benchmark::State& st) {
 // the given size, shown and painted before the timed runs begin.
 template <class T>
 T* AbreSobreAPrincipal(int dias) {
-  Prepara(dias);
+  PreparaCopiaNova(dias);
   PrincipalAtiva();
   T* w = JanelaUnica<T>::Obtem();
   Janelas::MostraFilho(w);
