@@ -232,17 +232,23 @@ void BM_ClicaPlaca(benchmark::State& st) {
   FechaJanelas();
 }
 
+// The first row of the exit desk's list whose stay is casual (and passes
+// `tambem`, when given), selected; -1 when there is none.
+int LinhaAvulsa(frmSaida* w, const std::function<bool(int)>& tambem = nullptr) {
+  for (int i = 0; i < w->List1->count(); ++i) {
+    w->List1->setCurrentRow(i);
+    if (w->txtTipo->text() == QLatin1String("AVULSO") && (!tambem || tambem(i))) return i;
+  }
+  return -1;
+}
+
 // "&Avulso" on a casual stay until the payment dialog is painted (the clock
 // stops in the modal hook, where the dialog is then closed).
 void BM_AvulsoPagto(benchmark::State& st) {
   RoteiroCaixas caixas;
   const int dias = static_cast<int>(st.range(0));
   auto* w = AbreSobreAPrincipal<frmSaida>(dias);
-  int linha = -1;
-  for (int i = 0; i < w->List1->count() && linha < 0; ++i) {
-    w->List1->setCurrentRow(i);
-    if (w->txtTipo->text() == QLatin1String("AVULSO")) linha = i;
-  }
+  const int linha = LinhaAvulsa(w);
   if (linha < 0) {
     st.SkipWithError("nenhum avulso no pátio");
     return;
@@ -305,15 +311,11 @@ void BM_ConvenioSaidaConv(benchmark::State& st) {
   RoteiroCaixas caixas;
   const int dias = static_cast<int>(st.range(0));
   auto* w = AbreSobreAPrincipal<frmSaida>(dias);
-  int linha = -1;
-  for (int i = 0; i < w->List1->count() && linha < 0; ++i) {
-    w->List1->setCurrentRow(i);
+  const int linha = LinhaAvulsa(w, [w](int i) {
     const qint64 cod = SaidaAtual::Le().codMovto;
-    if (w->txtTipo->text() == QLatin1String("AVULSO") &&
-        Raw().Um("SELECT count(*) FROM SaldoServico WHERE Placa = ?", {w->List1->item(i)->text()}) == 0 &&
-        Raw().Texto("SELECT ModoCobranca FROM Movto WHERE CodMovto = ?", {cod}) != QLatin1String("DIARISTA"))
-      linha = i;
-  }
+    return Raw().Um("SELECT count(*) FROM SaldoServico WHERE Placa = ?", {w->List1->item(i)->text()}) == 0 &&
+           Raw().Texto("SELECT ModoCobranca FROM Movto WHERE CodMovto = ?", {cod}) != QLatin1String("DIARISTA");
+  });
   if (linha < 0) {
     st.SkipWithError("nenhum avulso sem serviços no pátio");
     FechaJanelas();

@@ -126,17 +126,25 @@ int Diferenca(const QImage& a, const QImage& b) {
   return d;
 }
 
+// The program's style, installed, and a fresh instance of the style it is
+// built on, to compare their drawings.
+void Estilos(QStyle** programa, std::unique_ptr<QStyle>* base) {
+  Janelas::InstalaEstilo();
+  *programa = QApplication::style();
+  auto* proxy = qobject_cast<QProxyStyle*>(*programa);
+  ASSERT_TRUE(proxy);
+  base->reset(QStyleFactory::create(proxy->baseStyle()->name()));
+  ASSERT_TRUE(*base);
+}
+
 // The program's style keeps each text box frame it has drawn and draws the
 // kept one afterwards: the box looks as the base style draws it (a corner's
 // blended pixel may round one step apart), the first time and every time
 // after, in every state and size.
 TEST(Estilo, KeptTextBoxFramesLookAsTheBaseStyleDrawsThem) {
-  Janelas::InstalaEstilo();
-  QStyle* programa = QApplication::style();
-  auto* proxy = qobject_cast<QProxyStyle*>(programa);
-  ASSERT_TRUE(proxy);
-  std::unique_ptr<QStyle> base(QStyleFactory::create(proxy->baseStyle()->name()));
-  ASSERT_TRUE(base);
+  QStyle* programa = nullptr;
+  std::unique_ptr<QStyle> base;
+  ASSERT_NO_FATAL_FAILURE(Estilos(&programa, &base));
   struct Caso {
     QSize tamanho;
     bool habilitada, somenteLeitura;
@@ -179,12 +187,9 @@ QImage BarraDesenhada(QStyle* estilo, const QString& titulo, bool ativa) {
 // caption or the frame turning inactive is drawn anew, not taken from the
 // copy of another bar.
 TEST(Estilo, KeptTitleBarsLookAsTheBaseStyleDrawsThem) {
-  Janelas::InstalaEstilo();
-  QStyle* programa = QApplication::style();
-  auto* proxy = qobject_cast<QProxyStyle*>(programa);
-  ASSERT_TRUE(proxy);
-  std::unique_ptr<QStyle> base(QStyleFactory::create(proxy->baseStyle()->name()));
-  ASSERT_TRUE(base);
+  QStyle* programa = nullptr;
+  std::unique_ptr<QStyle> base;
+  ASSERT_NO_FATAL_FAILURE(Estilos(&programa, &base));
   struct Caso {
     const char* titulo;
     bool ativa;
