@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QGuiApplication>
 #include <QApplication>
+#include <functional>
 #include <memory>
 
 #include <QPainter>
@@ -139,42 +140,58 @@ namespace {
 // box, and the frame is the same for every box of the same size, state and
 // colours. The kept frame is drawn over the box exactly where the base style
 // would draw it.
+// A drawing the style keeps: painted straight (no scaling or rotation) and
+// not larger than `maximo`.
+bool Guardavel(const QPainter* p, const QRect& r, const QSize& maximo) {
+  return p && p->device() && p->transform().type() <= QTransform::TxTranslate && !r.isEmpty() &&
+         r.width() <= maximo.width() && r.height() <= maximo.height();
+}
+
+// Draws through `desenha` (given a painter and the rectangle at the origin)
+// into a pixmap kept in Qt's pixmap cache under `chave` and the device's
+// scale, the first time; then copies the kept pixmap to r.
+void DesenhaGuardado(QPainter* p, const QRect& r, const QString& chave,
+                     const std::function<void(QPainter*, const QRect&)>& desenha) {
+  const qreal escala = p->device()->devicePixelRatio();
+  const QString nome = chave + QLatin1Char('@') + QString::number(escala);
+  QPixmap desenho;
+  if (!QPixmapCache::find(nome, &desenho)) {
+    desenho = QPixmap(r.size() * escala);
+    desenho.setDevicePixelRatio(escala);
+    desenho.fill(Qt::transparent);
+    QPainter pd(&desenho);
+    pd.setFont(p->font());
+    desenha(&pd, QRect(QPoint(0, 0), r.size()));
+    pd.end();
+    QPixmapCache::insert(nome, desenho);
+  }
+  p->drawPixmap(r.topLeft(), desenho);
+}
+
 class EstiloComIcones : public QProxyStyle {
  public:
   explicit EstiloComIcones(const QString& base) : QProxyStyle(base) {}
   void drawPrimitive(PrimitiveElement pe, const QStyleOption* opcao, QPainter* p, const QWidget* w) const override {
-    if (pe != PE_FrameLineEdit || !opcao || !p || !p->device() || p->transform().type() > QTransform::TxTranslate ||
-        opcao->rect.isEmpty() || opcao->rect.width() > 2000 || opcao->rect.height() > 400) {
+    if (pe != PE_FrameLineEdit || !opcao || !Guardavel(p, opcao->rect, QSize(2000, 400))) {
       QProxyStyle::drawPrimitive(pe, opcao, p, w);
       return;
     }
-    const qreal escala = p->device()->devicePixelRatio();
     const QPalette& pal = opcao->palette;
-    const QString chave =
-        QStringLiteral("cantiluz-moldura-%1x%2-%3-%4-%5-%6-%7-%8")
-            .arg(opcao->rect.width())
-            .arg(opcao->rect.height())
-            .arg(static_cast<qulonglong>(opcao->state.toInt()))
-            .arg(escala)
-            .arg(pal.color(QPalette::Window).rgba())
-            .arg(pal.color(QPalette::Highlight).rgba())
-            .arg(pal.color(QPalette::Base).rgba())
-            .arg(static_cast<int>(opcao->direction));
-    QPixmap moldura;
-    if (!QPixmapCache::find(chave, &moldura)) {
-      moldura = QPixmap(opcao->rect.size() * escala);
-      moldura.setDevicePixelRatio(escala);
-      moldura.fill(Qt::transparent);
+    const QString chave = QStringLiteral("cantiluz-moldura-%1x%2-%3-%4-%5-%6-%7")
+                              .arg(opcao->rect.width())
+                              .arg(opcao->rect.height())
+                              .arg(static_cast<qulonglong>(opcao->state.toInt()))
+                              .arg(pal.color(QPalette::Window).rgba())
+                              .arg(pal.color(QPalette::Highlight).rgba())
+                              .arg(pal.color(QPalette::Base).rgba())
+                              .arg(static_cast<int>(opcao->direction));
+    DesenhaGuardado(p, opcao->rect, chave, [&](QPainter* pd, const QRect& r) {
       std::unique_ptr<QStyleOption> copia(opcao->type == QStyleOption::SO_Frame
                                               ? new QStyleOptionFrame(*static_cast<const QStyleOptionFrame*>(opcao))
                                               : new QStyleOption(*opcao));
-      copia->rect = QRect(QPoint(0, 0), opcao->rect.size());
-      QPainter pm(&moldura);
-      QProxyStyle::drawPrimitive(pe, copia.get(), &pm, w);
-      pm.end();
-      QPixmapCache::insert(chave, moldura);
-    }
-    p->drawPixmap(opcao->rect.topLeft(), moldura);
+      copia->rect = r;
+      QProxyStyle::drawPrimitive(pe, copia.get(), pd, w);
+    });
   }
   // The title bar of a child frame is drawn again at every change of focus
   // inside it (each button pressed, each box left), and always alike while its
@@ -182,12 +199,10 @@ class EstiloComIcones : public QProxyStyle {
   void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opcao, QPainter* p,
                           const QWidget* w) const override {
     const auto* barra = qstyleoption_cast<const QStyleOptionTitleBar*>(opcao);
-    if (cc != CC_TitleBar || !barra || !p || !p->device() || p->transform().type() > QTransform::TxTranslate ||
-        barra->rect.isEmpty() || barra->rect.width() > 4000 || barra->rect.height() > 200) {
+    if (cc != CC_TitleBar || !barra || !Guardavel(p, barra->rect, QSize(4000, 200))) {
       QProxyStyle::drawComplexControl(cc, opcao, p, w);
       return;
     }
-    const qreal escala = p->device()->devicePixelRatio();
     const QString chave = QStringLiteral("cantiluz-titulo-%1x%2-%3-%4-%5-%6-%7-%8-%9")
                               .arg(barra->rect.width())
                               .arg(barra->rect.height())
@@ -196,24 +211,14 @@ class EstiloComIcones : public QProxyStyle {
                               .arg(static_cast<qulonglong>(barra->titleBarFlags.toInt()))
                               .arg(static_cast<qulonglong>(barra->subControls.toInt()))
                               .arg(static_cast<qulonglong>(barra->activeSubControls.toInt()))
-                              .arg(escala)
-                              .arg(barra->palette.cacheKey()) +
-                          QLatin1Char('-') + QString::number(barra->icon.cacheKey()) + QLatin1Char('-') +
-                          p->font().key() + QLatin1Char('-') + barra->text;
-    QPixmap desenho;
-    if (!QPixmapCache::find(chave, &desenho)) {
-      desenho = QPixmap(barra->rect.size() * escala);
-      desenho.setDevicePixelRatio(escala);
-      desenho.fill(Qt::transparent);
+                              .arg(barra->palette.cacheKey())
+                              .arg(barra->icon.cacheKey()) +
+                          QLatin1Char('-') + p->font().key() + QLatin1Char('-') + barra->text;
+    DesenhaGuardado(p, barra->rect, chave, [&](QPainter* pd, const QRect& r) {
       QStyleOptionTitleBar copia(*barra);
-      copia.rect = QRect(QPoint(0, 0), barra->rect.size());
-      QPainter pd(&desenho);
-      pd.setFont(p->font());
-      QProxyStyle::drawComplexControl(cc, &copia, &pd, w);
-      pd.end();
-      QPixmapCache::insert(chave, desenho);
-    }
-    p->drawPixmap(barra->rect.topLeft(), desenho);
+      copia.rect = r;
+      QProxyStyle::drawComplexControl(cc, &copia, pd, w);
+    });
   }
   QIcon standardIcon(StandardPixmap sp, const QStyleOption* opcao, const QWidget* w) const override {
     if (opcao) return QProxyStyle::standardIcon(sp, opcao, w);
