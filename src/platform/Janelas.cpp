@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QGuiApplication>
 #include <QApplication>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -51,6 +52,18 @@ class Vigia : public QObject {
 
 namespace {
 const char* const kImovel = "cantiluz_imovel";
+
+// A window's layout request (at every change of a label's text, for one)
+// is seen by its child frame too, which then works out again where its
+// borders and buttons are, eliding its caption a dozen times. A frame of
+// fixed size never changes them, so its window's layout requests stop at
+// the window's own layout, which has already done its work when the
+// window's filters see the request.
+class SoOLayout : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::LayoutRequest; }
+};
 
 // Keeps the watched window where it was when shown.
 class Pino : public QObject {
@@ -168,6 +181,13 @@ void DesenhaGuardado(QPainter* p, const QRect& r, const QString& chave,
   p->drawPixmap(r.topLeft(), desenho);
 }
 
+// Whether the painter is moved by whole pixels only: a kept drawing copied
+// there lands on the same pixels as drawing it would.
+bool TranslacaoInteira(const QPainter* p) {
+  const QTransform& t = p->transform();
+  return t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+}
+
 class EstiloComIcones : public QProxyStyle {
  public:
   explicit EstiloComIcones(const QString& base) : QProxyStyle(base) {}
@@ -220,6 +240,42 @@ class EstiloComIcones : public QProxyStyle {
       QProxyStyle::drawComplexControl(cc, &copia, pd, w);
     });
   }
+  // The texts of buttons, labels, check boxes and group boxes are laid out
+  // (shaped) anew at every paint, which costs more than the rest of the
+  // control: a desk's message or a button's caption is drawn again many
+  // times a minute with the same text, font, size and colour. The drawn
+  // text is kept and copied. Glyphs may reach a little outside the
+  // rectangle, so the kept drawing has a margin around it.
+  void drawItemText(QPainter* p, const QRect& r, int flags, const QPalette& pal, bool habilitado, const QString& texto,
+                    QPalette::ColorRole papel) const override {
+    const QBrush tinta = papel == QPalette::NoRole ? (p ? p->pen().brush() : QBrush()) : pal.brush(papel);
+    const int margem = p ? p->fontMetrics().height() / 2 + 2 : 0;
+    const QRect area = r.adjusted(-margem, -margem, margem, margem);
+    if (texto.isEmpty() || (flags & Qt::TextDontClip) || tinta.style() != Qt::SolidPattern ||
+        !Guardavel(p, area, QSize(2000, 400)) || p->opacity() != 1.0 ||
+        p->compositionMode() != QPainter::CompositionMode_SourceOver || !TranslacaoInteira(p)) {
+      QProxyStyle::drawItemText(p, r, flags, pal, habilitado, texto, papel);
+      return;
+    }
+    const QString chave = QStringLiteral("cantiluz-texto-%1x%2-%3-%4-%5-%6-%7-%8-%9")
+                              .arg(r.width())
+                              .arg(r.height())
+                              .arg(flags)
+                              .arg(tinta.color().rgba())
+                              .arg(habilitado ? 1 : 0)
+                              .arg(pal.color(QPalette::Light).rgba())
+                              .arg(p->background().color().rgba())
+                              .arg(static_cast<int>(p->renderHints().toInt()))
+                              .arg(static_cast<int>(p->layoutDirection())) +
+                          QLatin1Char('-') + p->font().key() + QLatin1Char('-') + texto;
+    DesenhaGuardado(p, area, chave, [&](QPainter* pd, const QRect&) {
+      pd->setRenderHints(p->renderHints());
+      pd->setLayoutDirection(p->layoutDirection());
+      pd->setBackground(p->background());
+      pd->setPen(QPen(tinta, p->pen().widthF()));
+      QProxyStyle::drawItemText(pd, QRect(QPoint(margem, margem), r.size()), flags, pal, habilitado, texto, papel);
+    });
+  }
   QIcon standardIcon(StandardPixmap sp, const QStyleOption* opcao, const QWidget* w) const override {
     if (opcao) return QProxyStyle::standardIcon(sp, opcao, w);
     const auto it = icones_.constFind(sp);
@@ -233,6 +289,24 @@ class EstiloComIcones : public QProxyStyle {
   mutable QHash<int, QIcon> icones_;
 };
 }  // namespace
+
+// A child frame repaints its whole border and title bar at every change of
+// focus inside it, even while it is already the active frame and nothing on
+// them changes: each button pressed or box left costs a frame's drawing.
+// The frame is told of a focus change only when it can change something:
+// the frame itself takes the focus, or the focus enters a frame not yet
+// active. Where Qt offers no such hook the frame keeps its own handling.
+static void AvisaFocoSoQuandoMuda(QMdiSubWindow* sub) {
+  if (!QObject::disconnect(qApp, SIGNAL(focusChanged(QWidget*, QWidget*)), sub,
+                           SLOT(_q_processFocusChanged(QWidget*, QWidget*))))
+    return;
+  QObject::connect(qApp, &QApplication::focusChanged, sub, [sub](QWidget* antes, QWidget* agora) {
+    if (!agora || (agora != sub && !sub->isAncestorOf(agora))) return;
+    if (agora != sub && sub->windowState().testFlag(Qt::WindowActive)) return;
+    QMetaObject::invokeMethod(sub, "_q_processFocusChanged", Qt::DirectConnection, Q_ARG(QWidget*, antes),
+                              Q_ARG(QWidget*, agora));
+  });
+}
 
 void InstalaEstilo() {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
@@ -271,6 +345,7 @@ void MostraFilho(QWidget* janela) {
       sub->setAttribute(Qt::WA_DeleteOnClose);
       sub->setWidget(janela);
       g_area->addSubWindow(sub);
+      AvisaFocoSoQuandoMuda(sub);
       if ((proprias & Qt::WindowType_Mask) == Qt::Tool) {
         // A tool-window frame carries no icon before its caption.
         QPixmap vazio(16, 16);
@@ -291,6 +366,7 @@ void MostraFilho(QWidget* janela) {
         const QSize dentro = (externo - bordas).expandedTo(janela->minimumSizeHint());
         janela->setFixedSize(dentro);
         sub->setFixedSize(dentro + bordas);
+        janela->installEventFilter(new SoOLayout(sub));
       }
       sub->move(lugar);
       if (janela->property(kImovel).toBool()) {

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +22,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "Janelas.h"
@@ -205,4 +211,176 @@ TEST(Estilo, KeptTitleBarsLookAsTheBaseStyleDrawsThem) {
     EXPECT_LE(Diferenca(BarraDesenhada(programa, t, c.ativa), esperada), 1);  // drawn, kept
     EXPECT_LE(Diferenca(BarraDesenhada(programa, t, c.ativa), esperada), 1);  // the kept one
   }
+}
+
+namespace {
+// A control of the given kind drawn by a style over the window colour, as a
+// screen would show it: the control's text is what the style keeps.
+QImage ControleDesenhado(QStyle* estilo, const std::function<QWidget*(QWidget*)>& cria) {
+  QWidget fundo;
+  fundo.setAutoFillBackground(true);
+  fundo.resize(260, 50);
+  QWidget* c = cria(&fundo);
+  c->setStyle(estilo);
+  c->setGeometry(5, 5, 250, 40);
+  return fundo.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+}  // namespace
+
+// The program's style keeps the texts it has drawn (captions of buttons,
+// labels, check boxes and group boxes): each looks as the base style draws
+// it, the first time and from the kept copy; a text too long for its control
+// is cut where the base style cuts it, and the same text in another colour or
+// state is drawn anew, not copied from the first.
+TEST(Estilo, KeptTextsLookAsTheBaseStyleDrawsThem) {
+  QStyle* programa = nullptr;
+  std::unique_ptr<QStyle> base;
+  ASSERT_NO_FATAL_FAILURE(Estilos(&programa, &base));
+  auto rotulo = [](const char* texto, QColor cor, int pontos) {
+    return [=](QWidget* pai) -> QWidget* {
+      auto* l = new QLabel(QString::fromUtf8(texto), pai);
+      QFont f = l->font();
+      f.setPointSize(pontos);
+      f.setBold(pontos > 10);
+      l->setFont(f);
+      QPalette p = l->palette();
+      p.setColor(QPalette::WindowText, cor);
+      l->setPalette(p);
+      return l;
+    };
+  };
+  auto botao = [](bool habilitado) {
+    return [=](QWidget* pai) -> QWidget* {
+      auto* b = new QPushButton(QStringLiteral("&Confirma"), pai);
+      b->setEnabled(habilitado);
+      return b;
+    };
+  };
+  struct Caso {
+    const char* nome;
+    std::function<QWidget*(QWidget*)> cria;
+  };
+  const Caso casos[] = {
+      {"rótulo", rotulo("DIGITE A PLACA DO VEICULO", Qt::black, 9)},
+      {"rótulo vermelho", rotulo("DIGITE A PLACA DO VEICULO", Qt::red, 9)},
+      {"rótulo grande", rotulo("PROCESSANDO SAIDA...", Qt::blue, 16)},
+      {"rótulo cortado", rotulo("SEM CONFIGURAÇÃO PARA COBRANÇA. HABILITE A COBRANÇA NA CONFIGURAÇÃO.", Qt::black, 14)},
+      {"botão", botao(true)},
+      {"botão desligado", botao(false)},
+      {"caixa de marcar",
+       [](QWidget* pai) -> QWidget* { return new QCheckBox(QStringLiteral("Imprimir Comprovante"), pai); }},
+      {"grupo", [](QWidget* pai) -> QWidget* { return new QGroupBox(QStringLiteral("Digite o valor"), pai); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const QImage esperada = ControleDesenhado(base.get(), c.cria);
+    EXPECT_LE(Diferenca(ControleDesenhado(programa, c.cria), esperada), 1);  // drawn, kept
+    EXPECT_LE(Diferenca(ControleDesenhado(programa, c.cria), esperada), 1);  // the kept one
+  }
+}
+
+namespace {
+// Counts the paints a widget receives.
+class ContaPinturas : public QObject {
+ public:
+  explicit ContaPinturas(QWidget* w) { w->installEventFilter(this); }
+  int n = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++n;
+    return false;
+  }
+};
+
+// A window of two boxes shown in the main area's child frame.
+struct Filha {
+  QWidget* janela = new QWidget;
+  QLineEdit* a = new QLineEdit(janela);
+  QLineEdit* b = new QLineEdit(janela);
+  QMdiSubWindow* moldura = nullptr;
+  explicit Filha(const QString& titulo) {
+    janela->setWindowTitle(titulo);
+    janela->setAutoFillBackground(true);  // as the desk's windows paint their own background
+    auto* l = new QVBoxLayout(janela);
+    l->addWidget(a);
+    l->addWidget(b);
+    Janelas::MostraFilho(janela);
+    moldura = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
+  }
+};
+}  // namespace
+
+// Clicking from box to box inside the active child frame leaves its border
+// and title bar as they are (no drawing again); clicking into another child
+// frame makes that one the active frame, its caption drawn active and the
+// other's inactive, and back again; a frame given the focus hands it to its
+// window's box.
+TEST(MolduraFilha, FocusMovesWithinAFrameAndBetweenFrames) {
+  QMdiArea area;
+  area.resize(800, 600);
+  Janelas::DefineAreaMdi(&area);
+  area.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+  area.activateWindow();
+  Filha um(QStringLiteral("Um")), dois(QStringLiteral("Dois"));
+  ASSERT_TRUE(um.moldura && dois.moldura);
+  dois.moldura->move(400, 0);
+  QTest::mouseClick(um.a, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(area.activeSubWindow(), um.moldura);
+  EXPECT_TRUE(um.moldura->windowState().testFlag(Qt::WindowActive));
+
+  ContaPinturas pinturas(um.moldura);
+  QTest::mouseClick(um.b, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(um.b->hasFocus());
+  EXPECT_EQ(pinturas.n, 0);
+
+  QTest::mouseClick(dois.a, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(dois.a->hasFocus());
+  EXPECT_EQ(area.activeSubWindow(), dois.moldura);
+  EXPECT_TRUE(dois.moldura->windowState().testFlag(Qt::WindowActive));
+  EXPECT_FALSE(um.moldura->windowState().testFlag(Qt::WindowActive));
+  EXPECT_GT(pinturas.n, 0);  // drawn inactive
+
+  um.b->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(area.activeSubWindow(), um.moldura);
+  EXPECT_TRUE(um.moldura->windowState().testFlag(Qt::WindowActive));
+  EXPECT_FALSE(dois.moldura->windowState().testFlag(Qt::WindowActive));
+
+  dois.moldura->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(area.activeSubWindow(), dois.moldura);
+  EXPECT_TRUE(dois.moldura->isAncestorOf(QApplication::focusWidget()));
+  Janelas::DefineAreaMdi(nullptr);
+}
+
+// A window of fixed size in a child frame still lays out its controls when a
+// text grows: the label gets the room of its new text, and the frame keeps
+// its size.
+TEST(MolduraFilha, AFixedWindowStillLaysOutAGrownText) {
+  QMdiArea area;
+  area.resize(800, 600);
+  Janelas::DefineAreaMdi(&area);
+  area.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+  auto* janela = new QWidget;
+  janela->setAttribute(Qt::WA_DeleteOnClose);
+  auto* l = new QHBoxLayout(janela);
+  auto* rotulo = new QLabel(QStringLiteral("A"));
+  l->addWidget(rotulo);
+  l->addStretch();
+  janela->setFixedSize(500, 100);
+  Janelas::MostraFilho(janela);
+  auto* moldura = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
+  ASSERT_TRUE(moldura);
+  QApplication::processEvents();
+  const QSize tamanho = moldura->size();
+  rotulo->setText(QStringLiteral("DIGITE A PLACA DO VEICULO"));
+  QApplication::processEvents();
+  EXPECT_GE(rotulo->width(), rotulo->sizeHint().width());
+  EXPECT_EQ(moldura->size(), tamanho);
+  janela->close();
+  Janelas::DefineAreaMdi(nullptr);
 }
