@@ -160,13 +160,48 @@ bool Guardavel(const QPainter* p, const QRect& r, const QSize& maximo) {
          r.width() <= maximo.width() && r.height() <= maximo.height();
 }
 
+// The name a kept drawing is found by: its kind, then what it depends on,
+// each number stored as four characters and each text after its length,
+// with no formatting (a name is made at every paint of the control).
+class Chave {
+ public:
+  explicit Chave(QLatin1StringView tipo) {
+    nome_.reserve(128);
+    nome_ += tipo;
+  }
+  Chave& operator<<(quint64 n) {
+    for (int i = 0; i < 4; ++i) nome_ += QChar(static_cast<char16_t>(n >> (16 * i)));
+    return *this;
+  }
+  Chave& operator<<(const QString& texto) {
+    *this << static_cast<quint64>(texto.size());
+    nome_ += texto;
+    return *this;
+  }
+  // A font by its full description, worked out once per font.
+  Chave& operator<<(const QFont& fonte) {
+    static QHash<QFont, QString> chaves;
+    auto it = chaves.constFind(fonte);
+    if (it == chaves.constEnd()) {
+      if (chaves.size() > 256) chaves.clear();
+      it = chaves.insert(fonte, fonte.key());
+    }
+    return *this << *it;
+  }
+  QString& Nome() { return nome_; }
+
+ private:
+  QString nome_;
+};
+
 // Draws through `desenha` (given a painter and the rectangle at the origin)
 // into a pixmap kept in Qt's pixmap cache under `chave` and the device's
 // scale, the first time; then copies the kept pixmap to r.
-void DesenhaGuardado(QPainter* p, const QRect& r, const QString& chave,
+void DesenhaGuardado(QPainter* p, const QRect& r, Chave& chave,
                      const std::function<void(QPainter*, const QRect&)>& desenha) {
   const qreal escala = p->device()->devicePixelRatio();
-  const QString nome = chave + QLatin1Char('@') + QString::number(escala);
+  chave << static_cast<quint64>(qRound64(escala * 1000));
+  const QString& nome = chave.Nome();
   QPixmap desenho;
   if (!QPixmapCache::find(nome, &desenho)) {
     desenho = QPixmap(r.size() * escala);
@@ -197,14 +232,10 @@ class EstiloComIcones : public QProxyStyle {
       return;
     }
     const QPalette& pal = opcao->palette;
-    const QString chave = QStringLiteral("cantiluz-moldura-%1x%2-%3-%4-%5-%6-%7")
-                              .arg(opcao->rect.width())
-                              .arg(opcao->rect.height())
-                              .arg(static_cast<qulonglong>(opcao->state.toInt()))
-                              .arg(pal.color(QPalette::Window).rgba())
-                              .arg(pal.color(QPalette::Highlight).rgba())
-                              .arg(pal.color(QPalette::Base).rgba())
-                              .arg(static_cast<int>(opcao->direction));
+    Chave chave(QLatin1StringView("cantiluz-moldura"));
+    chave << opcao->rect.width() << opcao->rect.height() << opcao->state.toInt() << pal.color(QPalette::Window).rgba()
+          << pal.color(QPalette::Highlight).rgba() << pal.color(QPalette::Base).rgba()
+          << static_cast<quint64>(opcao->direction);
     DesenhaGuardado(p, opcao->rect, chave, [&](QPainter* pd, const QRect& r) {
       std::unique_ptr<QStyleOption> copia(opcao->type == QStyleOption::SO_Frame
                                               ? new QStyleOptionFrame(*static_cast<const QStyleOptionFrame*>(opcao))
@@ -223,17 +254,10 @@ class EstiloComIcones : public QProxyStyle {
       QProxyStyle::drawComplexControl(cc, opcao, p, w);
       return;
     }
-    const QString chave = QStringLiteral("cantiluz-titulo-%1x%2-%3-%4-%5-%6-%7-%8-%9")
-                              .arg(barra->rect.width())
-                              .arg(barra->rect.height())
-                              .arg(static_cast<qulonglong>(barra->state.toInt()))
-                              .arg(static_cast<qulonglong>(barra->titleBarState))
-                              .arg(static_cast<qulonglong>(barra->titleBarFlags.toInt()))
-                              .arg(static_cast<qulonglong>(barra->subControls.toInt()))
-                              .arg(static_cast<qulonglong>(barra->activeSubControls.toInt()))
-                              .arg(barra->palette.cacheKey())
-                              .arg(barra->icon.cacheKey()) +
-                          QLatin1Char('-') + p->font().key() + QLatin1Char('-') + barra->text;
+    Chave chave(QLatin1StringView("cantiluz-titulo"));
+    chave << barra->rect.width() << barra->rect.height() << barra->state.toInt() << barra->titleBarState
+          << barra->titleBarFlags.toInt() << barra->subControls.toInt() << barra->activeSubControls.toInt()
+          << barra->palette.cacheKey() << barra->icon.cacheKey() << p->font() << barra->text;
     DesenhaGuardado(p, barra->rect, chave, [&](QPainter* pd, const QRect& r) {
       QStyleOptionTitleBar copia(*barra);
       copia.rect = r;
@@ -257,17 +281,10 @@ class EstiloComIcones : public QProxyStyle {
       QProxyStyle::drawItemText(p, r, flags, pal, habilitado, texto, papel);
       return;
     }
-    const QString chave = QStringLiteral("cantiluz-texto-%1x%2-%3-%4-%5-%6-%7-%8-%9")
-                              .arg(r.width())
-                              .arg(r.height())
-                              .arg(flags)
-                              .arg(tinta.color().rgba())
-                              .arg(habilitado ? 1 : 0)
-                              .arg(pal.color(QPalette::Light).rgba())
-                              .arg(p->background().color().rgba())
-                              .arg(static_cast<int>(p->renderHints().toInt()))
-                              .arg(static_cast<int>(p->layoutDirection())) +
-                          QLatin1Char('-') + p->font().key() + QLatin1Char('-') + texto;
+    Chave chave(QLatin1StringView("cantiluz-texto"));
+    chave << r.width() << r.height() << flags << tinta.color().rgba64() << (habilitado ? 1 : 0)
+          << pal.color(QPalette::Light).rgba64() << p->background().color().rgba64() << p->renderHints().toInt()
+          << static_cast<quint64>(p->layoutDirection()) << p->font() << texto;
     DesenhaGuardado(p, area, chave, [&](QPainter* pd, const QRect&) {
       pd->setRenderHints(p->renderHints());
       pd->setLayoutDirection(p->layoutDirection());
