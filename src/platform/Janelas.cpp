@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QHash>
 #include <QIcon>
 #include <QPixmap>
@@ -12,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QGuiApplication>
 #include <QApplication>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -213,7 +215,15 @@ void DesenhaGuardado(QPainter* p, const QRect& r, Chave& chave,
     pd.end();
     QPixmapCache::insert(nome, desenho);
   }
-  p->drawPixmap(r.topLeft(), desenho);
+  // Copied in bands of a few rows: the painting engine hands a taller copy
+  // to other threads and waits for them, which costs this thread more than
+  // doing the copy itself.
+  constexpr int kFaixa = 32;
+  for (int y = 0; y < r.height(); y += kFaixa) {
+    const int altura = std::min(kFaixa, r.height() - y);
+    p->drawPixmap(QRect(r.left(), r.top() + y, r.width(), altura), desenho,
+                  QRectF(0, y * escala, r.width() * escala, altura * escala));
+  }
 }
 
 // Whether the painter is moved by whole pixels only: a kept drawing copied
@@ -227,15 +237,25 @@ class EstiloComIcones : public QProxyStyle {
  public:
   explicit EstiloComIcones(const QString& base) : QProxyStyle(base) {}
   void drawPrimitive(PrimitiveElement pe, const QStyleOption* opcao, QPainter* p, const QWidget* w) const override {
-    if (pe != PE_FrameLineEdit || !opcao || !Guardavel(p, opcao->rect, QSize(2000, 400))) {
+    const bool caixa = pe == PE_FrameLineEdit && opcao && Guardavel(p, opcao->rect, QSize(2000, 400));
+    // A group box's frame is drawn from a picture stretched to the box's size
+    // (drawn over several threads on a tall box): kept once drawn.
+    const bool grupo = pe == PE_FrameGroupBox && opcao && Guardavel(p, opcao->rect, QSize(1600, 1200));
+    if (!caixa && !grupo) {
       QProxyStyle::drawPrimitive(pe, opcao, p, w);
       return;
     }
     const QPalette& pal = opcao->palette;
-    Chave chave(QLatin1StringView("cantiluz-moldura"));
+    Chave chave(QLatin1StringView(caixa ? "cantiluz-moldura" : "cantiluz-grupo"));
     chave << opcao->rect.width() << opcao->rect.height() << opcao->state.toInt() << pal.color(QPalette::Window).rgba()
           << pal.color(QPalette::Highlight).rgba() << pal.color(QPalette::Base).rgba()
           << static_cast<quint64>(opcao->direction);
+    if (grupo) {
+      // The base style leaves room above the frame for the title, by the
+      // title's font, or less when the box has no title.
+      const auto* g = qobject_cast<const QGroupBox*>(w);
+      chave << opcao->fontMetrics.height() << (g && !g->isCheckable() && g->title().isEmpty() ? 1 : 0);
+    }
     DesenhaGuardado(p, opcao->rect, chave, [&](QPainter* pd, const QRect& r) {
       std::unique_ptr<QStyleOption> copia(opcao->type == QStyleOption::SO_Frame
                                               ? new QStyleOptionFrame(*static_cast<const QStyleOptionFrame*>(opcao))
@@ -249,6 +269,25 @@ class EstiloComIcones : public QProxyStyle {
   // size, caption, state and colours stay: the drawn bar is kept and copied.
   void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opcao, QPainter* p,
                           const QWidget* w) const override {
+    // A scroll bar is drawn with lines and gradients the length of the bar,
+    // which the painting engine spreads over several threads when the bar is
+    // tall: each list or grid cleared or filled draws it again alike while
+    // its size, range, position and state stay. Kept once drawn.
+    const auto* barraRolagem = qstyleoption_cast<const QStyleOptionSlider*>(opcao);
+    if (cc == CC_ScrollBar && barraRolagem && Guardavel(p, barraRolagem->rect, QSize(2000, 2000))) {
+      const QStyleOptionSlider& b = *barraRolagem;
+      Chave chave(QLatin1StringView("cantiluz-rolagem"));
+      chave << b.rect.width() << b.rect.height() << b.state.toInt() << static_cast<quint64>(b.orientation)
+            << b.minimum << b.maximum << b.sliderPosition << b.sliderValue << b.pageStep << b.singleStep
+            << (b.upsideDown ? 1 : 0) << b.subControls.toInt() << b.activeSubControls.toInt() << b.palette.cacheKey()
+            << static_cast<quint64>(b.direction);
+      DesenhaGuardado(p, b.rect, chave, [&](QPainter* pd, const QRect& r) {
+        QStyleOptionSlider copia(b);
+        copia.rect = r;
+        QProxyStyle::drawComplexControl(cc, &copia, pd, w);
+      });
+      return;
+    }
     const auto* barra = qstyleoption_cast<const QStyleOptionTitleBar*>(opcao);
     if (cc != CC_TitleBar || !barra || !Guardavel(p, barra->rect, QSize(4000, 200))) {
       QProxyStyle::drawComplexControl(cc, opcao, p, w);

@@ -16,6 +16,7 @@
 #include <QStyleFactory>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOption>
 #include <QTest>
 #include <QVBoxLayout>
@@ -216,13 +217,14 @@ TEST(Estilo, KeptTitleBarsLookAsTheBaseStyleDrawsThem) {
 namespace {
 // A control of the given kind drawn by a style over the window colour, as a
 // screen would show it: the control's text is what the style keeps.
-QImage ControleDesenhado(QStyle* estilo, const std::function<QWidget*(QWidget*)>& cria) {
+QImage ControleDesenhado(QStyle* estilo, const std::function<QWidget*(QWidget*)>& cria,
+                         const QSize& tamanho = QSize(250, 40)) {
   QWidget fundo;
   fundo.setAutoFillBackground(true);
-  fundo.resize(260, 50);
+  fundo.resize(tamanho + QSize(10, 10));
   QWidget* c = cria(&fundo);
   c->setStyle(estilo);
-  c->setGeometry(5, 5, 250, 40);
+  c->setGeometry(QRect(QPoint(5, 5), tamanho));
   return fundo.grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 }  // namespace
@@ -276,6 +278,50 @@ TEST(Estilo, KeptTextsLookAsTheBaseStyleDrawsThem) {
     const QImage esperada = ControleDesenhado(base.get(), c.cria);
     EXPECT_LE(Diferenca(ControleDesenhado(programa, c.cria), esperada), 1);  // drawn, kept
     EXPECT_LE(Diferenca(ControleDesenhado(programa, c.cria), esperada), 1);  // the kept one
+  }
+}
+
+// The program's style keeps the scroll bars and group box frames it has
+// drawn (tall ones included, copied in bands): each looks as the base style
+// draws it, the first time and from the kept copy, and a bar at another
+// position or range, or a box without a title, is drawn anew.
+TEST(Estilo, KeptScrollBarsAndGroupFramesLookAsTheBaseStyleDrawsThem) {
+  QStyle* programa = nullptr;
+  std::unique_ptr<QStyle> base;
+  ASSERT_NO_FATAL_FAILURE(Estilos(&programa, &base));
+  auto barra = [](int maximo, int valor, bool habilitada) {
+    return [=](QWidget* pai) -> QWidget* {
+      auto* b = new QScrollBar(Qt::Vertical, pai);
+      b->setRange(0, maximo);
+      b->setPageStep(10);
+      b->setValue(valor);
+      b->setEnabled(habilitada);
+      return b;
+    };
+  };
+  auto grupo = [](const char* titulo) {
+    return [=](QWidget* pai) -> QWidget* { return new QGroupBox(QString::fromUtf8(titulo), pai); };
+  };
+  struct Caso {
+    const char* nome;
+    std::function<QWidget*(QWidget*)> cria;
+    QSize tamanho;
+  };
+  const Caso casos[] = {
+      {"barra no início", barra(100, 0, true), {17, 300}},
+      {"barra no meio", barra(100, 50, true), {17, 300}},
+      {"barra de outra lista", barra(40, 50, true), {17, 300}},
+      {"barra desligada", barra(100, 50, false), {17, 300}},
+      {"barra baixa", barra(100, 20, true), {17, 70}},
+      {"grupo alto", grupo("Pesquisar Por"), {300, 420}},
+      {"grupo sem título", grupo(""), {300, 420}},
+      {"grupo baixo", grupo("Digite o valor"), {250, 60}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const QImage esperada = ControleDesenhado(base.get(), c.cria, c.tamanho);
+    EXPECT_LE(Diferenca(ControleDesenhado(programa, c.cria, c.tamanho), esperada), 1);  // drawn, kept
+    EXPECT_LE(Diferenca(ControleDesenhado(programa, c.cria, c.tamanho), esperada), 1);  // the kept one
   }
 }
 
