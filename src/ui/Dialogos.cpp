@@ -5,7 +5,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMovie>
 #include <QPalette>
+#include <QPixmap>
+#include <QStyle>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -26,6 +29,44 @@ void RotuloMensagem::Mostra(const QString& texto) {
   // blocks the event loop, paints the windows waiting for a paint first.
   if (isVisible()) update();
   emit Mostrou(texto);
+}
+
+RotuloMensagem::Forma RotuloMensagem::FormaAtual() const {
+  Forma f;
+  f.fonte = font();
+  f.estilo = style();
+  f.alinhamento = static_cast<int>(alignment());
+  f.margem = margin();
+  f.recuo = indent();
+  f.quebra = wordWrap() ? 1 : 0;
+  f.formato = static_cast<int>(textFormat());
+  f.moldura = frameStyle() * 1000 + frameWidth();
+  f.politica = static_cast<int>(sizePolicy().horizontalPolicy()) * 100 + static_cast<int>(sizePolicy().verticalPolicy());
+  f.margens = contentsMargins();
+  return f;
+}
+
+const RotuloMensagem::Medida& RotuloMensagem::Medidas() const {
+  ensurePolished();
+  const Forma agora = FormaAtual();
+  if (!(agora == forma_)) {
+    medidas_.clear();
+    forma_ = agora;
+  }
+  const QString t = text();
+  if (const auto it = medidas_.constFind(t); it != medidas_.constEnd()) return *it;
+  if (medidas_.size() >= 64) medidas_.clear();
+  return *medidas_.insert(t, Medida{QLabel::sizeHint(), QLabel::minimumSizeHint()});
+}
+
+QSize RotuloMensagem::sizeHint() const {
+  if (!pixmap().isNull() || movie()) return QLabel::sizeHint();
+  return Medidas().ideal;
+}
+
+QSize RotuloMensagem::minimumSizeHint() const {
+  if (!pixmap().isNull() || movie()) return QLabel::minimumSizeHint();
+  return Medidas().minima;
 }
 
 namespace {

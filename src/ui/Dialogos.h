@@ -1,7 +1,10 @@
 #pragma once
 // Small pieces shared by the dialogs: the one-line message label,
 // sizes given in twips, Enter acting as Tab and the light-green input boxes.
+#include <QFont>
+#include <QHash>
 #include <QLabel>
+#include <QMargins>
 #include <QString>
 
 class QLineEdit;
@@ -15,9 +18,31 @@ class RotuloMensagem : public QLabel {
  public:
   explicit RotuloMensagem(const QString& texto = {}, QWidget* pai = nullptr);
   void Mostra(const QString& texto);
+  // The room a text needs, kept per text: a desk shows the same few messages
+  // over and over (three or four at each exit, each laid out again by the
+  // window), and measuring a text costs more than painting it.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  signals:
   void Mostrou(const QString& texto);
+
+ private:
+  struct Medida {
+    QSize ideal, minima;
+  };
+  // What else a text's room depends on; any change drops the kept sizes.
+  struct Forma {
+    QFont fonte;
+    const QStyle* estilo = nullptr;
+    int alinhamento = 0, margem = 0, recuo = 0, quebra = 0, formato = 0, moldura = 0, politica = 0;
+    QMargins margens;
+    bool operator==(const Forma&) const = default;
+  };
+  Forma FormaAtual() const;
+  const Medida& Medidas() const;
+  mutable Forma forma_;
+  mutable QHash<QString, Medida> medidas_;
 };
 
 namespace Dialogos {
