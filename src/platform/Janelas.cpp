@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -218,9 +219,19 @@ void DesenhaGuardado(QPainter* p, const QRect& r, Chave& chave,
   // Copied in bands of a few rows: the painting engine hands a taller copy
   // to other threads and waits for them, which costs this thread more than
   // doing the copy itself.
+  // Only the bands the paint can reach are copied: a widget repainted under a
+  // small control would copy a whole tall drawing band by band for nothing.
+  QRect alcance = r;
+  if (const QPaintEngine* motor = p->paintEngine(); motor && !motor->systemClip().isEmpty()) {
+    bool inversivel = false;
+    const QTransform volta = p->deviceTransform().inverted(&inversivel);
+    if (inversivel) alcance &= volta.mapRect(motor->systemClip().boundingRect()).adjusted(-1, -1, 1, 1);
+  }
+  if (p->hasClipping()) alcance &= p->clipBoundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
   constexpr int kFaixa = 32;
   for (int y = 0; y < r.height(); y += kFaixa) {
     const int altura = std::min(kFaixa, r.height() - y);
+    if (!alcance.intersects(QRect(r.left(), r.top() + y, r.width(), altura))) continue;
     p->drawPixmap(QRect(r.left(), r.top() + y, r.width(), altura), desenho,
                   QRectF(0, y * escala, r.width() * escala, altura * escala));
   }

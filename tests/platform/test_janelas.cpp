@@ -430,3 +430,24 @@ TEST(MolduraFilha, AFixedWindowStillLaysOutAGrownText) {
   janela->close();
   Janelas::DefineAreaMdi(nullptr);
 }
+
+// A control repainted over part of a tall group box gets the box's frame
+// drawn again under it, from the kept drawing: the screen shows the box as
+// it would draw itself whole.
+TEST(Estilo, AControlRepaintedOverAKeptFrameShowsTheFrameUnderIt) {
+  Janelas::InstalaEstilo();
+  QWidget janela;
+  janela.setAutoFillBackground(true);
+  janela.resize(340, 460);
+  auto* grupo = new QGroupBox(QStringLiteral("Pesquisar Por"), &janela);
+  grupo->setGeometry(10, 10, 300, 420);
+  // Over the frame's lower left corner, well below the first bands.
+  auto* rotulo = new QLabel(QStringLiteral("A"), grupo);
+  rotulo->setGeometry(0, 380, 120, 40);
+  janela.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+  QApplication::processEvents();
+  rotulo->setText(QStringLiteral("DIGITE A PLACA"));
+  QApplication::processEvents();
+  EXPECT_TRUE(NaTela(grupo));
+}
