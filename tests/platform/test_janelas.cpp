@@ -353,6 +353,21 @@ struct Filha {
     moldura = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
   }
 };
+
+// The main window's area of child frames, shown, for the windows the tests
+// open in it.
+class MolduraFilha : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    area.resize(800, 600);
+    Janelas::DefineAreaMdi(&area);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    area.activateWindow();
+  }
+  void TearDown() override { Janelas::DefineAreaMdi(nullptr); }
+  QMdiArea area;
+};
 }  // namespace
 
 // Clicking from box to box inside the active child frame leaves its border
@@ -360,13 +375,7 @@ struct Filha {
 // frame makes that one the active frame, its caption drawn active and the
 // other's inactive, and back again; a frame given the focus hands it to its
 // window's box.
-TEST(MolduraFilha, FocusMovesWithinAFrameAndBetweenFrames) {
-  QMdiArea area;
-  area.resize(800, 600);
-  Janelas::DefineAreaMdi(&area);
-  area.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
-  area.activateWindow();
+TEST_F(MolduraFilha, FocusMovesWithinAFrameAndBetweenFrames) {
   Filha um(QStringLiteral("Um")), dois(QStringLiteral("Dois"));
   ASSERT_TRUE(um.moldura && dois.moldura);
   dois.moldura->move(400, 0);
@@ -399,18 +408,12 @@ TEST(MolduraFilha, FocusMovesWithinAFrameAndBetweenFrames) {
   QApplication::processEvents();
   EXPECT_EQ(area.activeSubWindow(), dois.moldura);
   EXPECT_TRUE(dois.moldura->isAncestorOf(QApplication::focusWidget()));
-  Janelas::DefineAreaMdi(nullptr);
 }
 
 // A window of fixed size in a child frame still lays out its controls when a
 // text grows: the label gets the room of its new text, and the frame keeps
 // its size.
-TEST(MolduraFilha, AFixedWindowStillLaysOutAGrownText) {
-  QMdiArea area;
-  area.resize(800, 600);
-  Janelas::DefineAreaMdi(&area);
-  area.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+TEST_F(MolduraFilha, AFixedWindowStillLaysOutAGrownText) {
   auto* janela = new QWidget;
   janela->setAttribute(Qt::WA_DeleteOnClose);
   auto* l = new QHBoxLayout(janela);
@@ -428,7 +431,6 @@ TEST(MolduraFilha, AFixedWindowStillLaysOutAGrownText) {
   EXPECT_GE(rotulo->width(), rotulo->sizeHint().width());
   EXPECT_EQ(moldura->size(), tamanho);
   janela->close();
-  Janelas::DefineAreaMdi(nullptr);
 }
 
 // A control repainted over part of a tall group box gets the box's frame
