@@ -14,6 +14,13 @@ namespace Medidas {
 // The sizes every desk benchmark runs at: 1 month, 2 years, 8 years.
 inline constexpr int kTamanhos[] = {30, 730, 2920};
 
+// A desk benchmark at every size, its time kept by hand (Mede), in ms, each
+// size run for at least 0.2 s.
+inline void Tamanhos(benchmark::internal::Benchmark* b) {
+  for (int d : kTamanhos) b->Arg(d);
+  b->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.2);
+}
+
 // Seconds of CPU this thread used so far; seconds of the steady clock.
 double Cpu();
 double Parede();

@@ -553,13 +553,9 @@ void BM_BaixaConvenio(benchmark::State& st) {
   FechaJanelas();
 }
 
-void Tamanhos(benchmark::internal::Benchmark* b) {
-  for (int d : Medidas::kTamanhos) b->Arg(d);
-  b->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.2);
-}
-BENCHMARK(BM_ConfirmaPagto)->Apply(Tamanhos);
-BENCHMARK(BM_SaidaLivre)->Apply(Tamanhos);
-BENCHMARK(BM_ConfirmaRetirada)->Apply(Tamanhos);
-BENCHMARK(BM_BaixaMensalidade)->Apply(Tamanhos);
-BENCHMARK(BM_BaixaConvenio)->Apply(Tamanhos);
+BENCHMARK(BM_ConfirmaPagto)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_SaidaLivre)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_ConfirmaRetirada)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_BaixaMensalidade)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_BaixaConvenio)->Apply(Medidas::Tamanhos);
 }  // namespace

@@ -472,19 +472,15 @@ void BM_Reconecta(benchmark::State& st) {
   FechaJanelas();
 }
 
-void Tamanhos(benchmark::internal::Benchmark* b) {
-  for (int d : Medidas::kTamanhos) b->Arg(d);
-  b->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.2);
-}
-BENCHMARK(BM_Login)->Apply(Tamanhos)->MinTime(0.5);
-BENCHMARK(BM_LoginSemDerivacao)->Apply(Tamanhos);
-BENCHMARK(BM_VerificaSenha)->Apply(Tamanhos);
-BENCHMARK(BM_AbreEntrada)->Apply(Tamanhos);
-BENCHMARK(BM_PlacaNova)->Apply(Tamanhos);
-BENCHMARK(BM_PlacaConhecida)->Apply(Tamanhos);
-BENCHMARK(BM_ConfirmaEntrada)->Apply(Tamanhos);
-BENCHMARK(BM_AbreServicos)->Apply(Tamanhos);
-BENCHMARK(BM_AbreCancelamento)->Apply(Tamanhos);
-BENCHMARK(BM_ConfirmaCancelamento)->Apply(Tamanhos);
-BENCHMARK(BM_Reconecta)->Apply(Tamanhos);
+BENCHMARK(BM_Login)->Apply(Medidas::Tamanhos)->MinTime(0.5);
+BENCHMARK(BM_LoginSemDerivacao)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_VerificaSenha)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_AbreEntrada)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_PlacaNova)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_PlacaConhecida)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_ConfirmaEntrada)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_AbreServicos)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_AbreCancelamento)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_ConfirmaCancelamento)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_Reconecta)->Apply(Medidas::Tamanhos);
 }  // namespace

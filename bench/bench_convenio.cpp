@@ -189,9 +189,5 @@ void BM_ConfirmaSaidaConvenio(benchmark::State& st) {
   FechaJanelas();
 }
 
-void Tamanhos(benchmark::internal::Benchmark* b) {
-  for (int d : Medidas::kTamanhos) b->Arg(d);
-  b->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.2);
-}
-BENCHMARK(BM_ConfirmaSaidaConvenio)->Apply(Tamanhos);
+BENCHMARK(BM_ConfirmaSaidaConvenio)->Apply(Medidas::Tamanhos);
 }  // namespace

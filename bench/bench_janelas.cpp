@@ -450,26 +450,22 @@ void BM_ListaCor(benchmark::State& st) {
             L::ListarPorCor(QStringLiteral("PRE")));
 }
 
-void Tamanhos(benchmark::internal::Benchmark* b) {
-  for (int d : Medidas::kTamanhos) b->Arg(d);
-  b->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.2);
-}
 void TamanhosListas(benchmark::internal::Benchmark* b) {
   for (int d : Medidas::kTamanhos) b->Arg(d);
   b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 }
-BENCHMARK(BM_F3Entrada)->Apply(Tamanhos);
-BENCHMARK(BM_F7Servicos)->Apply(Tamanhos);
-BENCHMARK(BM_F8Cancelamento)->Apply(Tamanhos);
-BENCHMARK(BM_F4Saida)->Apply(Tamanhos);
-BENCHMARK(BM_ClicaPlaca)->Apply(Tamanhos);
-BENCHMARK(BM_AvulsoPagto)->Apply(Tamanhos);
-BENCHMARK(BM_ConvenioSaidaConv)->Apply(Tamanhos);
-BENCHMARK(BM_F5Caixa)->Apply(Tamanhos);
-BENCHMARK(BM_AbreRetirada)->Apply(Tamanhos);
-BENCHMARK(BM_AbreBaixaMensalidade)->Apply(Tamanhos);
-BENCHMARK(BM_AbreMovimentoConvenio)->Apply(Tamanhos);
-BENCHMARK(BM_F6Consulta)->Apply(Tamanhos);
+BENCHMARK(BM_F3Entrada)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_F7Servicos)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_F8Cancelamento)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_F4Saida)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_ClicaPlaca)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_AvulsoPagto)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_ConvenioSaidaConv)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_F5Caixa)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_AbreRetirada)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_AbreBaixaMensalidade)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_AbreMovimentoConvenio)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_F6Consulta)->Apply(Medidas::Tamanhos);
 BENCHMARK(BM_Lista30Dias)->Apply(TamanhosListas);
 BENCHMARK(BM_ListaPorData)->Apply(TamanhosListas);
 BENCHMARK(BM_ListaCor)->Apply(TamanhosListas);

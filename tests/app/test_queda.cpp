@@ -19,6 +19,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "BalcaoSaida.h"
 #include "Banco.h"
 #include "ConectaADO.h"
 #include "Config.h"
@@ -153,12 +154,7 @@ class Queda : public TesteBanco {
     // The exit desk: the plate, "&Avulso", then the payment dialog: 20,00 in
     // cash, "&Confirma", and No to the receipt.
     Relogio::Fixa(Em(11, 55));
-    frmSaida* s = JanelaUnica<frmSaida>::Obtem();
-    Janelas::MostraFilho(s);
-    s->activateWindow();
-    QApplication::processEvents();
-    s->txtPlaca->setFocus();
-    QTest::keyClicks(s->txtPlaca, "ABC1234");
+    frmSaida* s = SaidaComPlaca("ABC1234");
     QTest::keyClick(s->txtPlaca, Qt::Key_Tab);
     ASSERT_EQ(SaidaAtual::Le().placa, "ABC1234");
     caixas->Responde(Resposta::Nao);

@@ -33,6 +33,16 @@ class Foco : public TesteBanco {
     QApplication::processEvents();
   }
   static QWidget* Atual() { return QApplication::focusWidget(); }
+  // The main window with its area, active, and the entry desk opened in it.
+  frmEntrada* AbreEntrada() {
+    principal_ = PrincipalComAreaMdi(1000, 700);  // deleted with the other windows
+    Ativa(principal_);
+    frmEntrada* e = JanelaUnica<frmEntrada>::Obtem();
+    Janelas::MostraFilho(e);
+    QApplication::processEvents();
+    return e;
+  }
+  QMainWindow* principal_ = nullptr;
 };
 
 TEST_F(Foco, TabLeavesThePriceBoxOfTheServicesRegisterAndFormatsTheAmount) {
@@ -81,11 +91,7 @@ TEST_F(Foco, ServicesOnlyEntryLeavesTheCustomerPromptSelectedAndAClickSelectsItT
 }
 
 TEST_F(Foco, TheEntryDeskStartsWhereItsTabOrderStarts) {
-  QMainWindow* principal = PrincipalComAreaMdi(1000, 700);  // deleted with the other windows
-  Ativa(principal);
-  frmEntrada* e = JanelaUnica<frmEntrada>::Obtem();
-  Janelas::MostraFilho(e);
-  QApplication::processEvents();
+  frmEntrada* e = AbreEntrada();
   EXPECT_EQ(Atual(), e->optAvulso) << (Atual() ? Atual()->metaObject()->className() : "nothing");
   EXPECT_EQ(S(e->LblMens->text()), "PRESSIONE ENTER PARA INICIAR A ENTRADA.");
   FechaJanelas();
@@ -95,11 +101,8 @@ TEST_F(Foco, TheEntryDeskStartsWhereItsTabOrderStarts) {
 // frame on the control reached (a check box shows none otherwise), as after a
 // Tab.
 TEST_F(Foco, EnterAtTheEntryDeskShowsWhereTheFocusWent) {
-  QMainWindow* principal = PrincipalComAreaMdi(1000, 700);  // deleted with the other windows
-  Ativa(principal);
-  frmEntrada* e = JanelaUnica<frmEntrada>::Obtem();
-  Janelas::MostraFilho(e);
-  QApplication::processEvents();
+  frmEntrada* e = AbreEntrada();
+  QMainWindow* principal = principal_;
   ASSERT_EQ(Atual(), e->optAvulso);
   principal->setAttribute(Qt::WA_KeyboardFocusChange, false);
   QTest::keyClick(Atual(), Qt::Key_Return);

@@ -15,6 +15,7 @@
 #include "Config.h"
 #include "DadosPatio.h"
 #include "Fixture.h"
+#include "BalcaoSaida.h"
 #include "Janelas.h"
 #include "ModGloboVar.h"
 #include "Relogio.h"
@@ -70,12 +71,7 @@ class BaseSaida : public TesteBanco {
 
   // Opens the desk and shows the stay of the plate, as typed.
   frmSaida* Mostra(const QString& placa) {
-    desk = JanelaUnica<frmSaida>::Obtem();
-    Janelas::MostraFilho(desk);
-    desk->activateWindow();
-    QApplication::processEvents();
-    desk->txtPlaca->setFocus();
-    QTest::keyClicks(desk->txtPlaca, placa);
+    desk = SaidaComPlaca(placa);
     return desk;
   }
 

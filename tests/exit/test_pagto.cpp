@@ -15,6 +15,7 @@
 #include "Config.h"
 #include "Dados.h"
 #include "DadosPatio.h"
+#include "BalcaoSaida.h"
 #include "Fixture.h"
 #include "Janelas.h"
 #include "ModGloboVar.h"
@@ -662,12 +663,7 @@ TEST_F(Pagto, FromTheExitDeskAPaymentClearsTheDeskWhoseListComesBackHalfASecondL
   frmPagto::DefineMensagemDesk(nullptr);
   Dados::InstalaImpressora();
   frmSaida::AbrePagto = [] { frmPagto::Abre(true); };
-  frmSaida* desk = JanelaUnica<frmSaida>::Obtem();
-  Janelas::MostraFilho(desk);
-  desk->activateWindow();
-  QApplication::processEvents();
-  desk->txtPlaca->setFocus();
-  QTest::keyClicks(desk->txtPlaca, "ABC1234");
+  frmSaida* desk = SaidaComPlaca("ABC1234");
   QTest::keyClick(desk->txtPlaca, Qt::Key_Tab);
   ASSERT_EQ(SaidaAtual::Le().codMovto, cod);
   GravadorMensagens mensagensDesk(desk->LblMens);
