@@ -173,7 +173,9 @@ class Chave {
     nome_ += tipo;
   }
   Chave& operator<<(quint64 n) {
-    for (int i = 0; i < 4; ++i) nome_ += QChar(static_cast<char16_t>(n >> (16 * i)));
+    const QChar partes[4] = {QChar(static_cast<char16_t>(n)), QChar(static_cast<char16_t>(n >> 16)),
+                             QChar(static_cast<char16_t>(n >> 32)), QChar(static_cast<char16_t>(n >> 48))};
+    nome_.append(partes, 4);
     return *this;
   }
   Chave& operator<<(const QString& texto) {
@@ -248,6 +250,23 @@ class EstiloComIcones : public QProxyStyle {
  public:
   explicit EstiloComIcones(const QString& base) : QProxyStyle(base) {}
   void drawPrimitive(PrimitiveElement pe, const QStyleOption* opcao, QPainter* p, const QWidget* w) const override {
+    // A button's face is a rounded, antialiased gradient worked out from
+    // the palette at every paint (and a button is painted at each press,
+    // release and change of focus): kept once drawn, by size, state, kind
+    // (default, flat) and colours.
+    if (pe == PE_PanelButtonCommand && opcao && Guardavel(p, opcao->rect, QSize(1000, 200)) && TranslacaoInteira(p)) {
+      const auto* b = qstyleoption_cast<const QStyleOptionButton*>(opcao);
+      Chave chave(QLatin1StringView("cantiluz-botao"));
+      chave << opcao->rect.width() << opcao->rect.height() << opcao->state.toInt()
+            << (b ? static_cast<quint64>(b->features.toInt()) + 1 : 0) << opcao->palette.cacheKey()
+            << static_cast<quint64>(opcao->direction);
+      DesenhaGuardado(p, opcao->rect, chave, [&](QPainter* pd, const QRect& r) {
+        std::unique_ptr<QStyleOption> copia(b ? new QStyleOptionButton(*b) : new QStyleOption(*opcao));
+        copia->rect = r;
+        QProxyStyle::drawPrimitive(pe, copia.get(), pd, w);
+      });
+      return;
+    }
     const bool caixa = pe == PE_FrameLineEdit && opcao && Guardavel(p, opcao->rect, QSize(2000, 400));
     // A group box's frame is drawn from a picture stretched to the box's size
     // (drawn over several threads on a tall box): kept once drawn.
@@ -294,6 +313,26 @@ class EstiloComIcones : public QProxyStyle {
             << static_cast<quint64>(b.direction);
       DesenhaGuardado(p, b.rect, chave, [&](QPainter* pd, const QRect& r) {
         QStyleOptionSlider copia(b);
+        copia.rect = r;
+        QProxyStyle::drawComplexControl(cc, &copia, pd, w);
+      });
+      return;
+    }
+    // A group box measures its title (shaping the text) several times at
+    // every paint to place it, though neither changes: a box without a check
+    // box is kept whole once drawn (frame and title).
+    const auto* grupo = qstyleoption_cast<const QStyleOptionGroupBox*>(opcao);
+    if (cc == CC_GroupBox && grupo && !(grupo->subControls & SC_GroupBoxCheckBox) &&
+        Guardavel(p, grupo->rect, QSize(1600, 1200)) && TranslacaoInteira(p)) {
+      const QStyleOptionGroupBox& g = *grupo;
+      Chave chave(QLatin1StringView("cantiluz-caixa-grupo"));
+      chave << g.rect.width() << g.rect.height() << g.state.toInt() << g.subControls.toInt()
+            << static_cast<quint64>(g.features.toInt()) << static_cast<quint64>(g.textAlignment.toInt())
+            << g.textColor.rgba64() << static_cast<quint64>(g.lineWidth) << static_cast<quint64>(g.midLineWidth)
+            << g.palette.cacheKey() << static_cast<quint64>(g.direction) << g.fontMetrics.height() << p->font()
+            << g.text;
+      DesenhaGuardado(p, g.rect, chave, [&](QPainter* pd, const QRect& r) {
+        QStyleOptionGroupBox copia(g);
         copia.rect = r;
         QProxyStyle::drawComplexControl(cc, &copia, pd, w);
       });

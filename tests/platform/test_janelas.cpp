@@ -316,6 +316,70 @@ TEST(Estilo, KeptScrollBarsAndGroupFramesLookAsTheBaseStyleDrawsThem) {
       {"grupo alto", grupo("Pesquisar Por"), {300, 420}},
       {"grupo sem título", grupo(""), {300, 420}},
       {"grupo baixo", grupo("Digite o valor"), {250, 60}},
+      {"grupo baixo de outro título", grupo("Pesquisar Por"), {250, 60}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const QImage esperada = ControleDesenhado(base.get(), c.cria, c.tamanho);
+    EXPECT_LE(Diferenca(ControleDesenhado(programa, c.cria, c.tamanho), esperada), 1);  // drawn, kept
+    EXPECT_LE(Diferenca(ControleDesenhado(programa, c.cria, c.tamanho), esperada), 1);  // the kept one
+  }
+}
+
+// The program's style keeps the faces of the buttons it has drawn: each
+// looks as the base style draws it, the first time and from the kept copy,
+// and a button pressed, made the default, flat, off, of another size or
+// colour is drawn anew, not copied from another; a checkable group box,
+// which the style does not keep whole, still looks the same.
+TEST(Estilo, KeptButtonFacesLookAsTheBaseStyleDrawsThem) {
+  QStyle* programa = nullptr;
+  std::unique_ptr<QStyle> base;
+  ASSERT_NO_FATAL_FAILURE(Estilos(&programa, &base));
+  struct Botao {
+    bool padrao = false, abaixado = false, plano = false, habilitado = true, marcado = false;
+    QColor cor;
+  };
+  auto botao = [](Botao b) {
+    return [=](QWidget* pai) -> QWidget* {
+      auto* w = new QPushButton(QStringLiteral("&Avulso"), pai);
+      w->setDefault(b.padrao);
+      w->setFlat(b.plano);
+      w->setEnabled(b.habilitado);
+      if (b.marcado) {
+        w->setCheckable(true);
+        w->setChecked(true);
+      }
+      if (b.abaixado) w->setDown(true);
+      if (b.cor.isValid()) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Button, b.cor);
+        w->setPalette(p);
+      }
+      return w;
+    };
+  };
+  struct Caso {
+    const char* nome;
+    std::function<QWidget*(QWidget*)> cria;
+    QSize tamanho;
+  };
+  const Caso casos[] = {
+      {"botão", botao({}), {98, 25}},
+      {"botão abaixado", botao({.abaixado = true}), {98, 25}},
+      {"botão padrão", botao({.padrao = true}), {98, 25}},
+      {"botão marcado", botao({.marcado = true}), {98, 25}},
+      {"botão plano", botao({.plano = true}), {98, 25}},
+      {"botão plano padrão", botao({.padrao = true, .plano = true}), {98, 25}},
+      {"botão desligado", botao({.habilitado = false}), {98, 25}},
+      {"botão colorido", botao({.cor = QColor(255, 255, 192)}), {98, 25}},
+      {"botão largo", botao({}), {240, 40}},
+      {"grupo com caixa de marcar",
+       [](QWidget* pai) -> QWidget* {
+         auto* g = new QGroupBox(QStringLiteral("Pesquisar Por"), pai);
+         g->setCheckable(true);
+         return g;
+       },
+       {250, 80}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
