@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "Balcao.h"
@@ -77,30 +78,47 @@ void AbrePeriodo() {
 
 qint64 g_ticket = 900000;
 
-// A vehicle put in the yard through the raw connection, as an entry leaves
-// it: its stay open on space 7, the space taken, the yard count raised; with
-// `servicos`, a pending order of two washes (R$ 40,00). Returns the stay's key.
-qint64 PoeNoPatio(const QString& placa, const char* modalidade, bool servicos) {
+// Which connection writes a stay put in the yard for a booking.
+enum class Lado { Bruto, Programa };
+
+// A vehicle put in the yard as an entry leaves it, 3 h 10 min ago: its stay
+// open on space 7, the space taken, the yard count raised; with `servicos`, a
+// pending order of two washes (R$ 40,00). Returns the stay's key. Written
+// through the connection of the side that books it next: the raw connection
+// for the raw transaction, the program's own for the program (as its entry
+// desk writes a stay). Each booking then starts with the pages of its stay in
+// its own connection's cache; a stay the raw connection wrote for the program
+// left the program re-reading pages the raw side always had at hand.
+qint64 PoeNoPatio(const QString& placa, const char* modalidade, bool servicos, Lado lado) {
   Bruto& b = Raw();
+  const bool programa = lado == Lado::Programa;
+  auto faz = [&](const char* sql, const Params& p = {}) {
+    if (programa) Conexao.Execute(QString::fromLatin1(sql), p);
+    else b.Faz(sql, p);
+  };
   const QString entrada = GeraTrafego::Momento(Relogio::Agora().addSecs(-3 * 3600 - 600));
   const qint64 ticket = ++g_ticket;
-  b.Faz("BEGIN IMMEDIATE");
-  b.Faz("INSERT INTO Movto (DataMov, NTicket, Operador, Placa, Entrada, Modalidade, VeiculosPatio, Modelo, Cor, Vaga, "
-        "ControleSaida, ModoCobranca) VALUES (?, ?, 'ADMIN', ?, ?, ?, 41, 'GOL', 'PRATA', 7, 0, 'AVULSO')",
-        {entrada, ticket, placa, entrada, modalidade});
-  const qint64 cod = b.Um("SELECT last_insert_rowid()");
-  b.Faz("UPDATE Vagas SET Status = 1 WHERE rowid = (SELECT rowid FROM Vagas WHERE Vaga = 7 ORDER BY rowid LIMIT 1)");
-  b.Faz("UPDATE Contador SET VeiculosPatio = VeiculosPatio + 1");
+  std::optional<Transacao> t;
+  if (programa) t.emplace(Conexao);
+  else b.Faz("BEGIN IMMEDIATE");
+  faz("INSERT INTO Movto (DataMov, NTicket, Operador, Placa, Entrada, Modalidade, VeiculosPatio, Modelo, Cor, Vaga, "
+      "ControleSaida, ModoCobranca) VALUES (?, ?, 'ADMIN', ?, ?, ?, 41, 'GOL', 'PRATA', 7, 0, 'AVULSO')",
+      {entrada, ticket, placa, entrada, modalidade});
+  const qint64 cod = programa ? Conexao.Valor(QStringLiteral("SELECT last_insert_rowid()")).toLongLong()
+                              : b.Um("SELECT last_insert_rowid()");
+  faz("UPDATE Vagas SET Status = 1 WHERE rowid = (SELECT rowid FROM Vagas WHERE Vaga = 7 ORDER BY rowid LIMIT 1)");
+  faz("UPDATE Contador SET VeiculosPatio = VeiculosPatio + 1");
   if (servicos) {
     for (int i = 0; i < 2; ++i)
-      b.Faz("INSERT INTO ItensServicos (Pedido, NTicket, Placa, IdServ, Servico, Valor, ClienteMensalista, Status) "
-            "VALUES (?, ?, ?, 1, 'LAVAGEM', 200000, 0, 0)",
-            {ticket, ticket, placa});
-    b.Faz("INSERT INTO SaldoServico (NTicket, Pedido, Placa, Total, ClienteMensalista, Status) "
-          "VALUES (?, ?, ?, 400000, 0, 0)",
+      faz("INSERT INTO ItensServicos (Pedido, NTicket, Placa, IdServ, Servico, Valor, ClienteMensalista, Status) "
+          "VALUES (?, ?, ?, 1, 'LAVAGEM', 200000, 0, 0)",
           {ticket, ticket, placa});
+    faz("INSERT INTO SaldoServico (NTicket, Pedido, Placa, Total, ClienteMensalista, Status) "
+        "VALUES (?, ?, ?, 400000, 0, 0)",
+        {ticket, ticket, placa});
   }
-  b.Faz("COMMIT");
+  if (programa) t->Confirma();
+  else b.Faz("COMMIT");
   return cod;
 }
 
@@ -375,7 +393,7 @@ void BM_ConfirmaPagto(benchmark::State& st) {
                 {[&] {
                    ApagaPendentes();
                    const QString placa = Unica(QLatin1Char('P'));
-                   pagas.push_back(PoeNoPatio(placa, "AVULSO", true));
+                   pagas.push_back(PoeNoPatio(placa, "AVULSO", true, Lado::Programa));
                    MostraNaSaida(w, pagas.back(), placa);
                    Clica(w->cmdConfirma);
                    pagto = JanelaUnica<frmPagto>::Atual();
@@ -394,7 +412,7 @@ void BM_ConfirmaPagto(benchmark::State& st) {
                  },
                  [&] {
                    placaBruta = Unica(QLatin1Char('Q'));
-                   bruta = PoeNoPatio(placaBruta, "AVULSO", true);
+                   bruta = PoeNoPatio(placaBruta, "AVULSO", true, Lado::Bruto);
                  },
                  [&] { PagtoBruto(bruta, placaBruta); }});
   Janelas::DefineGanchoModal(nullptr);
@@ -420,7 +438,7 @@ void BM_SaidaLivre(benchmark::State& st) {
   Medidas::Mede(st, QStringLiteral("\"&Avulso\" de mensalista (saída livre)"), dias,
                 {[&] {
                    const QString placa = Unica(QLatin1Char('L'));
-                   livres.push_back(PoeNoPatio(placa, "MENSALISTA", false));
+                   livres.push_back(PoeNoPatio(placa, "MENSALISTA", false, Lado::Programa));
                    MostraNaSaida(w, livres.back(), placa);
                  },
                  [&] {
@@ -429,7 +447,7 @@ void BM_SaidaLivre(benchmark::State& st) {
                  },
                  [&] {
                    placaBruta = Unica(QLatin1Char('M'));
-                   bruta = PoeNoPatio(placaBruta, "MENSALISTA", false);
+                   bruta = PoeNoPatio(placaBruta, "MENSALISTA", false, Lado::Bruto);
                  },
                  [&] { SaidaLivreBruta(bruta, placaBruta); }});
   if (semPintar) st.SkipWithError("a saída não foi pintada");
