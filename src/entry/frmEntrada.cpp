@@ -205,7 +205,7 @@ void frmEntrada::MontaTela() {
   tudo->addLayout(topo);
   tudo->addLayout(dados);
   tudo->addLayout(meio);
-  tudo->addWidget(LblMens);
+  tudo->addWidget(Dialogos::LinhaDaMensagem(LblMens));
   tudo->addLayout(botoes);
 
   ordem_ = {optAvulso, ChkDiarista, txtPlaca, txtCor, cboModelo, cmdConfirma, cmdImprimeBoleto, cmdNovaEntrada,

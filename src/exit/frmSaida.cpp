@@ -147,7 +147,7 @@ void frmSaida::MontaTela() {
   auto* tudo = new QVBoxLayout(this);
   tudo->addWidget(Label4);
   tudo->addLayout(meio, 1);
-  tudo->addWidget(LblMens);
+  tudo->addWidget(Dialogos::LinhaDaMensagem(LblMens));
 
   setTabOrder(optPlaca, optTicket);
   setTabOrder(optTicket, txtPlaca);

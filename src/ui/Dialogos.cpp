@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QScreen>
+#include <QShowEvent>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 
@@ -87,7 +89,34 @@ class FiltroEnter : public QObject {
 };
 }  // namespace
 
+namespace {
+// The message row: the label alone in a layout of its own, held at its size
+// once shown in a window of fixed size (a widget whose minimum and maximum
+// sizes are equal does not pass its layout's requests on to the window).
+class LinhaMensagem : public QWidget {
+ public:
+  explicit LinhaMensagem(QWidget* rotulo) : QWidget(rotulo->parentWidget()) {
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    l->addWidget(rotulo);
+    setSizePolicy(rotulo->sizePolicy());
+  }
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QWidget::showEvent(e);
+    // The window's layout has given the row its place before the row shows.
+    const QWidget* janela = parentWidget();
+    if (janela && janela->minimumSize() == janela->maximumSize() && minimumSize() != maximumSize())
+      setFixedSize(size());
+  }
+};
+}  // namespace
+
 namespace Dialogos {
+QWidget* LinhaDaMensagem(QWidget* rotulo) { return new LinhaMensagem(rotulo); }
+
 int LarguraDoTitulo(const QWidget* janela) {
   QFont f = janela->font();
   f.setBold(true);

@@ -79,4 +79,15 @@ QFont FonteTahoma(QWidget* janela);
 // warning, the window waits the pause (milliseconds) and the box takes the
 // focus. Returns whether the box holds text.
 bool Preenchido(QLineEdit* caixa, RotuloMensagem* mensagem, const QString& aviso, int pausa = 0);
+
+// The row of a window's message label, to be added to the window's layout in
+// place of the label. Qt lays out the whole window again at every new text of
+// a label (each child's size asked anew), though on a desk of fixed size the
+// message row never moves: four or five times at every vehicle. Once shown in
+// a window of fixed size, the row keeps the size it was given, so a new
+// message lays out the row alone. In a window that can be resized the row
+// follows the window as the label would. For a message row that spans the
+// window's width: a text longer than the row is cut, as the fixed window cut
+// it before.
+QWidget* LinhaDaMensagem(QWidget* rotulo);
 }  // namespace Dialogos

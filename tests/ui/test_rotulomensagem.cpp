@@ -1,13 +1,16 @@
 // The message label keeps the room each text needs: what it asks of its
 // window is what a plain label with the same text, font and frame asks, for
 // a text shown before or for the first time, and after its font or frame
-// changes.
+// changes. Its row (LinhaDaMensagem) places it as the window's own layout
+// would, without laying out a window of fixed size again at every text.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "Dialogos.h"
@@ -54,5 +57,69 @@ TEST(RotuloMensagem, AsksTheRoomAPlainLabelAsksForEachText) {
   confere("framed");
   rotulo->setWordWrap(true);
   confere("wrapping");
+}
+
+// A desk-like window: a list that takes the spare height, buttons, and the
+// message label as the last row, either straight in the window's layout or
+// in its row; fixed size or not. Counts the layouts the window is asked for.
+struct Mesa : QObject {
+  QWidget janela;
+  RotuloMensagem* rotulo = new RotuloMensagem(QStringLiteral("Mensagem"), &janela);
+  int pedidos = 0;
+  Mesa(bool naLinha, bool fixa) {
+    auto* l = new QVBoxLayout(&janela);
+    l->addWidget(new QListWidget(&janela), 1);
+    l->addWidget(new QLabel(QStringLiteral("Data/Hora Entrada"), &janela));
+    l->addWidget(naLinha ? Dialogos::LinhaDaMensagem(rotulo) : rotulo);
+    if (fixa) janela.setFixedSize(420, 260);
+    else janela.resize(420, 260);
+    janela.installEventFilter(this);
+    janela.show();
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::LayoutRequest) ++pedidos;
+    return false;
+  }
+  QRect Lugar() const { return QRect(rotulo->mapTo(&janela, QPoint(0, 0)), rotulo->size()); }
+};
+
+TEST(RotuloMensagem, ItsRowPlacesItAsTheWindowWouldWithoutLayingOutAFixedWindowAgain) {
+  Mesa linha(true, true), direto(false, true);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&linha.janela));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&direto.janela));
+  QApplication::processEvents();
+  EXPECT_EQ(linha.Lugar(), direto.Lugar());
+  linha.pedidos = direto.pedidos = 0;
+  const QStringList textos = {QStringLiteral("USUARIO MENSALISTA"), QStringLiteral("PROCESSANDO SAIDA..."),
+                              QStringLiteral("CONCLUIDO"), QString(),
+                              QStringLiteral("SEM CONFIGURAÇÃO PARA COBRANÇA. HABILITE A COBRANÇA NA CONFIGURAÇÃO. "
+                                             "PROCESSANDO SAIDA.... CONCLUIDO.."),
+                              QStringLiteral("DIGITE A PLACA DO VEICULO")};
+  for (const QString& t : textos) {
+    SCOPED_TRACE(t.toStdString());
+    linha.rotulo->Mostra(t);
+    direto.rotulo->Mostra(t);
+    QApplication::processEvents();
+    EXPECT_EQ(linha.Lugar(), direto.Lugar());
+    EXPECT_EQ(linha.rotulo->text(), t);
+  }
+  EXPECT_EQ(linha.pedidos, 0);
+  EXPECT_GT(direto.pedidos, 0);  // what the row spares the window
+}
+
+TEST(RotuloMensagem, ItsRowFollowsAWindowThatCanBeResized) {
+  Mesa linha(true, false), direto(false, false);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&linha.janela));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&direto.janela));
+  for (const QSize& s : {QSize(600, 300), QSize(300, 200)}) {
+    linha.janela.resize(s);
+    direto.janela.resize(s);
+    linha.rotulo->Mostra(QStringLiteral("DIGITE A PLACA DO VEICULO"));
+    direto.rotulo->Mostra(QStringLiteral("DIGITE A PLACA DO VEICULO"));
+    QApplication::processEvents();
+    EXPECT_EQ(linha.Lugar(), direto.Lugar());
+    EXPECT_EQ(linha.rotulo->width(), linha.janela.width() - linha.janela.layout()->contentsMargins().left() -
+                                         linha.janela.layout()->contentsMargins().right());
+  }
 }
 }  // namespace
