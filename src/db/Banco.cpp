@@ -600,16 +600,26 @@ QVariant ConexaoBD::Valor(const QString& sql, const Params& p) {
   return v;
 }
 
+void ConexaoBD::Comando(const QString& sql) {
+  sqlite3_stmt* s = Guardada(sql);
+  const int rc = sqlite3_step(s);
+  if (rc != SQLITE_DONE) {
+    const ErroBanco e = Erro();
+    sqlite3_reset(s);
+    throw e;
+  }
+  sqlite3_reset(s);
+}
+
 void ConexaoBD::BeginTrans() {
   if (!db_) throw Erro();
-  const char* sql = transacoes_ == 0 ? "BEGIN IMMEDIATE" : nullptr;
-  if (sql && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw Erro();
+  if (transacoes_ == 0) Comando(QStringLiteral("BEGIN IMMEDIATE"));
   ++transacoes_;
 }
 void ConexaoBD::CommitTrans() {
   if (transacoes_ <= 0) return;
   if (transacoes_ == 1) {
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) throw Erro();
+    Comando(QStringLiteral("COMMIT"));
     for (Recordset* r : cursores_) r->TransacaoConfirmada();
   }
   --transacoes_;
@@ -628,7 +638,7 @@ void ConexaoBD::RollbackTrans() {
     } catch (const ErroBanco&) {
     }
   }
-  if (sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK) throw Erro();
+  Comando(QStringLiteral("ROLLBACK"));
   for (Recordset* r : std::vector<Recordset*>(cursores_)) r->TransacaoDesfeita();
 }
 

@@ -173,6 +173,9 @@ class ConexaoBD {
   void AbreArquivo(const QString& caminho, const QString& senha, bool criar);
   int LeTabelas();
   void LiberaGuardadas();
+  // Runs BEGIN, COMMIT or ROLLBACK from a kept statement: one of them runs at
+  // every booking, and compiling it anew each time cost more than running it.
+  void Comando(const QString& sql);
   // Execute and Valor keep their statements prepared, with the tables each
   // writes, for as long as the schema stays as read (a few hundred texts at
   // most: values are always bound, never part of the text).

@@ -1,4 +1,6 @@
 // The database layer and start-up: cursors, statements, the key, reconnecting.
+#include <sqlcipher/sqlite3.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -588,6 +590,30 @@ TEST_F(Banco, FechaBancoTwiceOrBeforeConnectingDoesNothing) {
   EXPECT_FALSE(Conexao.Aberta());
   EXPECT_FALSE(rsMovto.Aberto());
   EXPECT_TRUE(caixas->Mostradas().empty());
+}
+
+// A group refused while another connection writes is an error, and leaves
+// no group open: the next one begins, commits and rolls back as usual (each
+// of these runs from a statement kept for the next time).
+TEST_F(Banco, AGroupRefusedWhileAnotherConnectionWritesLeavesTheNextOneWorking) {
+  ConexaoBD outra;
+  outra.Abre(Config::CaminhoBanco(), Config::SenhaBanco());
+  ASSERT_EQ(sqlite3_exec(outra.Handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_busy_timeout(Conexao.Handle(), 0);
+  EXPECT_THROW(Conexao.BeginTrans(), ErroBanco);
+  EXPECT_FALSE(Conexao.EmTransacao());
+  ASSERT_EQ(sqlite3_exec(outra.Handle(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  for (int i = 0; i < 2; ++i) {
+    Conexao.BeginTrans();
+    InsereModelo(i == 0 ? "GOL" : "UNO");
+    Conexao.CommitTrans();
+  }
+  Conexao.BeginTrans();
+  InsereModelo("KA");
+  Conexao.RollbackTrans();
+  EXPECT_FALSE(Conexao.EmTransacao());
+  EXPECT_EQ(outra.Valor("SELECT count(*) FROM Modelos").toInt(), 2);
+  sqlite3_busy_timeout(Conexao.Handle(), 5000);
 }
 
 TEST_F(Banco, TransactionRolledBackLeavesNothing) {
