@@ -260,11 +260,7 @@ class EstiloComIcones : public QProxyStyle {
       chave << opcao->rect.width() << opcao->rect.height() << opcao->state.toInt()
             << (b ? static_cast<quint64>(b->features.toInt()) + 1 : 0) << opcao->palette.cacheKey()
             << static_cast<quint64>(opcao->direction);
-      DesenhaGuardado(p, opcao->rect, chave, [&](QPainter* pd, const QRect& r) {
-        std::unique_ptr<QStyleOption> copia(b ? new QStyleOptionButton(*b) : new QStyleOption(*opcao));
-        copia->rect = r;
-        QProxyStyle::drawPrimitive(pe, copia.get(), pd, w);
-      });
+      PrimitivoGuardado<QStyleOptionButton>(pe, opcao, chave, p, w);
       return;
     }
     const bool caixa = pe == PE_FrameLineEdit && opcao && Guardavel(p, opcao->rect, QSize(2000, 400));
@@ -286,13 +282,7 @@ class EstiloComIcones : public QProxyStyle {
       const auto* g = qobject_cast<const QGroupBox*>(w);
       chave << opcao->fontMetrics.height() << (g && !g->isCheckable() && g->title().isEmpty() ? 1 : 0);
     }
-    DesenhaGuardado(p, opcao->rect, chave, [&](QPainter* pd, const QRect& r) {
-      std::unique_ptr<QStyleOption> copia(opcao->type == QStyleOption::SO_Frame
-                                              ? new QStyleOptionFrame(*static_cast<const QStyleOptionFrame*>(opcao))
-                                              : new QStyleOption(*opcao));
-      copia->rect = r;
-      QProxyStyle::drawPrimitive(pe, copia.get(), pd, w);
-    });
+    PrimitivoGuardado<QStyleOptionFrame>(pe, opcao, chave, p, w);
   }
   // The title bar of a child frame is drawn again at every change of focus
   // inside it (each button pressed, each box left), and always alike while its
@@ -311,11 +301,7 @@ class EstiloComIcones : public QProxyStyle {
             << b.minimum << b.maximum << b.sliderPosition << b.sliderValue << b.pageStep << b.singleStep
             << (b.upsideDown ? 1 : 0) << b.subControls.toInt() << b.activeSubControls.toInt() << b.palette.cacheKey()
             << static_cast<quint64>(b.direction);
-      DesenhaGuardado(p, b.rect, chave, [&](QPainter* pd, const QRect& r) {
-        QStyleOptionSlider copia(b);
-        copia.rect = r;
-        QProxyStyle::drawComplexControl(cc, &copia, pd, w);
-      });
+      ComplexoGuardado(cc, b, chave, p, w);
       return;
     }
     // A group box measures its title (shaping the text) several times at
@@ -331,11 +317,7 @@ class EstiloComIcones : public QProxyStyle {
             << g.textColor.rgba64() << static_cast<quint64>(g.lineWidth) << static_cast<quint64>(g.midLineWidth)
             << g.palette.cacheKey() << static_cast<quint64>(g.direction) << g.fontMetrics.height() << p->font()
             << g.text;
-      DesenhaGuardado(p, g.rect, chave, [&](QPainter* pd, const QRect& r) {
-        QStyleOptionGroupBox copia(g);
-        copia.rect = r;
-        QProxyStyle::drawComplexControl(cc, &copia, pd, w);
-      });
+      ComplexoGuardado(cc, g, chave, p, w);
       return;
     }
     const auto* barra = qstyleoption_cast<const QStyleOptionTitleBar*>(opcao);
@@ -347,11 +329,7 @@ class EstiloComIcones : public QProxyStyle {
     chave << barra->rect.width() << barra->rect.height() << barra->state.toInt() << barra->titleBarState
           << barra->titleBarFlags.toInt() << barra->subControls.toInt() << barra->activeSubControls.toInt()
           << barra->palette.cacheKey() << barra->icon.cacheKey() << p->font() << barra->text;
-    DesenhaGuardado(p, barra->rect, chave, [&](QPainter* pd, const QRect& r) {
-      QStyleOptionTitleBar copia(*barra);
-      copia.rect = r;
-      QProxyStyle::drawComplexControl(cc, &copia, pd, w);
-    });
+    ComplexoGuardado(cc, *barra, chave, p, w);
   }
   // The texts of buttons, labels, check boxes and group boxes are laid out
   // (shaped) anew at every paint, which costs more than the rest of the
@@ -392,6 +370,27 @@ class EstiloComIcones : public QProxyStyle {
   }
 
  private:
+  // What the base style draws of an element, kept under `chave`: drawn once
+  // with a copy of its option (of the element's own kind when it is one)
+  // placed at the kept drawing's origin, then copied.
+  template <class Opcao>
+  void PrimitivoGuardado(PrimitiveElement pe, const QStyleOption* opcao, Chave& chave, QPainter* p,
+                         const QWidget* w) const {
+    const auto* propria = qstyleoption_cast<const Opcao*>(opcao);
+    DesenhaGuardado(p, opcao->rect, chave, [&](QPainter* pd, const QRect& r) {
+      std::unique_ptr<QStyleOption> copia(propria ? new Opcao(*propria) : new QStyleOption(*opcao));
+      copia->rect = r;
+      QProxyStyle::drawPrimitive(pe, copia.get(), pd, w);
+    });
+  }
+  template <class Opcao>
+  void ComplexoGuardado(ComplexControl cc, const Opcao& opcao, Chave& chave, QPainter* p, const QWidget* w) const {
+    DesenhaGuardado(p, opcao.rect, chave, [&](QPainter* pd, const QRect& r) {
+      Opcao copia(opcao);
+      copia.rect = r;
+      QProxyStyle::drawComplexControl(cc, &copia, pd, w);
+    });
+  }
   mutable QHash<int, QIcon> icones_;
 };
 }  // namespace

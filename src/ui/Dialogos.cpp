@@ -87,9 +87,7 @@ class FiltroEnter : public QObject {
     return true;
   }
 };
-}  // namespace
 
-namespace {
 // The message row: the label alone in a layout of its own, held at its size
 // once shown in a window of fixed size (a widget whose minimum and maximum
 // sizes are equal does not pass its layout's requests on to the window).
