@@ -90,7 +90,8 @@ class FiltroEnter : public QObject {
 
 // The message row: the label alone in a layout of its own, held at its size
 // once shown in a window of fixed size (a widget whose minimum and maximum
-// sizes are equal does not pass its layout's requests on to the window).
+// sizes are equal does not pass its layout's requests on to the window),
+// painting its own background.
 class LinhaMensagem : public QWidget {
  public:
   explicit LinhaMensagem(QWidget* rotulo) : QWidget(rotulo->parentWidget()) {
@@ -99,6 +100,9 @@ class LinhaMensagem : public QWidget {
     l->setSpacing(0);
     l->addWidget(rotulo);
     setSizePolicy(rotulo->sizePolicy());
+    // The label fills its place with the window's colour itself: a new text
+    // then repaints the label alone, not the window and the row under it.
+    rotulo->setAutoFillBackground(true);
   }
 
  protected:

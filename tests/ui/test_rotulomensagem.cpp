@@ -2,7 +2,8 @@
 // window is what a plain label with the same text, font and frame asks, for
 // a text shown before or for the first time, and after its font or frame
 // changes. Its row (LinhaDaMensagem) places it as the window's own layout
-// would, without laying out a window of fixed size again at every text.
+// would, without laying out a window of fixed size again at every text, and
+// repaints the label alone.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -66,7 +67,13 @@ struct Mesa : QObject {
   QWidget janela;
   RotuloMensagem* rotulo = new RotuloMensagem(QStringLiteral("Mensagem"), &janela);
   int pedidos = 0;
-  Mesa(bool naLinha, bool fixa) {
+  int pinturas = 0;  // of the window itself
+  Mesa(bool naLinha, bool fixa, const QColor& fundo = QColor()) {
+    if (fundo.isValid()) {
+      QPalette p = janela.palette();
+      p.setColor(QPalette::Window, fundo);
+      janela.setPalette(p);
+    }
     auto* l = new QVBoxLayout(&janela);
     l->addWidget(new QListWidget(&janela), 1);
     l->addWidget(new QLabel(QStringLiteral("Data/Hora Entrada"), &janela));
@@ -78,6 +85,7 @@ struct Mesa : QObject {
   }
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() == QEvent::LayoutRequest) ++pedidos;
+    if (e->type() == QEvent::Paint) ++pinturas;
     return false;
   }
   QRect Lugar() const { return QRect(rotulo->mapTo(&janela, QPoint(0, 0)), rotulo->size()); }
@@ -105,6 +113,29 @@ TEST(RotuloMensagem, ItsRowPlacesItAsTheWindowWouldWithoutLayingOutAFixedWindowA
   }
   EXPECT_EQ(linha.pedidos, 0);
   EXPECT_GT(direto.pedidos, 0);  // what the row spares the window
+}
+
+// In its row the label paints its whole place itself, in the window's
+// colour: a new text repaints the label alone, not the window under it, and
+// the window looks as it does with the label straight in its layout.
+TEST(RotuloMensagem, ItsRowRepaintsTheLabelAloneAndLooksAsTheWindow) {
+  for (const QColor& fundo : {QColor(), QColor(192, 255, 192)}) {
+    SCOPED_TRACE(fundo.name().toStdString());
+    Mesa linha(true, true, fundo), direto(false, true, fundo);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&linha.janela));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&direto.janela));
+    QApplication::processEvents();
+    for (const QString& t : {QStringLiteral("PROCESSANDO SAIDA..."), QString(), QStringLiteral("CONCLUIDO")}) {
+      SCOPED_TRACE(t.toStdString());
+      linha.pinturas = direto.pinturas = 0;
+      linha.rotulo->Mostra(t);
+      direto.rotulo->Mostra(t);
+      QApplication::processEvents();
+      EXPECT_EQ(linha.pinturas, 0);
+      EXPECT_GT(direto.pinturas, 0);  // what the row spares the window
+      EXPECT_EQ(linha.janela.grab().toImage(), direto.janela.grab().toImage());
+    }
+  }
 }
 
 TEST(RotuloMensagem, ItsRowFollowsAWindowThatCanBeResized) {
