@@ -1,11 +1,14 @@
 #include "Janelas.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHash>
 #include <QIcon>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QLayout>
 #include <QEventLoop>
@@ -239,6 +242,14 @@ void DesenhaGuardado(QPainter* p, const QRect& r, Chave& chave,
   }
 }
 
+// A text box standing alone: not the editor inside a spin box or a combo
+// box, whose panel the base style draws differently.
+bool PainelSimples(const QWidget* w) {
+  const QWidget* pai = w ? w->parentWidget() : nullptr;
+  return qobject_cast<const QLineEdit*>(w) && !qobject_cast<const QAbstractSpinBox*>(pai) &&
+         !qobject_cast<const QComboBox*>(pai);
+}
+
 // Whether the painter is moved by whole pixels only: a kept drawing copied
 // there lands on the same pixels as drawing it would.
 bool TranslacaoInteira(const QPainter* p) {
@@ -264,6 +275,22 @@ class EstiloComIcones : public QProxyStyle {
       return;
     }
     const bool caixa = pe == PE_FrameLineEdit && opcao && Guardavel(p, opcao->rect, QSize(2000, 400));
+    // A text box's whole panel (its base filled with rounded corners, then
+    // its frame) is kept likewise: every box cleared or filled is drawn
+    // again. Only a plain box's: inside a spin box or a combo box the base
+    // style leaves the panel to the control around it.
+    if (pe == PE_PanelLineEdit && opcao && Guardavel(p, opcao->rect, QSize(2000, 400)) && TranslacaoInteira(p) &&
+        PainelSimples(w) && opcao->palette.base().style() == Qt::SolidPattern) {
+      const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(opcao);
+      const QPalette& pal = opcao->palette;
+      Chave chave(QLatin1StringView("cantiluz-painel"));
+      chave << opcao->rect.width() << opcao->rect.height() << opcao->state.toInt() << pal.color(QPalette::Window).rgba()
+            << pal.color(QPalette::Highlight).rgba() << pal.color(QPalette::Base).rgba()
+            << static_cast<quint64>(opcao->direction) << (f ? static_cast<quint64>(f->lineWidth) + 1 : 0)
+            << (f ? static_cast<quint64>(f->midLineWidth) : 0) << (f ? static_cast<quint64>(f->features.toInt()) : 0);
+      PrimitivoGuardado<QStyleOptionFrame>(pe, opcao, chave, p, w);
+      return;
+    }
     // A group box's frame is drawn from a picture stretched to the box's size
     // (drawn over several threads on a tall box): kept once drawn.
     const bool grupo = pe == PE_FrameGroupBox && opcao && Guardavel(p, opcao->rect, QSize(1600, 1200));

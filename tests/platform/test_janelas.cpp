@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QStyle>
+#include <QSpinBox>
 #include <QStyleFactory>
 #include <QPainter>
 #include <QPushButton>
@@ -103,14 +104,15 @@ TEST(Pausas, APauseShowsWhatTheWindowHolds) {
 namespace {
 // A text box of the given size and state drawn by a style, over the window
 // colour, as a screen would show it.
-QImage CaixaDesenhada(QStyle* estilo, const QSize& tamanho, bool habilitada, bool somenteLeitura) {
+QImage CaixaDesenhada(QStyle* estilo, const QSize& tamanho, bool habilitada, bool somenteLeitura,
+                      const QColor& base = QColor(192, 255, 192)) {
   QWidget fundo;
   fundo.setAutoFillBackground(true);
   fundo.resize(tamanho + QSize(10, 10));
   auto* caixa = new QLineEdit(QStringLiteral("ABC1234"), &fundo);
   caixa->setStyle(estilo);
   QPalette p = caixa->palette();
-  p.setColor(QPalette::Base, QColor(192, 255, 192));
+  p.setColor(QPalette::Base, base);
   caixa->setPalette(p);
   caixa->setGeometry(QRect(QPoint(5, 5), tamanho));
   caixa->setEnabled(habilitada);
@@ -144,10 +146,11 @@ void Estilos(QStyle** programa, std::unique_ptr<QStyle>* base) {
   ASSERT_TRUE(*base);
 }
 
-// The program's style keeps each text box frame it has drawn and draws the
-// kept one afterwards: the box looks as the base style draws it (a corner's
-// blended pixel may round one step apart), the first time and every time
-// after, in every state and size.
+// The program's style keeps each text box's panel and frame it has drawn
+// and draws the kept one afterwards: the box looks as the base style draws it
+// (a corner's blended pixel may round one step apart), the first time and
+// every time after, in every state, size and colour. A spin box, whose text
+// box the base style draws otherwise, looks as the base style draws it too.
 TEST(Estilo, KeptTextBoxFramesLookAsTheBaseStyleDrawsThem) {
   QStyle* programa = nullptr;
   std::unique_ptr<QStyle> base;
@@ -155,15 +158,29 @@ TEST(Estilo, KeptTextBoxFramesLookAsTheBaseStyleDrawsThem) {
   struct Caso {
     QSize tamanho;
     bool habilitada, somenteLeitura;
+    QColor fundo = QColor(192, 255, 192);
   };
-  const Caso casos[] = {{{120, 24}, true, false}, {{120, 24}, false, false}, {{80, 30}, true, true}, {{300, 21}, true, false}};
+  const Caso casos[] = {{{120, 24}, true, false},
+                        {{120, 24}, false, false},
+                        {{80, 30}, true, true},
+                        {{300, 21}, true, false},
+                        {{120, 24}, true, false, QColor(Qt::white)}};
   for (const Caso& c : casos) {
-    SCOPED_TRACE(QStringLiteral("%1x%2 %3 %4").arg(c.tamanho.width()).arg(c.tamanho.height())
-                     .arg(c.habilitada).arg(c.somenteLeitura).toStdString());
-    const QImage esperada = CaixaDesenhada(base.get(), c.tamanho, c.habilitada, c.somenteLeitura);
-    EXPECT_LE(Diferenca(CaixaDesenhada(programa, c.tamanho, c.habilitada, c.somenteLeitura), esperada), 1);  // drawn, kept
-    EXPECT_LE(Diferenca(CaixaDesenhada(programa, c.tamanho, c.habilitada, c.somenteLeitura), esperada), 1);  // the kept one
+    SCOPED_TRACE(QStringLiteral("%1x%2 %3 %4 %5").arg(c.tamanho.width()).arg(c.tamanho.height())
+                     .arg(c.habilitada).arg(c.somenteLeitura).arg(c.fundo.name()).toStdString());
+    const QImage esperada = CaixaDesenhada(base.get(), c.tamanho, c.habilitada, c.somenteLeitura, c.fundo);
+    EXPECT_LE(Diferenca(CaixaDesenhada(programa, c.tamanho, c.habilitada, c.somenteLeitura, c.fundo), esperada), 1);  // drawn, kept
+    EXPECT_LE(Diferenca(CaixaDesenhada(programa, c.tamanho, c.habilitada, c.somenteLeitura, c.fundo), esperada), 1);  // the kept one
   }
+  auto giro = [](QStyle* estilo) {
+    QSpinBox g;
+    g.setStyle(estilo);
+    g.setValue(42);
+    g.resize(120, 24);
+    return g.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  };
+  EXPECT_LE(Diferenca(giro(programa), giro(base.get())), 1);
+  EXPECT_LE(Diferenca(giro(programa), giro(base.get())), 1);
 }
 
 namespace {
