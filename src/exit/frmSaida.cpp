@@ -326,8 +326,11 @@ frmSaida* frmSaida::MostraComPlaca(const QString& placa) {
 void frmSaida::txtPlaca_Change() {
   if (fechando_) return;
   const QString texto = txtPlaca->text();
-  cmdConfirma->setEnabled(!texto.isEmpty());
+  // "C&onvenio" first: a button that loses the focus as it turns off hands it
+  // on to the next one that is on, so with the focus on "&Avulso" the focus
+  // goes straight to where it ends, and not by way of "C&onvenio".
   cmdConv->setEnabled(!texto.isEmpty());
+  cmdConfirma->setEnabled(!texto.isEmpty());
   if (texto.isEmpty() || !optPlaca->isChecked()) return;
   for (int i = 0; i < List1->count(); ++i) {
     if (List1->item(i)->text().left(texto.size()).toUpper() == texto) {
