@@ -360,9 +360,24 @@ namespace {
 // cursor hands its statement back (reset) when it has read its rows or
 // closes; the kept ones go when the connection's tables are read again or
 // it closes.
+// What a query's statement reads, worked out when it is first opened: the
+// text prepared (with the row id in front when the query allows it), its
+// columns and their types, the one table its rows can be written to, and the
+// tables it reads. Kept by the query's text beside the statements (and let go
+// with them), so that opening the same query again, as every booking does,
+// asks the statement nothing.
+struct Descricao {
+  QString preparada;
+  bool comRowid = false;
+  QList<Recordset::Coluna> colunas;
+  QList<QByteArray> nomes;  // as the statement names its columns, to check it
+  QString tabela;
+  QStringList dependencias;
+};
 struct Leituras {
   QMultiHash<QString, sqlite3_stmt*> livres;
   QHash<sqlite3_stmt*, QString> emUso;  // held by a cursor, by text
+  QHash<QString, Descricao> descricoes;
 };
 // Never destroyed, for the same reason as Impressoes().
 QHash<sqlite3*, Leituras>& TodasLeituras() {
@@ -659,8 +674,7 @@ void Recordset::ExigeAberto() const {
 namespace {
 // The shape of a whole-table cursor: its columns and the list read by row id.
 struct Forma {
-  QStringList nomes, origens;
-  std::vector<TipoCampo> tipos;
+  QList<Recordset::Coluna> colunas;
   QString tabela, colunasSql;
 };
 // Keyed by the schema's print and the query's text.
@@ -703,6 +717,57 @@ bool TabelaInteira(const QString& sql, const QString& tabela, sqlite3* db) {
 }
 }  // namespace
 
+bool Recordset::AbreDescrita(const QString& sql, ConexaoBD& c, const Params& p) {
+  if (!c.Aberta()) return false;
+  const auto& descricoes = LeiturasDe(c.Handle()).descricoes;
+  const auto it = descricoes.constFind(sql);
+  if (it == descricoes.constEnd()) return false;
+  const Descricao d = *it;
+  g_rastreioSuspenso = true;
+  sqlite3_stmt* s = nullptr;
+  try {
+    s = TomaLeitura(c, d.preparada, p);
+  } catch (const ErroBanco&) {
+    // Worked out anew: the whole way tells a query that fails from one that
+    // can no longer read the row id.
+    g_rastreioSuspenso = false;
+    LeiturasDe(c.Handle()).descricoes.remove(sql);
+    return false;
+  } catch (...) {
+    g_rastreioSuspenso = false;
+    throw;
+  }
+  g_rastreioSuspenso = false;
+  // The statement is prepared again by the engine when another connection
+  // changes the schema: a column added or renamed there is seen here, and
+  // the query is worked out anew.
+  const int primeira = d.comRowid ? 1 : 0;
+  bool igual = sqlite3_column_count(s) == d.nomes.size() + primeira;
+  for (qsizetype i = 0; igual && i < d.nomes.size(); ++i) {
+    const char* nome = sqlite3_column_name(s, static_cast<int>(i) + primeira);
+    igual = nome && d.nomes.at(i) == nome;
+  }
+  if (!igual) {
+    DevolveLeitura(c, s);
+    LeiturasDe(c.Handle()).descricoes.remove(sql);
+    return false;
+  }
+  colunas_ = d.colunas;
+  con_ = &c;
+  sql_ = sql;
+  stmt_ = s;
+  comRowid_ = d.comRowid;
+  tabela_ = d.tabela;
+  dependencias_ = d.dependencias;
+  porChave_ = false;
+  lidas_.clear();
+  visChave_.clear();
+  todasLidas_ = false;
+  lugar_ = Lugar::Inicio;
+  if (g_rastreio) g_rastreio(d.preparada);
+  return true;
+}
+
 void Recordset::Open(const QString& sql, ConexaoBD& c, const Params& p) {
   Close();
   // A whole table opened again on a file of the same schema (every reconnect
@@ -714,9 +779,7 @@ void Recordset::Open(const QString& sql, ConexaoBD& c, const Params& p) {
   }
   const auto conhecida = chaveForma.isEmpty() ? Formas().constEnd() : Formas().constFind(chaveForma);
   if (conhecida != Formas().constEnd()) {
-    colunas_.clear();
-    for (qsizetype k = 0; k < conhecida->nomes.size(); ++k)
-      colunas_.push_back(Coluna{conhecida->nomes[k], conhecida->origens[k], conhecida->tipos[static_cast<size_t>(k)]});
+    colunas_ = conhecida->colunas;
     con_ = &c;
     sql_ = sql;
     stmt_ = nullptr;
@@ -730,7 +793,7 @@ void Recordset::Open(const QString& sql, ConexaoBD& c, const Params& p) {
     porChave_ = true;
     colunasSql_ = conhecida->colunasSql;
     limite_ = UltimaLinha(c, tabela_);
-  } else {
+  } else if (!AbreDescrita(sql, c, p)) {
     // A single-table query gets the row id so that its rows can be written back.
     static const QRegularExpression inicio(QStringLiteral("^\\s*select\\s+(?!distinct\\b)"),
                                            QRegularExpression::CaseInsensitiveOption);
@@ -767,9 +830,12 @@ void Recordset::Open(const QString& sql, ConexaoBD& c, const Params& p) {
       if (tabela.isEmpty()) umaTabela = false;
     }
     colunas_.clear();
+    QList<QByteArray> nomes;
     for (int i = primeira; i < n; ++i) {
       Coluna col;
-      col.nome = QString::fromUtf8(sqlite3_column_name(s, i));
+      const char* nome = sqlite3_column_name(s, i);
+      nomes << QByteArray(nome ? nome : "");
+      col.nome = QString::fromUtf8(nome);
       const char* orig = sqlite3_column_origin_name(s, i);
       const char* tab = sqlite3_column_table_name(s, i);
       col.origem = orig ? QString::fromUtf8(orig) : QString();
@@ -788,23 +854,21 @@ void Recordset::Open(const QString& sql, ConexaoBD& c, const Params& p) {
     visChave_.clear();
     todasLidas_ = false;
     lugar_ = Lugar::Inicio;
-    if (umaTabela && p.empty() && TabelaInteira(sql, tabela, c.Handle()) &&
-        std::all_of(colunas_.begin(), colunas_.end(), [](const Coluna& k) { return !k.origem.isEmpty(); })) {
+    const bool inteira =
+        umaTabela && TabelaInteira(sql, tabela, c.Handle()) &&
+        std::all_of(colunas_.cbegin(), colunas_.cend(), [](const Coluna& k) { return !k.origem.isEmpty(); });
+    if (inteira && p.empty()) {
       // A whole table: no statement stays open; rows are found by row id.
       DevolveLeitura(c, s);
       stmt_ = nullptr;
       porChave_ = true;
       QStringList cols;
-      for (const Coluna& k : colunas_) cols << ('"' + k.origem + '"');
+      for (const Coluna& k : std::as_const(colunas_)) cols << ('"' + k.origem + '"');
       colunasSql_ = cols.join(QStringLiteral(", "));
       limite_ = UltimaLinha(c, tabela_);
       if (!chaveForma.isEmpty()) {
         Forma f;
-        for (const Coluna& k : colunas_) {
-          f.nomes << k.nome;
-          f.origens << k.origem;
-          f.tipos.push_back(k.tipo);
-        }
+        f.colunas = colunas_;
         f.tabela = tabela_;
         f.colunasSql = colunasSql_;
         Formas().insert(chaveForma, f);
@@ -813,6 +877,12 @@ void Recordset::Open(const QString& sql, ConexaoBD& c, const Params& p) {
       // Only a cursor that still reads must know the tables it reads.
       dependencias_ = c.TabelasDe(sql);
       if (g_rastreio) g_rastreio(preparada);
+      // A whole table is always opened by row id, so never from here.
+      if (!inteira && c.Aberta()) {
+        auto& descricoes = LeiturasDe(c.Handle()).descricoes;
+        if (descricoes.size() >= 300) descricoes.clear();
+        descricoes.insert(sql, Descricao{preparada, comRowid, colunas_, nomes, tabela_, dependencias_});
+      }
     }
   }
   rows_.clear();
@@ -1050,8 +1120,8 @@ int Recordset::AbsolutePosition() {
 }
 
 int Recordset::IndiceColuna(const QString& nome) const {
-  for (size_t i = 0; i < colunas_.size(); ++i)
-    if (colunas_[i].nome.compare(nome, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+  for (qsizetype i = 0; i < colunas_.size(); ++i)
+    if (colunas_.at(i).nome.compare(nome, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
   return -1;
 }
 int Recordset::Indice(const QString& nome) const {
@@ -1068,8 +1138,8 @@ Campo Recordset::Fields(int i) {
     throw ErroBanco(3265, "O item não pode ser encontrado na coleção correspondente ao nome ou ao ordinal solicitado.", "ADODB.Fields");
   Linha& l = LinhaAtual();
   for (const auto& [c, v] : pendentes_)
-    if (c == i) return Campo(colunas_[i].tipo, v, colunas_[i].nome);
-  return Campo(colunas_[i].tipo, i < static_cast<int>(l.v.size()) ? l.v[i] : QVariant(), colunas_[i].nome);
+    if (c == i) return Campo(colunas_.at(i).tipo, v, colunas_.at(i).nome);
+  return Campo(colunas_.at(i).tipo, i < static_cast<int>(l.v.size()) ? l.v[i] : QVariant(), colunas_.at(i).nome);
 }
 Campo Recordset::Fields(const QString& nome) { return Fields(Indice(nome)); }
 
@@ -1077,9 +1147,9 @@ void Recordset::Define(int i, const QVariant& bruto) {
   ExigeAtual();
   if (i < 0 || i >= static_cast<int>(colunas_.size()))
     throw ErroBanco(3265, "O item não pode ser encontrado na coleção correspondente ao nome ou ao ordinal solicitado.", "ADODB.Fields");
-  if (tabela_.isEmpty() || colunas_[i].origem.isEmpty())
+  if (tabela_.isEmpty() || colunas_.at(i).origem.isEmpty())
     throw ErroBanco(3251, "O recordset não permite alterar este campo.", "ADODB.Recordset");
-  const QVariant v = ParaColuna(colunas_[i].tipo, bruto);
+  const QVariant v = ParaColuna(colunas_.at(i).tipo, bruto);
   for (auto& [c, old] : pendentes_)
     if (c == i) {
       old = v;
@@ -1105,7 +1175,7 @@ void Recordset::CancelUpdate() {
 
 bool Recordset::ReleLinha(Linha& l) {
   QStringList cols;
-  for (const auto& c : colunas_) cols << (c.origem.isEmpty() ? QStringLiteral("NULL") : ('"' + c.origem + '"'));
+  for (const auto& c : std::as_const(colunas_)) cols << (c.origem.isEmpty() ? QStringLiteral("NULL") : ('"' + c.origem + '"'));
   sqlite3_stmt* s = con_->Prepara(QStringLiteral("SELECT %1 FROM \"%2\" WHERE rowid = ?").arg(cols.join(", "), tabela_),
                                   {static_cast<long long>(l.rowid)});
   const bool existe = sqlite3_step(s) == SQLITE_ROW;
@@ -1178,7 +1248,7 @@ void Recordset::Update() {
     QStringList cols, marcas;
     Params ps;
     for (const auto& [c, v] : pendentes_) {
-      cols << ('"' + colunas_[c].origem + '"');
+      cols << ('"' + colunas_.at(c).origem + '"');
       marcas << QStringLiteral("?");
       Param p(nullptr);
       p.v = v;
@@ -1225,7 +1295,7 @@ void Recordset::Update() {
   QStringList sets;
   Params ps;
   for (const auto& [c, v] : pendentes_) {
-    sets << ('"' + colunas_[c].origem + "\" = ?");
+    sets << ('"' + colunas_.at(c).origem + "\" = ?");
     Param p(nullptr);
     p.v = v;
     ps.push_back(p);
@@ -1297,7 +1367,7 @@ bool Iguais(const QVariant& a, const QVariant& b) {
 bool Recordset::Find(const QString& coluna, const Param& valor, bool doInicio) {
   ExigeAberto();
   const int i = Indice(coluna);
-  const QVariant alvo = ParaColuna(colunas_[i].tipo, valor.v);
+  const QVariant alvo = ParaColuna(colunas_.at(i).tipo, valor.v);
   if (porChave_ && !filtrado_) {
     // Through the table's index on that column, when it has one.
     GravaPendentes();
@@ -1342,14 +1412,14 @@ void Recordset::Filter(const QString& coluna, const Param& valor) {
   ExigeAberto();
   GravaPendentes();
   const int i = Indice(coluna);
-  const QVariant alvo = ParaColuna(colunas_[i].tipo, valor.v);
+  const QVariant alvo = ParaColuna(colunas_.at(i).tipo, valor.v);
   if (porChave_) {
     // The matching rows by the index, less the rows read whose values differ,
     // plus the rows read that match; each read and kept.
     std::vector<qint64> ids;
     sqlite3_stmt* s = PreparaLivre(
         QStringLiteral("SELECT rowid FROM \"%1\" WHERE \"%2\" IS ? AND rowid <= ? ORDER BY rowid")
-            .arg(tabela_, colunas_[i].origem));
+            .arg(tabela_, colunas_.at(i).origem));
     Liga(s, 1, alvo);
     sqlite3_bind_int64(s, 2, limite_);
     int rc;
@@ -1456,7 +1526,7 @@ std::optional<qint64> Recordset::ChaveIgual(int coluna, const QVariant& alvo, qi
   std::optional<qint64> r;
   qint64 de = desde;
   const QString sql = QStringLiteral("SELECT min(rowid) FROM \"%1\" WHERE \"%2\" IS ? AND rowid >= ? AND rowid <= ?")
-                          .arg(tabela_, colunas_[coluna].origem);
+                          .arg(tabela_, colunas_.at(coluna).origem);
   while (de <= limite_) {
     sqlite3_stmt* s = PreparaLivre(sql);
     Liga(s, 1, alvo);

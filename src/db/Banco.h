@@ -299,18 +299,24 @@ class Recordset {
   // Rows the cursor holds in memory (read, added or kept).
   int LinhasGuardadas() const { return static_cast<int>(rows_.size() + lidas_.size()); }
 
- private:
+  // A column as the cursor shows it. The list is shared between the
+  // cursors opened on the same query (copied only when one changes it).
   struct Coluna {
     QString nome;
     QString origem;  // column of the table it comes from, empty for expressions
     TipoCampo tipo = TipoCampo::Outro;
   };
+
+ private:
   struct Linha {
     qint64 rowid = 0;
     std::vector<QVariant> v;
     bool apagada = false;
   };
   int Indice(const QString& nome) const;
+  // Opens the query from what is known of it from an earlier opening on this
+  // connection; false when nothing is, or the statement no longer matches.
+  bool AbreDescrita(const QString& sql, ConexaoBD& c, const Params& p);
   bool Garante(int n);  // makes sure rows_[n] exists when there is one
   int Visiveis();       // number of visible rows (reads all)
   bool ExisteVisivel(int i);
@@ -325,7 +331,7 @@ class Recordset {
   QString sql_;
   bool aberto_ = false;
   sqlite3_stmt* stmt_ = nullptr;  // still reading rows when not null
-  std::vector<Coluna> colunas_;
+  QList<Coluna> colunas_;
   std::vector<Linha> rows_;
   QString tabela_;  // the table rows can be written to; empty when read-only
   QStringList dependencias_;

@@ -791,6 +791,73 @@ TEST_F(Banco, ReconnectShowsTheColumnsOfTheSchemaAsItIsNow) {
   rsCores.Update();
   EXPECT_EQ(Conexao.Valor("Select Brilho From Cores Where Cor = ?", {"AZUL"}).toString(), "FOSCO");
 }
+
+// A query opened again is opened from what its first opening found out (its
+// columns, the table its rows are written to): opened again it reads, writes
+// back and refuses writes as the first time.
+TEST_F(Banco, AQueryOpenedAgainReadsWritesAndRefusesAsTheFirstTime) {
+  Conexao.Execute("INSERT INTO Cores (Cor) VALUES (?)", {"AZUL"});
+  Conexao.Execute("INSERT INTO Cores (Cor) VALUES (?)", {"VERDE"});
+  const QString porCor = QStringLiteral("Select * From Cores Where Cor = ?");
+  const QString distintas = QStringLiteral("Select Distinct Cor From Cores Where Cor <> ?");
+  for (const char* de : {"AZUL", "ANIL"}) {
+    SCOPED_TRACE(de);
+    Recordset r;
+    r.Open(porCor, Conexao, {de});
+    ASSERT_FALSE(r.Eof());
+    EXPECT_EQ(r.Fields("Cor").Texto(), de);
+    r.Define("Cor", QString::fromLatin1(qstrcmp(de, "AZUL") == 0 ? "ANIL" : "CIANO"));
+    r.Update();
+    Recordset d;
+    d.Open(distintas, Conexao, {"X"});
+    EXPECT_EQ(d.ColunaCount(), 1);
+    EXPECT_EQ(d.RecordCount(), Conexao.Valor("Select count(Distinct Cor) From Cores").toInt());
+    EXPECT_THROW(d.Define("Cor", QStringLiteral("ROXO")), ErroBanco);
+  }
+  EXPECT_EQ(Conexao.Valor("Select count(*) From Cores Where Cor = ?", {"CIANO"}).toLongLong(), 1);
+  Recordset errado;
+  EXPECT_THROW(errado.Open(porCor, Conexao, {"AZUL", "VERDE"}), ErroBanco);
+}
+
+// A column added, or the table made again with a column of another name,
+// through another connection, which this connection has not been told of, shows in a query opened again once the
+// query's statement has read under the new schema.
+TEST_F(Banco, AQueryOpenedAgainShowsTheColumnsAnotherConnectionChanged) {
+  Conexao.Execute("INSERT INTO Cores (Cor) VALUES (?)", {"AZUL"});
+  const QString todas = QStringLiteral("Select * From Cores Where rowid > ?");
+  auto outra = [](const char* sql) {
+    ConexaoBD c;
+    c.Abre(Config::CaminhoBanco(), Config::SenhaBanco());
+    ASSERT_EQ(sqlite3_exec(c.Handle(), sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(c.Handle());
+  };
+  auto abreELe = [&](Recordset& r) {
+    r.Open(todas, Conexao, {0});
+    r.RecordCount();
+  };
+  Recordset r;
+  abreELe(r);
+  const int colunas = r.ColunaCount();
+  r.Close();
+  outra("Alter Table Cores Add Column Brilho TEXT");
+  abreELe(r);
+  r.Close();
+  abreELe(r);
+  ASSERT_EQ(r.ColunaCount(), colunas + 1);
+  EXPECT_EQ(r.NomeColuna(colunas), "Brilho");
+  r.Close();
+  // The same number of columns, the last under another name.
+  outra("Drop Table Cores; Create Table Cores (CodCor INTEGER PRIMARY KEY, Cor TEXT, Luz TEXT); "
+        "Insert Into Cores (Cor) Values ('AZUL')");
+  abreELe(r);
+  r.Close();
+  abreELe(r);
+  ASSERT_EQ(r.ColunaCount(), colunas + 1);
+  EXPECT_EQ(r.NomeColuna(colunas), "Luz");
+  ASSERT_TRUE(r.Find("Cor", QStringLiteral("AZUL")));
+  r.Define("Luz", QStringLiteral("FOSCO"));
+  r.Update();
+  EXPECT_EQ(Conexao.Valor("Select Luz From Cores Where Cor = ?", {"AZUL"}).toString(), "FOSCO");
+}
 }  // namespace
 
 namespace {
