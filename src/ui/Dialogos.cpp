@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QScreen>
 #include <QShowEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -91,10 +92,11 @@ class FiltroEnter : public QObject {
 // The message row: the label alone in a layout of its own, held at its size
 // once shown in a window of fixed size (a widget whose minimum and maximum
 // sizes are equal does not pass its layout's requests on to the window),
-// painting its own background.
+// painting its own background. The label is then held at its size as well:
+// a label of fixed size asks no layout of its row at each new text.
 class LinhaMensagem : public QWidget {
  public:
-  explicit LinhaMensagem(QWidget* rotulo) : QWidget(rotulo->parentWidget()) {
+  explicit LinhaMensagem(QWidget* rotulo) : QWidget(rotulo->parentWidget()), rotulo_(rotulo) {
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
@@ -110,9 +112,15 @@ class LinhaMensagem : public QWidget {
     QWidget::showEvent(e);
     // The window's layout has given the row its place before the row shows.
     const QWidget* janela = parentWidget();
-    if (janela && janela->minimumSize() == janela->maximumSize() && minimumSize() != maximumSize())
+    if (janela && janela->minimumSize() == janela->maximumSize() && minimumSize() != maximumSize()) {
       setFixedSize(size());
+      layout()->activate();
+      if (rotulo_ && rotulo_->parentWidget() == this) rotulo_->setFixedSize(rotulo_->size());
+    }
   }
+
+ private:
+  QPointer<QWidget> rotulo_;
 };
 }  // namespace
 

@@ -81,13 +81,15 @@ struct Mesa : QObject {
     if (fixa) janela.setFixedSize(420, 260);
     else janela.resize(420, 260);
     janela.installEventFilter(this);
+    if (naLinha) rotulo->parentWidget()->installEventFilter(this);
     janela.show();
   }
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::LayoutRequest) ++pedidos;
-    if (e->type() == QEvent::Paint) ++pinturas;
+  bool eventFilter(QObject* alvo, QEvent* e) override {
+    if (e->type() == QEvent::LayoutRequest) ++(alvo == &janela ? pedidos : pedidosDaLinha);
+    if (e->type() == QEvent::Paint && alvo == &janela) ++pinturas;
     return false;
   }
+  int pedidosDaLinha = 0;
   QRect Lugar() const { return QRect(rotulo->mapTo(&janela, QPoint(0, 0)), rotulo->size()); }
 };
 
@@ -97,7 +99,7 @@ TEST(RotuloMensagem, ItsRowPlacesItAsTheWindowWouldWithoutLayingOutAFixedWindowA
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&direto.janela));
   QApplication::processEvents();
   EXPECT_EQ(linha.Lugar(), direto.Lugar());
-  linha.pedidos = direto.pedidos = 0;
+  linha.pedidos = direto.pedidos = linha.pedidosDaLinha = 0;
   const QStringList textos = {QStringLiteral("USUARIO MENSALISTA"), QStringLiteral("PROCESSANDO SAIDA..."),
                               QStringLiteral("CONCLUIDO"), QString(),
                               QStringLiteral("SEM CONFIGURAÇÃO PARA COBRANÇA. HABILITE A COBRANÇA NA CONFIGURAÇÃO. "
@@ -112,6 +114,7 @@ TEST(RotuloMensagem, ItsRowPlacesItAsTheWindowWouldWithoutLayingOutAFixedWindowA
     EXPECT_EQ(linha.rotulo->text(), t);
   }
   EXPECT_EQ(linha.pedidos, 0);
+  EXPECT_EQ(linha.pedidosDaLinha, 0);  // nor the row itself
   EXPECT_GT(direto.pedidos, 0);  // what the row spares the window
 }
 
