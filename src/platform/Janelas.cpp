@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QCache>
 #include <QComboBox>
 #include <QApplication>
 #include <QEvent>
@@ -202,30 +203,13 @@ class Chave {
   QString nome_;
 };
 
-// Draws through `desenha` (given a painter and the rectangle at the origin)
-// into a pixmap kept in Qt's pixmap cache under `chave` and the device's
-// scale, the first time; then copies the kept pixmap to r.
-void DesenhaGuardado(QPainter* p, const QRect& r, Chave& chave,
-                     const std::function<void(QPainter*, const QRect&)>& desenha) {
-  const qreal escala = p->device()->devicePixelRatio();
-  chave << static_cast<quint64>(qRound64(escala * 1000));
-  const QString& nome = chave.Nome();
-  QPixmap desenho;
-  if (!QPixmapCache::find(nome, &desenho)) {
-    desenho = QPixmap(r.size() * escala);
-    desenho.setDevicePixelRatio(escala);
-    desenho.fill(Qt::transparent);
-    QPainter pd(&desenho);
-    pd.setFont(p->font());
-    desenha(&pd, QRect(QPoint(0, 0), r.size()));
-    pd.end();
-    QPixmapCache::insert(nome, desenho);
-  }
-  // Copied in bands of a few rows: the painting engine hands a taller copy
-  // to other threads and waits for them, which costs this thread more than
-  // doing the copy itself.
-  // Only the bands the paint can reach are copied: a widget repainted under a
-  // small control would copy a whole tall drawing band by band for nothing.
+// Copies a kept drawing to r. Copied in bands of a few rows: the painting
+// engine hands a taller copy to other threads and waits for them, which costs
+// this thread more than doing the copy itself.
+// Only the bands the paint can reach are copied: a widget repainted under a
+// small control would copy a whole tall drawing band by band for nothing.
+void CopiaGuardado(QPainter* p, const QRect& r, const QPixmap& desenho) {
+  const qreal escala = desenho.devicePixelRatio();
   QRect alcance = r;
   if (const QPaintEngine* motor = p->paintEngine(); motor && !motor->systemClip().isEmpty()) {
     bool inversivel = false;
@@ -240,6 +224,87 @@ void DesenhaGuardado(QPainter* p, const QRect& r, Chave& chave,
     p->drawPixmap(QRect(r.left(), r.top() + y, r.width(), altura), desenho,
                   QRectF(0, y * escala, r.width() * escala, altura * escala));
   }
+}
+
+// Draws through `desenha` (given a painter and the rectangle at the origin)
+// into a pixmap of r's size, transparent where nothing is drawn.
+QPixmap Desenha(QPainter* p, const QRect& r, const std::function<void(QPainter*, const QRect&)>& desenha) {
+  const qreal escala = p->device()->devicePixelRatio();
+  QPixmap desenho(r.size() * escala);
+  desenho.setDevicePixelRatio(escala);
+  desenho.fill(Qt::transparent);
+  QPainter pd(&desenho);
+  pd.setFont(p->font());
+  desenha(&pd, QRect(QPoint(0, 0), r.size()));
+  pd.end();
+  return desenho;
+}
+
+// Draws through `desenha` into a pixmap kept in Qt's pixmap cache under
+// `chave` and the device's scale, the first time; then copies the kept
+// pixmap to r.
+void DesenhaGuardado(QPainter* p, const QRect& r, Chave& chave,
+                     const std::function<void(QPainter*, const QRect&)>& desenha) {
+  chave << static_cast<quint64>(qRound64(p->device()->devicePixelRatio() * 1000));
+  const QString& nome = chave.Nome();
+  QPixmap desenho;
+  if (!QPixmapCache::find(nome, &desenho)) {
+    desenho = Desenha(p, r, desenha);
+    QPixmapCache::insert(nome, desenho);
+  }
+  CopiaGuardado(p, r, desenho);
+}
+
+// A drawing kept only where something was drawn: a text in a wide label
+// covers a small part of it, and copying the whole transparent rest costs
+// more than the text. `onde` is the part's place in the drawing.
+struct Recorte {
+  QPixmap desenho;
+  QRect onde;
+};
+QCache<QString, Recorte>& Recortes() {
+  static QCache<QString, Recorte> c(4 * 1024 * 1024);  // bytes of pixmaps
+  return c;
+}
+
+// As DesenhaGuardado, keeping only the part of the drawing where something
+// was drawn (at a device scale of one; at others the whole drawing).
+void DesenhaRecortado(QPainter* p, const QRect& r, Chave& chave,
+                      const std::function<void(QPainter*, const QRect&)>& desenha) {
+  if (p->device()->devicePixelRatio() != 1.0) {
+    DesenhaGuardado(p, r, chave, desenha);
+    return;
+  }
+  const QString& nome = chave.Nome();
+  const Recorte* guardado = Recortes().object(nome);
+  if (!guardado) {
+    const QPixmap inteiro = Desenha(p, r, desenha);
+    const QImage imagem = inteiro.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int x0 = imagem.width(), y0 = imagem.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < imagem.height(); ++y) {
+      const auto* linha = reinterpret_cast<const QRgb*>(imagem.constScanLine(y));
+      for (int x = 0; x < imagem.width(); ++x) {
+        if (qAlpha(linha[x]) == 0) continue;
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = y;
+      }
+    }
+    auto* novo = new Recorte;
+    if (x1 >= 0) {
+      novo->onde = QRect(QPoint(x0, y0), QPoint(x1, y1));
+      novo->desenho = inteiro.copy(novo->onde);
+    }
+    const qint64 custo = static_cast<qint64>(novo->onde.width()) * novo->onde.height() * 4 + 64;
+    if (!Recortes().insert(nome, novo, custo)) {  // larger than the whole cache: not kept
+      CopiaGuardado(p, r, inteiro);
+      return;
+    }
+    guardado = Recortes().object(nome);
+    if (!guardado) return;
+  }
+  if (!guardado->onde.isEmpty()) CopiaGuardado(p, guardado->onde.translated(r.topLeft()), guardado->desenho);
 }
 
 // A text box standing alone: not the editor inside a spin box or a combo
@@ -379,7 +444,7 @@ class EstiloComIcones : public QProxyStyle {
     chave << r.width() << r.height() << flags << tinta.color().rgba64() << (habilitado ? 1 : 0)
           << pal.color(QPalette::Light).rgba64() << p->background().color().rgba64() << p->renderHints().toInt()
           << static_cast<quint64>(p->layoutDirection()) << p->font() << texto;
-    DesenhaGuardado(p, area, chave, [&](QPainter* pd, const QRect&) {
+    DesenhaRecortado(p, area, chave, [&](QPainter* pd, const QRect&) {
       pd->setRenderHints(p->renderHints());
       pd->setLayoutDirection(p->layoutDirection());
       pd->setBackground(p->background());

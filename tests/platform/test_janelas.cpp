@@ -255,9 +255,10 @@ TEST(Estilo, KeptTextsLookAsTheBaseStyleDrawsThem) {
   QStyle* programa = nullptr;
   std::unique_ptr<QStyle> base;
   ASSERT_NO_FATAL_FAILURE(Estilos(&programa, &base));
-  auto rotulo = [](const char* texto, QColor cor, int pontos) {
+  auto rotulo = [](const char* texto, QColor cor, int pontos, Qt::Alignment onde = Qt::AlignLeft | Qt::AlignVCenter) {
     return [=](QWidget* pai) -> QWidget* {
       auto* l = new QLabel(QString::fromUtf8(texto), pai);
+      l->setAlignment(onde);
       QFont f = l->font();
       f.setPointSize(pontos);
       f.setBold(pontos > 10);
@@ -284,6 +285,9 @@ TEST(Estilo, KeptTextsLookAsTheBaseStyleDrawsThem) {
       {"rótulo vermelho", rotulo("DIGITE A PLACA DO VEICULO", Qt::red, 9)},
       {"rótulo grande", rotulo("PROCESSANDO SAIDA...", Qt::blue, 16)},
       {"rótulo cortado", rotulo("SEM CONFIGURAÇÃO PARA COBRANÇA. HABILITE A COBRANÇA NA CONFIGURAÇÃO.", Qt::black, 14)},
+      {"rótulo ao centro", rotulo("CONCLUIDO", Qt::black, 9, Qt::AlignCenter)},
+      {"rótulo à direita, no alto", rotulo("CONCLUIDO", Qt::black, 9, Qt::AlignRight | Qt::AlignTop)},
+      {"rótulo em branco", rotulo(" ", Qt::black, 9, Qt::AlignCenter)},
       {"botão", botao(true)},
       {"botão desligado", botao(false)},
       {"caixa de marcar",
