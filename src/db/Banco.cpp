@@ -531,6 +531,10 @@ bool MudaEsquema(const QString& sql) {
 }  // namespace
 
 bool ConexaoBD::EsquemaMudou() {
+  // A group holds the file's write lock from its beginning (BEGIN IMMEDIATE):
+  // no other connection can change the schema before it ends, so one look
+  // per group is enough.
+  if (transacoes_ > 0 && esquemaVistoNoGrupo_) return false;
   if (!versao_ && sqlite3_prepare_v2(db_, "PRAGMA schema_version", -1, &versao_, nullptr) != SQLITE_OK) {
     versao_ = nullptr;
     return true;
@@ -538,6 +542,7 @@ bool ConexaoBD::EsquemaMudou() {
   const int rc = sqlite3_step(versao_);
   const bool mudou = rc != SQLITE_ROW || sqlite3_column_int(versao_, 0) != versaoEsquema_;
   sqlite3_reset(versao_);
+  esquemaVistoNoGrupo_ = transacoes_ > 0 && !mudou;
   return mudou;
 }
 
@@ -628,7 +633,10 @@ void ConexaoBD::Comando(const QString& sql) {
 
 void ConexaoBD::BeginTrans() {
   if (!db_) throw Erro();
-  if (transacoes_ == 0) Comando(QStringLiteral("BEGIN IMMEDIATE"));
+  if (transacoes_ == 0) {
+    esquemaVistoNoGrupo_ = false;
+    Comando(QStringLiteral("BEGIN IMMEDIATE"));
+  }
   ++transacoes_;
 }
 void ConexaoBD::CommitTrans() {

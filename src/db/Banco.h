@@ -199,6 +199,7 @@ class ConexaoBD {
   std::vector<Recordset*> cursores_;
   std::vector<std::pair<const void*, std::function<void()>>> leitores_;
   int transacoes_ = 0;
+  bool esquemaVistoNoGrupo_ = false;  // the schema looked at since the group began
 };
 
 // Runs a group of writes as one: rolled back unless Confirma() is called.

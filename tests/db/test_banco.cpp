@@ -222,6 +222,37 @@ TEST_F(Banco, AKeptStatementFollowsATriggerAddedThroughAnotherConnection) {
   EXPECT_EQ(Conexao.Valor("SELECT Movto FROM MovCaixa").toLongLong(), Moeda::DeReais(3).Raw());
 }
 
+// Inside a group the schema is looked at once (no other connection can change
+// it while the group holds the file): a trigger added through another
+// connection between two groups is seen by the second.
+TEST_F(Banco, AKeptStatementInAGroupFollowsATriggerAddedAfterTheGroupBefore) {
+  Conexao.Execute("INSERT INTO Movto (NTicket, Placa) VALUES (?, ?)", {1, "ABC1234"});
+  Conexao.Execute("INSERT INTO MovCaixa (Operador, Movto) VALUES (?, ?)", {"ADMIN", Moeda::DeReais(1)});
+  const QString soma = QStringLiteral("UPDATE MovCaixa SET Movto = Movto + ? WHERE Operador = ?");
+  for (int i = 0; i < 2; ++i) {
+    Transacao t(Conexao);
+    EXPECT_EQ(Conexao.Execute(soma, {Moeda::DeReais(1), "ADMIN"}), 1);
+    EXPECT_EQ(Conexao.Execute(soma, {Moeda::DeReais(1), "ADMIN"}), 1);
+    t.Confirma();
+  }
+  Recordset estadias;
+  estadias.Open("Select * From Movto Where NTicket > ?", Conexao, {0});
+  {
+    ConexaoBD outra;
+    outra.Abre(Config::CaminhoBanco(), Config::SenhaBanco());
+    outra.Execute("CREATE TRIGGER marca AFTER UPDATE ON MovCaixa BEGIN UPDATE Movto SET Placa = 'XYZ9999'; END");
+  }
+  {
+    Transacao t(Conexao);
+    EXPECT_EQ(Conexao.Execute(soma, {Moeda::DeReais(1), "ADMIN"}), 1);
+    t.Confirma();
+  }
+  EXPECT_TRUE(estadias.LeuTudo());  // read before the trigger wrote its table
+  EXPECT_EQ(estadias.Fields("Placa").Texto(), "ABC1234");
+  EXPECT_EQ(Conexao.Valor("SELECT Placa FROM Movto").toString(), "XYZ9999");
+  EXPECT_EQ(Conexao.Valor("SELECT Movto FROM MovCaixa").toLongLong(), Moeda::DeReais(6).Raw());
+}
+
 // Kept statements and cursors' statements hold nothing between uses: a
 // value read from the first of many rows, a failed write and a cursor left
 // half read and closed leave no read open, so the connection sees what
