@@ -355,17 +355,12 @@ sqlite3_stmt* ConexaoBD::Guardada(const QString& sql) {
 }
 
 namespace {
-// The cursors' reading statements of each open connection: prepared once
-// per text and kept between uses, each held by one cursor at a time. A
-// cursor hands its statement back (reset) when it has read its rows or
-// closes; the kept ones go when the connection's tables are read again or
-// it closes.
 // What a query's statement reads, worked out when it is first opened: the
 // text prepared (with the row id in front when the query allows it), its
 // columns and their types, the one table its rows can be written to, and the
 // tables it reads. Kept by the query's text beside the statements (and let go
 // with them), so that opening the same query again, as every booking does,
-// asks the statement nothing.
+// asks the statement only its columns' names (to see that they still match).
 struct Descricao {
   QString preparada;
   bool comRowid = false;
@@ -374,6 +369,11 @@ struct Descricao {
   QString tabela;
   QStringList dependencias;
 };
+// The cursors' reading statements of each open connection: prepared once
+// per text and kept between uses, each held by one cursor at a time. A
+// cursor hands its statement back (reset) when it has read its rows or
+// closes; the kept ones go when the connection's tables are read again or
+// it closes.
 struct Leituras {
   QMultiHash<QString, sqlite3_stmt*> livres;
   QHash<sqlite3_stmt*, QString> emUso;  // held by a cursor, by text
@@ -746,9 +746,10 @@ bool Recordset::AbreDescrita(const QString& sql, ConexaoBD& c, const Params& p) 
     throw;
   }
   g_rastreioSuspenso = false;
-  // The statement is prepared again by the engine when another connection
-  // changes the schema: a column added or renamed there is seen here, and
-  // the query is worked out anew.
+  // The engine prepares the statement again when another connection has
+  // changed the schema (a column added, a table made again with others):
+  // once it has, its columns differ from the kept ones and the query is
+  // worked out anew.
   const int primeira = d.comRowid ? 1 : 0;
   bool igual = sqlite3_column_count(s) == d.nomes.size() + primeira;
   for (qsizetype i = 0; igual && i < d.nomes.size(); ++i) {

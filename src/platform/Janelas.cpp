@@ -262,9 +262,10 @@ struct Recorte {
   QPixmap desenho;
   QRect onde;
 };
+// Never destroyed: its pixmaps must not outlive the application object.
 QCache<QString, Recorte>& Recortes() {
-  static QCache<QString, Recorte> c(4 * 1024 * 1024);  // bytes of pixmaps
-  return c;
+  static auto* c = new QCache<QString, Recorte>(4 * 1024 * 1024);  // bytes of pixmaps
+  return *c;
 }
 
 // As DesenhaGuardado, keeping only the part of the drawing where something
