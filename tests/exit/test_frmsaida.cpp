@@ -24,6 +24,7 @@
 #include "ModGloboVar.h"
 #include "Relogio.h"
 #include "SaidaAtual.h"
+#include "Tela.h"
 #include "Som.h"
 #include "frmCancelaTicket.h"
 #include "frmSaida.h"
@@ -243,6 +244,34 @@ TEST_F(Desk, SpaceInTicketModeLeavesOneBlankAndAClosedStaysTicketIsNotFound) {
   Sai(w);
   EXPECT_TRUE(msgs.textos.contains("Não foi encontrado"));
   EXPECT_EQ(Lista(w->List1), (QStringList{"AAB1111", "MMM3333"}));
+}
+
+// Each message of a free exit is on the screen during its pause, the desk
+// already cleared; the focus, leaving "&Avulso" as it turns off, ends on
+// "&Nova Pesquisa".
+TEST_F(Desk, FreeExitShowsEachMessageDuringItsPause) {
+  frmSaida* w = Abre();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
+  Digita(w, "M");
+  Sai(w);
+  QStringList vistas;
+  bool todasNaTela = true, limpa = true;
+  DefinePausas(false);
+  DefineGanchoPausa([&](int) {
+    vistas << w->LblMens->text();
+    todasNaTela = todasNaTela && NaTela(w->LblMens) && NaTela(w->txtHoraEntrada) && NaTela(w->cmdConfirma);
+    limpa = limpa && Tela(w) == QStringList(6, QString());
+  });
+  QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
+  DefineGanchoPausa(nullptr);
+  DefinePausas(true);
+  EXPECT_EQ(vistas, (QStringList{"USUARIO MENSALISTA", "PROCESSANDO SAIDA...", "CONCLUIDO"}));
+  EXPECT_TRUE(todasNaTela);
+  EXPECT_TRUE(limpa);
+  EXPECT_EQ(w->LblMens->text(), "DIGITE A PLACA DO VEICULO");
+  EXPECT_FALSE(w->cmdConfirma->isEnabled());
+  EXPECT_FALSE(w->cmdConv->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), w->cmdPesquisa);
 }
 
 TEST_F(Desk, MonthlyCustomerLeavesFree) {
