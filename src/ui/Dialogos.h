@@ -85,9 +85,11 @@ bool Preenchido(QLineEdit* caixa, RotuloMensagem* mensagem, const QString& aviso
 // a label (each child's size asked anew), though on a desk of fixed size the
 // message row never moves: four or five times at every vehicle. Once shown in
 // a window of fixed size, the row keeps the size it was given, so a new
-// message lays out the row alone. In a window that can be resized the row
-// follows the window as the label would. For a message row that spans the
-// window's width: a text longer than the row is cut, as the fixed window cut
-// it before.
+// message lays out the row alone; the label is then held at its size too, so a
+// new text asks no layout at all. The label fills its place with the window's
+// colour, so a new text repaints the label alone. In a window that can be
+// resized the row follows the window as the label would. For a message row
+// that spans the window's width: a text longer than the row is cut, as the
+// fixed window cut it before.
 QWidget* LinhaDaMensagem(QWidget* rotulo);
 }  // namespace Dialogos
