@@ -212,6 +212,10 @@ void frmSaida::LimpaCampos() {
     const QSignalBlocker bloqueio(List1);
     List1->clear();
   }
+  // The emptied list is laid out now, not on the view's next turn of the
+  // event loop: the pauses that follow a booking show the desk without its
+  // plates, and they do not turn the event loop.
+  List1->doItemsLayout();
   codMovto_ = 0;
   placa_.clear();
   entrada_ = saida_ = QDateTime();

@@ -259,7 +259,8 @@ TEST_F(Desk, FreeExitShowsEachMessageDuringItsPause) {
   DefinePausas(false);
   DefineGanchoPausa([&](int) {
     vistas << w->LblMens->text();
-    todasNaTela = todasNaTela && NaTela(w->LblMens) && NaTela(w->txtHoraEntrada) && NaTela(w->cmdConfirma);
+    todasNaTela = todasNaTela && NaTela(w->LblMens) && NaTela(w->txtHoraEntrada) && NaTela(w->cmdConfirma) &&
+                  NaTela(w->List1);
     limpa = limpa && Tela(w) == QStringList(6, QString());
   });
   QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
