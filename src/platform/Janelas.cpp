@@ -119,6 +119,11 @@ class VigiaFechamento : public QObject {
     } else if (e->type() == QEvent::Show) {
       o->setProperty("cantiluz_fechando", false);
       o->setProperty("cantiluz_fechada", false);
+    } else if (e->type() == QEvent::DeferredDelete && Janelas::Fechada(static_cast<QWidget*>(o))) {
+      // Qt paints after its other posted events, so a window closed by a
+      // button would be taken apart before the window under it shows what
+      // the button did: the other windows are painted first.
+      Janelas::MostraAgora();
     }
     return false;
   }

@@ -55,6 +55,43 @@ TEST(JanelaUnica, SameWindowWhileOpenNewOneOnceClosed) {
   EXPECT_EQ(JanelaUnica<JanelaTeste>::Atual(), nullptr);
 }
 
+// A window closed by its own button, after the button changed the window
+// under it: the window under it shows the change before the closed one is
+// taken apart (Qt would otherwise paint after its other posted events).
+TEST(JanelaUnica, AClosedWindowIsDeletedOnlyAfterTheOthersArePainted) {
+  QWidget principal;
+  auto* rotulo = new QLabel(QStringLiteral("PLACA ABC1234"), &principal);
+  rotulo->resize(300, 30);
+  principal.resize(320, 60);
+  principal.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+  JanelaTeste* janela = JanelaUnica<JanelaTeste>::Obtem();
+  janela->resize(100, 40);
+  janela->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(janela));
+  QApplication::processEvents();
+
+  QStringList ordem;
+  struct Olho : QObject {
+    QLabel* rotulo;
+    QStringList* ordem;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (o == rotulo && e->type() == QEvent::Paint) *ordem << QStringLiteral("pintado ") + rotulo->text();
+      return false;
+    }
+  } olho;
+  olho.rotulo = rotulo;
+  olho.ordem = &ordem;
+  rotulo->installEventFilter(&olho);
+  QObject::connect(janela, &QObject::destroyed, [&] { ordem << QStringLiteral("apagada"); });
+
+  rotulo->setText(QString());  // what the button did, then the close
+  janela->close();
+  for (int i = 0; i < 5 && !ordem.contains(QStringLiteral("apagada")); ++i) QApplication::processEvents();
+  EXPECT_EQ(ordem, (QStringList{"pintado ", "apagada"}));
+  EXPECT_TRUE(NaTela(rotulo));
+}
+
 TEST(Paineis, TextsKeptWithoutAMainWindowAndSentToItsWriter) {
   Janelas::DefinePainel(2, "EXISTEM  3 VEICULOS NO PÁTIO");
   EXPECT_EQ(Janelas::Painel(2), "EXISTEM  3 VEICULOS NO PÁTIO");
