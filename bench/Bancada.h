@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "Caixas.h"
+#include "Medidas.h"
 
 namespace Bancada {
 // Counts the Paint events a widget or any widget inside it receives while
@@ -43,11 +44,39 @@ class Pinturas : public QObject {
   QPointer<QWidget> w_;
 };
 
+// Marks the end of the timed run (Medidas::MarcaFim) when a paint of w's
+// window that reached w has been put on the screen: the window's paint
+// request is delivered here in full (filters and all) so that its end can be
+// seen, and the delivery Qt was making is then stopped.
+class FimDaPintura : public QObject {
+ public:
+  FimDaPintura(QWidget* w, const Pinturas& p) : janela_(w->window()), p_(p) { qApp->installEventFilter(this); }
+  ~FimDaPintura() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::UpdateRequest || o != janela_ || dentro_) return false;
+    dentro_ = true;
+    const int antes = p_.n;
+    QCoreApplication::sendEvent(o, e);
+    dentro_ = false;
+    if (p_.n > antes) Medidas::MarcaFim();
+    return true;
+  }
+
+ private:
+  QPointer<QWidget> janela_;
+  const Pinturas& p_;
+  bool dentro_ = false;
+};
+
 // Processes events until w (or a widget inside it) has received a Paint
-// event (at most 50 rounds); false when it never did.
+// event (at most 50 rounds); false when it never did. The timed run ends
+// when that paint is on the screen.
 inline bool AtePintar(QWidget* w) {
   if (!w) return false;
   Pinturas p(w);
+  FimDaPintura fim(w, p);
   for (int i = 0; i < 50 && p.n == 0; ++i) {
     QCoreApplication::sendPostedEvents();
     QApplication::processEvents();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -57,6 +58,15 @@ double Cpu() {
 double Parede() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+namespace {
+struct Fim {
+  double parede = 0, cpu = 0;
+};
+std::optional<Fim> g_fim;
+}  // namespace
+
+void MarcaFim() { g_fim = Fim{Parede(), Cpu()}; }
 
 void Registra(const QString& acao, int dias, const Figura& f) { Acoes().Guarda(acao, dias, f); }
 void RegistraLista(const QString& lista, int dias, const FiguraLista& f) { Listas().Guarda(lista, dias, f); }
@@ -117,9 +127,15 @@ void Mede(benchmark::State& st, const QString& nome, int dias, const Acao& a) {
       std::fprintf(stderr, "-- %s: statements of one run\n", qPrintable(nome));
       ConexaoBD::DefineRastreio([](const QString& sql) { std::fprintf(stderr, "   %s\n", qPrintable(sql)); });
     }
+    g_fim.reset();
     const double c0 = Cpu(), w0 = Parede();
     Cronometrado(a.programa);
-    const double w1 = Parede(), c1 = Cpu();
+    double w1 = Parede(), c1 = Cpu();
+    if (g_fim) {
+      w1 = g_fim->parede;
+      c1 = g_fim->cpu;
+      g_fim.reset();
+    }
     if (agora) {
       ConexaoBD::DefineRastreio(nullptr);
       rastreado = true;

@@ -25,6 +25,13 @@ inline void Tamanhos(benchmark::internal::Benchmark* b) {
 double Cpu();
 double Parede();
 
+// Marks the end of the program's timed run from inside it: the moment the
+// window the attendant waits for has been painted (AtePintar marks it). The
+// run's time goes up to its last mark, or to its end when it made none: what
+// Qt does after the paint in the same turn of the event loop (deleting a
+// window closed before it, say) is not waited for.
+void MarcaFim();
+
 // Milliseconds per run of an action at a size.
 struct Figura {
   double parede = 0;       // the program, wall
