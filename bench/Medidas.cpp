@@ -97,10 +97,10 @@ namespace {
 // Waits, without sleeping, for the next tick of the coarse clock the kernel
 // stamps a file's change time with. A write in a tick later than the file's
 // last write changes the stamp, and the commit's sync may then have the
-// file's inode to write as well as its data. The attendant's bookings come seconds apart, so
-// every one of them pays that write; a timed run started within the tick of
-// its own preparation's commit would not. Both sides wait, so that both
-// commits do the same I/O as at the desk.
+// file's inode to write as well as its data. The attendant's bookings come
+// seconds apart, so every one of them pays that write; a timed run started
+// within the tick of its own preparation's commit would not. Both sides
+// wait, so that both commits do the same I/O as at the desk.
 void EsperaTique() {
   timespec t0, t;
   clock_gettime(CLOCK_REALTIME_COARSE, &t0);
