@@ -103,7 +103,7 @@ frmBaixaMens::frmBaixaMens() {
   botoes->addWidget(cmdFecha);
   auto* direita = new QVBoxLayout;
   direita->addLayout(dados);
-  direita->addWidget(LblMens);
+  direita->addWidget(Dialogos::LinhaDaMensagem(LblMens));
   direita->addLayout(botoes);
   auto* l = new QHBoxLayout(this);
   l->addWidget(quadroCliente);

@@ -13,6 +13,7 @@
 
 #include "Banco.h"
 #include "ConectaADO.h"
+#include "Dialogos.h"
 #include "EntradaTexto.h"
 #include "GravaErros.h"
 #include "ModAcesso.h"
@@ -67,7 +68,7 @@ txtModelo->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("MERCE
   meio->addLayout(direita, 1);
   auto* tudo = new QVBoxLayout(this);
   tudo->addLayout(meio, 1);
-  tudo->addWidget(LblMens);
+  tudo->addWidget(Dialogos::LinhaDaMensagem(LblMens));
 
   setTabOrder(txtPesquisa, cmdConfirma);
   setTabOrder(cmdConfirma, cmdSair);

@@ -132,7 +132,7 @@ void frmSaidaConv::MontaTela() {
   tudo->addWidget(lblTitulo);
   tudo->addLayout(meio, 1);
   tudo->addLayout(botoes);
-  tudo->addWidget(LblMens);
+  tudo->addWidget(Dialogos::LinhaDaMensagem(LblMens));
 
   setTabOrder(lstConv, txtPagar);
   setTabOrder(txtPagar, optCobrar);
