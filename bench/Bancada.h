@@ -17,6 +17,7 @@
 
 #include "Caixas.h"
 #include "Medidas.h"
+#include "Relogio.h"
 
 namespace Bancada {
 // Counts the Paint events a widget or any widget inside it receives while
@@ -83,6 +84,15 @@ inline bool AtePintar(QWidget* w) {
   }
   return p.n > 0;
 }
+
+// Pauses of zero length for the bookings that pause between their messages:
+// with pauses off a pause does nothing at all, while the program's pause
+// first puts what the windows hold on screen. A pause hook that returns at
+// once keeps that work and drops only the wait.
+struct PausasSemEspera {
+  PausasSemEspera() { DefineGanchoPausa([](int) {}); }
+  ~PausasSemEspera() { DefineGanchoPausa(nullptr); }
+};
 
 inline void Tecla(QWidget* janela, Qt::Key tecla) { QTest::keyClick(janela, tecla); }
 inline void Clica(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }

@@ -56,15 +56,6 @@ auto PorItem(QAction* frmPrincipal::*item) {
   return [item](frmPrincipal* p) { (p->*item)->trigger(); };
 }
 
-// Pauses of zero length for the bookings that pause between their messages:
-// with pauses off a pause does nothing at all, while the program's pause
-// first puts what the windows hold on screen. A pause hook that returns at
-// once keeps that work and drops only the wait.
-struct PausasSemEspera {
-  PausasSemEspera() { DefineGanchoPausa([](int) {}); }
-  ~PausasSemEspera() { DefineGanchoPausa(nullptr); }
-};
-
 void ApagaPendentes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // The attendant's cash period open, as the cash opening after the login

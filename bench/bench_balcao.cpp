@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <map>
 
+#include "Bancada.h"
 #include "Banco.h"
 #include "ConectaADO.h"
 #include "Config.h"
@@ -361,21 +362,35 @@ void ConfirmaBruto(const QString& placa) {
   b.Linhas("SELECT * FROM Movto WHERE Placa = ? AND ControleSaida = 0", {placa});
 }
 
+// "Confirma" of the entry desk, until the desk is painted again; its four
+// messages are each put on the screen (PausasSemEspera).
 void BM_ConfirmaEntrada(benchmark::State& st) {
+  Bancada::PausasSemEspera pausas;
   const int dias = static_cast<int>(st.range(0));
   Prepara(dias);
   Principal();
   frmEntrada* e = JanelaUnica<frmEntrada>::Obtem();
   Janelas::MostraFilho(e);
   QString bruta;
+  int semBotao = 0, semPintar = 0;
   Medidas::Mede(st, QStringLiteral("confirmar uma entrada"), dias,
                 {[&] {
                    e->cmdNovaEntrada_Click();
                    e->txtPlaca->setText(Unica(QLatin1Char('E')));
                    e->txtPlaca_LostFocus();
+                   QApplication::processEvents();
                  },
-                 [&] { e->cmdConfirma_Click(); }, [&] { bruta = Unica(QLatin1Char('R')); },
-                 [&] { ConfirmaBruto(bruta); }});
+                 [&] {
+                   if (!e->cmdConfirma->isEnabled()) {
+                     ++semBotao;
+                     return;
+                   }
+                   Bancada::Clica(e->cmdConfirma);
+                   if (!Bancada::AtePintar(e)) ++semPintar;
+                 },
+                 [&] { bruta = Unica(QLatin1Char('R')); }, [&] { ConfirmaBruto(bruta); }});
+  if (semBotao) st.SkipWithError("\"Confirma\" não estava ligado");
+  else if (semPintar) st.SkipWithError("a entrada não foi pintada");
   FechaJanelas();
 }
 
@@ -438,12 +453,16 @@ void CancelaBruto(qint64 codMovto) {
   b.Faz("COMMIT");
 }
 
+// "&Confirma" of the ticket cancellation, until the window is painted again;
+// its two messages are each put on the screen (PausasSemEspera).
 void BM_ConfirmaCancelamento(benchmark::State& st) {
+  Bancada::PausasSemEspera pausas;
   const int dias = static_cast<int>(st.range(0));
   Prepara(dias);
   Principal();
   frmCancelaTicket* c = nullptr;
   qint64 bruta = 0;
+  int semBotao = 0, semPintar = 0;
   Medidas::Mede(st, QStringLiteral("confirmar um cancelamento"), dias,
                 {[&] {
                    Fecha(JanelaUnica<frmCancelaTicket>::Atual());
@@ -452,9 +471,20 @@ void BM_ConfirmaCancelamento(benchmark::State& st) {
                    c = JanelaUnica<frmCancelaTicket>::Obtem();
                    Janelas::MostraFilho(c);
                    c->txtPesquisa->setText(ticket);
+                   Bancada::AtePintar(c);
+                   QApplication::processEvents();
                  },
-                 [&] { c->cmdConfirma_Click(); }, [&] { bruta = EstadiaNova(QLatin1Char('K')); },
-                 [&] { CancelaBruto(bruta); }});
+                 [&] {
+                   if (!c->cmdConfirma->isEnabled()) {
+                     ++semBotao;
+                     return;
+                   }
+                   Bancada::Clica(c->cmdConfirma);
+                   if (!Bancada::AtePintar(c)) ++semPintar;
+                 },
+                 [&] { bruta = EstadiaNova(QLatin1Char('K')); }, [&] { CancelaBruto(bruta); }});
+  if (semBotao) st.SkipWithError("\"&Confirma\" não estava ligado");
+  else if (semPintar) st.SkipWithError("o cancelamento não foi pintado");
   FechaJanelas();
 }
 

@@ -116,6 +116,7 @@ struct Empresa {
 
 void BM_ConfirmaSaidaConvenio(benchmark::State& st) {
   RoteiroCaixas caixas;
+  PausasSemEspera pausas;
   const int dias = static_cast<int>(st.range(0));
   Prepara(dias);
   frmPrincipal* p = Principal();
