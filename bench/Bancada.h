@@ -96,6 +96,16 @@ struct PausasSemEspera {
 
 inline void Tecla(QWidget* janela, Qt::Key tecla) { QTest::keyClick(janela, tecla); }
 inline void Clica(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+// Clicks b, when it is on, and processes events until w is painted; counts a
+// button that was off and a window that was not painted.
+inline void ClicaAtePintar(QPushButton* b, QWidget* w, int& desligado, int& semPintar) {
+  if (!b->isEnabled()) {
+    ++desligado;
+    return;
+  }
+  Clica(b);
+  if (!AtePintar(w)) ++semPintar;
+}
 inline void ClicaItem(QListWidget* l, int linha) {
   const QRect r = l->visualItemRect(l->item(linha));
   QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());

@@ -380,14 +380,7 @@ void BM_ConfirmaEntrada(benchmark::State& st) {
                    e->txtPlaca_LostFocus();
                    QApplication::processEvents();
                  },
-                 [&] {
-                   if (!e->cmdConfirma->isEnabled()) {
-                     ++semBotao;
-                     return;
-                   }
-                   Bancada::Clica(e->cmdConfirma);
-                   if (!Bancada::AtePintar(e)) ++semPintar;
-                 },
+                 [&] { Bancada::ClicaAtePintar(e->cmdConfirma, e, semBotao, semPintar); },
                  [&] { bruta = Unica(QLatin1Char('R')); }, [&] { ConfirmaBruto(bruta); }});
   if (semBotao) st.SkipWithError("\"Confirma\" não estava ligado");
   else if (semPintar) st.SkipWithError("a entrada não foi pintada");
@@ -474,14 +467,7 @@ void BM_ConfirmaCancelamento(benchmark::State& st) {
                    Bancada::AtePintar(c);
                    QApplication::processEvents();
                  },
-                 [&] {
-                   if (!c->cmdConfirma->isEnabled()) {
-                     ++semBotao;
-                     return;
-                   }
-                   Bancada::Clica(c->cmdConfirma);
-                   if (!Bancada::AtePintar(c)) ++semPintar;
-                 },
+                 [&] { Bancada::ClicaAtePintar(c->cmdConfirma, c, semBotao, semPintar); },
                  [&] { bruta = EstadiaNova(QLatin1Char('K')); }, [&] { CancelaBruto(bruta); }});
   if (semBotao) st.SkipWithError("\"&Confirma\" não estava ligado");
   else if (semPintar) st.SkipWithError("o cancelamento não foi pintado");
