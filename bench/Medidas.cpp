@@ -93,23 +93,6 @@ int Alterna(benchmark::State& st, const std::function<void()>& programa, const s
   return n;
 }
 
-namespace {
-// Waits, without sleeping, for the next tick of the coarse clock the kernel
-// stamps a file's change time with. A write in a tick later than the file's
-// last write changes the stamp, and the commit's sync may then have the
-// file's inode to write as well as its data. The attendant's bookings come
-// seconds apart, so every one of them pays that write; a timed run started
-// within the tick of its own preparation's commit would not. Both sides
-// wait, so that both commits do the same I/O as at the desk.
-void EsperaTique() {
-  timespec t0, t;
-  clock_gettime(CLOCK_REALTIME_COARSE, &t0);
-  do {
-    clock_gettime(CLOCK_REALTIME_COARSE, &t);
-  } while (t.tv_sec == t0.tv_sec && t.tv_nsec == t0.tv_nsec);
-}
-}  // namespace
-
 void Mede(benchmark::State& st, const QString& nome, int dias, const Acao& a) {
   Figura soma;
   std::int64_t n = 0;
@@ -121,7 +104,6 @@ void Mede(benchmark::State& st, const QString& nome, int dias, const Acao& a) {
   bool rastreado = rastreadas.count(nome) > 0;
   auto programa = [&] {
     if (a.antes) a.antes();
-    EsperaTique();
     const bool agora = rastreia && !rastreado;
     if (agora) {
       std::fprintf(stderr, "-- %s: statements of one run\n", qPrintable(nome));
@@ -149,7 +131,6 @@ void Mede(benchmark::State& st, const QString& nome, int dias, const Acao& a) {
   auto bruto = [&] {
     if (!a.bruto) return;
     if (a.antesBruto) a.antesBruto();
-    EsperaTique();
     const double c0 = Cpu(), w0 = Parede();
     CronometradoBruto(a.bruto);
     const double w1 = Parede(), c1 = Cpu();

@@ -62,8 +62,7 @@ void ImprimeTabela();
 // is the action as the attendant starts it, `bruto` the raw transaction. Both
 // run in every iteration; the order alternates (even iterations the program
 // first, odd ones the raw transaction first), each right after its own
-// preparation and the next tick of the clock that stamps file changes (see
-// Medidas.cpp). The benchmark's time is the program's wall time; the counters
+// preparation. The benchmark's time is the program's wall time; the counters
 // give its CPU time, the raw times and the CPU ratio.
 struct Acao {
   std::function<void()> antes;
