@@ -259,8 +259,9 @@ void BM_AvulsoPagto(benchmark::State& st) {
     if (!AtePintar(d)) ++semPintar;
     d->close();
   });
-  // The hook ends the timing from inside the modal loop: the program part is
-  // the click until the hook returns.
+  // The hook runs inside the click: the dialog is painted, then closed by the
+  // script. The dialog's first paint comes with its window's exposure, not
+  // with a paint request, so the time runs to the end of the click.
   Medidas::Mede(st, QStringLiteral("\"&Avulso\" → pagamento pintado"), dias,
                 {[&] {
                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
