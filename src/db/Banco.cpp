@@ -725,6 +725,21 @@ bool TabelaInteira(const QString& sql, const QString& tabela, sqlite3* db) {
 }
 }  // namespace
 
+void Recordset::PoeNoInicio(ConexaoBD& c, const QString& sql, sqlite3_stmt* s, bool comRowid, const QString& tabela,
+                            bool porChave) {
+  con_ = &c;
+  sql_ = sql;
+  stmt_ = s;
+  comRowid_ = comRowid;
+  tabela_ = tabela;
+  porChave_ = porChave;
+  dependencias_.clear();
+  lidas_.clear();
+  visChave_.clear();
+  todasLidas_ = false;
+  lugar_ = Lugar::Inicio;
+}
+
 bool Recordset::AbreDescrita(const QString& sql, ConexaoBD& c, const Params& p) {
   if (!c.Aberta()) return false;
   const auto& descricoes = LeiturasDe(c.Handle()).descricoes;
@@ -762,17 +777,8 @@ bool Recordset::AbreDescrita(const QString& sql, ConexaoBD& c, const Params& p) 
     return false;
   }
   colunas_ = d.colunas;
-  con_ = &c;
-  sql_ = sql;
-  stmt_ = s;
-  comRowid_ = d.comRowid;
-  tabela_ = d.tabela;
+  PoeNoInicio(c, sql, s, d.comRowid, d.tabela, false);
   dependencias_ = d.dependencias;
-  porChave_ = false;
-  lidas_.clear();
-  visChave_.clear();
-  todasLidas_ = false;
-  lugar_ = Lugar::Inicio;
   if (g_rastreio) g_rastreio(d.preparada);
   return true;
 }
@@ -789,17 +795,7 @@ void Recordset::Open(const QString& sql, ConexaoBD& c, const Params& p) {
   const auto conhecida = chaveForma.isEmpty() ? Formas().constEnd() : Formas().constFind(chaveForma);
   if (conhecida != Formas().constEnd()) {
     colunas_ = conhecida->colunas;
-    con_ = &c;
-    sql_ = sql;
-    stmt_ = nullptr;
-    comRowid_ = true;
-    tabela_ = conhecida->tabela;
-    dependencias_.clear();
-    lidas_.clear();
-    visChave_.clear();
-    todasLidas_ = false;
-    lugar_ = Lugar::Inicio;
-    porChave_ = true;
+    PoeNoInicio(c, sql, nullptr, true, conhecida->tabela, true);
     colunasSql_ = conhecida->colunasSql;
     limite_ = UltimaLinha(c, tabela_);
   } else if (!AbreDescrita(sql, c, p)) {
@@ -852,17 +848,7 @@ void Recordset::Open(const QString& sql, ConexaoBD& c, const Params& p) {
       if (tab && QString::fromUtf8(tab) != tabela) umaTabela = false;
       colunas_.push_back(col);
     }
-    con_ = &c;
-    sql_ = sql;
-    stmt_ = s;
-    comRowid_ = comRowid;
-    tabela_ = umaTabela ? tabela : QString();
-    dependencias_.clear();
-    porChave_ = false;
-    lidas_.clear();
-    visChave_.clear();
-    todasLidas_ = false;
-    lugar_ = Lugar::Inicio;
+    PoeNoInicio(c, sql, s, comRowid, umaTabela ? tabela : QString(), false);
     const bool inteira =
         umaTabela && TabelaInteira(sql, tabela, c.Handle()) &&
         std::all_of(colunas_.cbegin(), colunas_.cend(), [](const Coluna& k) { return !k.origem.isEmpty(); });

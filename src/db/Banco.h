@@ -315,6 +315,10 @@ class Recordset {
     bool apagada = false;
   };
   int Indice(const QString& nome) const;
+  // The cursor on a query just opened (its statement, or none when its rows
+  // are found by row id), before its first row, nothing read by key yet.
+  void PoeNoInicio(ConexaoBD& c, const QString& sql, sqlite3_stmt* s, bool comRowid, const QString& tabela,
+                   bool porChave);
   // Opens the query from what is known of it from an earlier opening on this
   // connection; false when nothing is, or the statement no longer matches.
   bool AbreDescrita(const QString& sql, ConexaoBD& c, const Params& p);
