@@ -17,6 +17,7 @@
 #include "Fixture.h"
 #include "Janelas.h"
 #include "frmCancelaTicket.h"
+#include "Tela.h"
 
 using namespace DadosPatio;
 
@@ -102,7 +103,10 @@ TEST_F(CancelaTicket, NoPauseHoldsTheFilesWriteLock) {
   // At every pause another connection (another copy of the program, a
   // backup) can begin writing at once: no group of writes is open.
   QStringList pausas;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
+  bool naTela = true;  // each message is on the screen during its pause
   DefineGanchoPausa([&](int ms) {
+    naTela = naTela && NaTela(w->LblMens);
     ConexaoBD outra;
     outra.Abre(Config::CaminhoBanco(), Config::SenhaBanco());
     sqlite3_busy_timeout(outra.Handle(), 0);
@@ -115,6 +119,7 @@ TEST_F(CancelaTicket, NoPauseHoldsTheFilesWriteLock) {
   QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
   DefineGanchoPausa(nullptr);
   EXPECT_EQ(pausas, (QStringList{"PROCESSANDO.... 800 livre", "CANCELANDO... 500 livre", "CONCLUIDO.. 500 livre"}));
+  EXPECT_TRUE(naTela);
   EXPECT_EQ(Conexao.Valor("Select Permanencia From Movto Where CodMovto = ?", {bbb}).toString(), "CANCELADO");
 }
 

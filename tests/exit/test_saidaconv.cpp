@@ -16,6 +16,7 @@
 #include "FechaEstadia.h"
 #include "frmSaidaConv.h"
 #include "frmSelConvenio.h"
+#include "Tela.h"
 
 using namespace DadosPatio;
 
@@ -475,14 +476,21 @@ TEST_F(SaidaConv, MessagesAndRefusalsComeAfterTheGroupOfWritesInTheirOrder) {
   EXPECT_EQ(vistos, (QStringList{"Processando saida.... 200", "caixa: " + FechaEstadia::MensagemNaoAberta()}));
   w->close();
   QApplication::processEvents();
-  // Booked.
+  // Booked; each message is on the screen during its pause.
   vistos.clear();
   ASSERT_TRUE(Abre("BBB"));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
   Escolhe("1");
   PassaPorPagar();
   ASSERT_TRUE(w->cmdConfirma->isEnabled());
+  bool naTela = true;
+  DefineGanchoPausa([&](int ms) {
+    naTela = naTela && NaTela(w->LblMens);
+    vistos << QStringLiteral("%1 %2%3").arg(w->LblMens->text()).arg(ms).arg(Conexao.EmTransacao() ? " em grupo" : "");
+  });
   QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
   DefineGanchoPausa(nullptr);
+  EXPECT_TRUE(naTela);
   EXPECT_EQ(vistos, (QStringList{"Processando saida.... 200", "Registrando saida convenio... 200",
                                  "Processando liberação de  vaga... 200", "Registrando valores no caixa... 200",
                                  "Registrando movimento de conveniados... 200", "Finalizando.... 200"}));
