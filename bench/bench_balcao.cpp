@@ -134,7 +134,9 @@ QString Unica(QChar letra) {
 
 void FechaJanelas() {
   Janelas::DefineGanchoModal(nullptr);
-  for (QWidget* w : QApplication::topLevelWidgets()) w->deleteLater();
+  // Windows with a parent (a combo box's popup) are deleted by their owner.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (!w->parentWidget()) w->deleteLater();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
 }

@@ -33,8 +33,12 @@ QString Modelo() {
 
 void FechaJanelas() {
   // Deleted rather than closed: closing the main window is a way out of the
-  // program, with its own question.
-  for (QWidget* w : QApplication::topLevelWidgets()) w->deleteLater();
+  // program, with its own question. Only windows without a parent: the others
+  // (a combo box's popup, a dialog made over a window) belong to a widget that
+  // deletes them itself, and deleting them first left their owner reading
+  // freed memory when it went.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (!w->parentWidget()) w->deleteLater();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
 }
