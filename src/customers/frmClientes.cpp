@@ -286,11 +286,12 @@ void frmClientes::TX_GotFocus(int i) {
       }
       break;
     case 11:
-      // A new customer, or an empty box, is proposed today plus one month; a
-      // stored due date stays (selected, so typing replaces it): passing
-      // through the box on the way to "&Gravar" must not pay the customer.
+      // Only an empty box is proposed today plus one month. A date already
+      // there, stored or typed, stays (selected, so typing replaces it):
+      // passing through the box on the way to "&Gravar", or coming back to it,
+      // must not change the due date.
       if (EmEdicao()) {
-        if (NovoRegistro || TX[11]->text().isEmpty())
+        if (TX[11]->text().isEmpty())
           TX[11]->setText(
               ModFormata::FormataData(ModVencimento::PassoMes(Relogio::Hoje(), ModVencimento::Sentido::Adiante)));
         GravaErros::SelecionaTexto(TX[11]);

@@ -252,11 +252,10 @@ void frmConvenios::TX_GotFocus(int i) {
       }
       break;
     case 7:
-      // The payment date proposed one month after the registration date, for
-      // a new company or an empty box; a stored payment date stays (selected,
-      // so typing replaces it). A registration box holding no date leaves the
-      // box as it is.
-      if (NovoRegistro || TX[7]->text().isEmpty()) {
+      // An empty box is proposed the registration date one month on; a date
+      // already there, stored or typed, stays (selected, so typing replaces
+      // it). A registration box holding no date leaves the box as it is.
+      if (TX[7]->text().isEmpty()) {
         if (auto d = ModFormata::LeData(TX[2]->text()))
           TX[7]->setText(ModFormata::FormataData(ModVencimento::PassoMes(*d, ModVencimento::Sentido::Adiante)));
       }

@@ -572,11 +572,21 @@ void frmEntrada::cmdImprimeBoleto_GotFocus() { Mensagem(QStringLiteral("IMPRIME 
 
 void frmEntrada::cmdNovaEntrada_Click() {
   cmdServicos->setEnabled(false);
-  txtPlaca->clear();
-  txtDataEntrada->clear();
-  txtTicket->clear();
   optAvulso->setChecked(true);
+  RecomecaPlaca(true);
+}
+
+void frmEntrada::RecomecaPlaca(bool previas) {
+  // The focus leaves the plate box before the box is emptied. A button
+  // pressed by its access key leaves the focus in the plate box, and leaving
+  // that box empty afterwards would put "S/PLACA" there and enable
+  // "&Confirma" for a plate nobody typed.
   optAvulso->setFocus(Qt::OtherFocusReason);
+  txtPlaca->clear();
+  if (previas) {
+    txtDataEntrada->clear();
+    txtTicket->clear();
+  }
 }
 
 // ---------------------------------------------------------------- recording an entry
@@ -589,10 +599,7 @@ void frmEntrada::cmdConfirma_Click() {
       Mensagem(QStringLiteral("ACESSO NEGADO !!!"), 1200);
       Mensagem(QStringLiteral("CLIENTE NÃO CADASTRADO NO SISTEMA COMO MENSALISTA"), 1200);
       Mensagem(QStringLiteral("ACIONE MENU OU TECLE F2 PARA CADASTRAR MENSALISTAS"), 1200);
-      txtPlaca->clear();
-      txtDataEntrada->clear();
-      txtTicket->clear();
-      optAvulso->setFocus(Qt::OtherFocusReason);
+      RecomecaPlaca(true);
       return;
     }
 
@@ -601,8 +608,7 @@ void frmEntrada::cmdConfirma_Click() {
     if (!rsMovto.Eof()) {
       Mensagem(QStringLiteral("VEICULO JÁ SE ENCONTRA NO PATIO"), 1200);
       Mensagem(QStringLiteral("DIGITE A PLACA DO VEICULO"), 300);
-      txtPlaca->clear();
-      optAvulso->setFocus(Qt::OtherFocusReason);
+      RecomecaPlaca(false);
       Shape1->hide();
       return;
     }

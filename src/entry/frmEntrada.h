@@ -103,6 +103,9 @@ class frmEntrada : public QWidget {
   void SelecionaModelo(const QString& nome);
   void MostraVaga();
   void ProximoCampo(QWidget* atual);
+  // Focus on the casual option, then the plate box emptied (with the entry
+  // time and ticket previews when told).
+  void RecomecaPlaca(bool previas);
   void TocaSomEntrada();
   void EntregaServicos(bool focoIncluirServicos);
 

@@ -283,6 +283,53 @@ TEST_F(Clientes, EditKeepsTheStoredDueDateUnlessRetyped) {
   EXPECT_EQ(w->TX[11]->selectedText(), "14/01/2027");
 }
 
+// A due date in the box, proposed or typed, is what the customer gets:
+// coming back into the box, by Shift+Tab or by a click, proposes nothing.
+TEST_F(Clientes, ADueDateInTheBoxStaysWhenTheBoxIsEnteredAgain) {
+  Insere("ANA", "AAA1111");
+  frmClientes* w = Abre();
+  struct Caso {
+    const char* nome;
+    const char* placa;  // empty: an edit of the customer of that name
+    bool clique;        // back by a click, else by Shift+Tab
+    const char* digitado;
+    const char* mostrado;
+    const char* guardado;
+  };
+  const Caso casos[] = {
+      {"BETO", "BBB2222", false, "05022027", "05/02/2027", "2027-02-05 00:00:00"},
+      {"CAIO", "CCC3333", true, "06022027", "06/02/2027", "2027-02-06 00:00:00"},
+      {"DUDA", "DDD4444", true, "", "14/01/2027", "2027-01-14 00:00:00"},  // the proposal kept
+      {"ANA", "", false, "07022027", "07/02/2027", "2027-02-07 00:00:00"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    if (*c.placa) {
+      Clica(w, 0);
+      Preenche(w, c.nome, c.placa);
+    } else {
+      Clica(w, 9);
+      ASSERT_EQ(w->TX[1]->text(), c.nome);
+      Clica(w, 1);
+    }
+    Entra(w->TX[11]);
+    QTest::keyClicks(w->TX[11], c.digitado);
+    QTest::keyClick(w->TX[11], Qt::Key_Tab);
+    ASSERT_TRUE(w->TX[12]->hasFocus());
+    if (c.clique)
+      QTest::mouseClick(w->TX[11], Qt::LeftButton);
+    else
+      QTest::keyClick(w->TX[12], Qt::Key_Tab, Qt::ShiftModifier);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->TX[11]->hasFocus());
+    EXPECT_EQ(w->TX[11]->text(), c.mostrado);
+    Clica(w, 3);
+    EXPECT_EQ(Ultima().texto, "Os dados foram gravados com sucesso ! ");
+    EXPECT_EQ(Valor("DataVencto", c.nome), c.guardado);
+    EXPECT_EQ(w->TX[11]->text(), c.mostrado);
+  }
+}
+
 TEST_F(Clientes, DeleteAsksAndTheLastCustomerStays) {
   Insere("ANA", "AAA1111");
   Insere("BIA", "BBB2222");

@@ -153,13 +153,38 @@ TEST_F(Convenios, PaymentDateProposalByMonthEndsForAnEmptyBoxAndAStoredDateStays
   Entra(w->TX[7]);
   EXPECT_EQ(w->TX[7]->text(), "31/12/2026");
   EXPECT_EQ(w->TX[7]->selectedText(), "31/12/2026");
-  // A new company gets the proposal whatever the box holds.
-  Clica(w, 5);
-  Clica(w, 0);
-  w->TX[2]->setText("31/01/2027");
-  w->TX[7]->setText("01/01/2020");
-  Entra(w->TX[7]);
-  EXPECT_EQ(w->TX[7]->text(), "28/02/2027");
+}
+
+// A payment date typed for a new company is what the company gets: coming
+// back into the box, by Shift+Tab or by a click, proposes nothing.
+TEST_F(Convenios, ATypedPaymentDateStaysWhenTheBoxIsEnteredAgain) {
+  Insere("PADARIA");
+  frmConvenios* w = Abre();
+  struct Caso {
+    const char* nome;
+    bool clique;  // back by a click, else by Shift+Tab
+  };
+  for (const Caso& c : {Caso{"FARMACIA", false}, Caso{"MERCADO", true}}) {
+    SCOPED_TRACE(c.nome);
+    Clica(w, 0);
+    Preenche(w, c.nome);
+    Entra(w->TX[7]);
+    EXPECT_EQ(w->TX[7]->text(), "14/01/2027") << "today's registration one month on";
+    QTest::keyClicks(w->TX[7], "05022027");
+    QTest::keyClick(w->TX[7], Qt::Key_Tab);
+    ASSERT_TRUE(w->TX[8]->hasFocus());
+    if (c.clique)
+      QTest::mouseClick(w->TX[7], Qt::LeftButton);
+    else
+      QTest::keyClick(w->TX[8], Qt::Key_Tab, Qt::ShiftModifier);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->TX[7]->hasFocus());
+    EXPECT_EQ(w->TX[7]->text(), "05/02/2027");
+    Clica(w, 3);
+    EXPECT_EQ(Ultima().texto, "Os dados foram gravados com sucesso ! ");
+    EXPECT_EQ(Coluna("DataVencto", c.nome), "2027-02-05 00:00:00");
+    EXPECT_EQ(w->TX[7]->text(), "05/02/2027");
+  }
 }
 
 // Fixing a phone number walks through "Data Pagto" on the way to "&Gravar":

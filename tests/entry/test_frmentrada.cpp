@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 
 #include "AbreJanela.h"
 #include "Banco.h"
@@ -587,3 +588,55 @@ TEST_F(Entrada, StatusPanelWhileOpenAndHintAfterEsc) {
   EXPECT_EQ(Janelas::Painel(2), "(Cadastra Clientes - F2) (Entrada - F3) (Saida - F4) (Caixa - F5) (Consulta - F6)");
 }
 }  // namespace
+
+// "&Nova Entrada" and a refused "&Confirma" start the next vehicle with an
+// empty plate box and "&Confirma" disabled, whether the button was clicked or
+// pressed by its access key from the plate box: no "S/PLACA" that nobody
+// typed, and pressing on lets no vehicle in.
+TEST_F(Entrada, NextVehicleStartsWithAnEmptyPlateBox) {
+  Dados::InsereModelo("GOL");
+  Dados::InsereMensalista("JOAO", "AAA1111", "", "GOL", QDateTime(QDate(2027, 1, 14), QTime(0, 0)));
+  Abre();
+  EntradaCompleta("PRK1234", "1", "GOL");
+  ASSERT_EQ(Valor("Select Count(*) From Movto"), 1);
+  // Presses a button by its access key, the focus staying where it is.
+  auto atalho = [this](Qt::Key tecla, QPushButton* b) {
+    QTest::keyClick(Foco(), tecla, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([b] { return !b->isDown(); }));
+    QApplication::processEvents();
+  };
+  struct Caso {
+    const char* nome;
+    std::function<void()> faz;
+  };
+  const Caso casos[] = {
+      {"Alt+N, empty plate box", [&] { atalho(Qt::Key_N, w->cmdNovaEntrada); }},
+      {"Alt+N, part of a plate typed", [&] { Digita("ABC12"); atalho(Qt::Key_N, w->cmdNovaEntrada); }},
+      {"click, empty plate box", [&] { Clica(w->cmdNovaEntrada); }},
+      {"Alt+C, plate already in the yard", [&] { Digita("PRK1234"); atalho(Qt::Key_C, w->cmdConfirma); }},
+      {"Alt+C, no monthly customer's plate",
+       [&] {
+         Digita("AAA1111");
+         Tecla(Qt::Key_Return);
+         ASSERT_TRUE(w->optMensalista->isChecked());
+         QTest::keyClick(Foco(), Qt::Key_Tab, Qt::ShiftModifier);
+         ASSERT_EQ(Foco(), w->txtPlaca);
+         Digita("XYZ9876");
+         atalho(Qt::Key_C, w->cmdConfirma);
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    NovaEntrada();
+    VaiParaPlaca();
+    c.faz();
+    EXPECT_EQ(Foco(), w->optAvulso);
+    EXPECT_EQ(w->txtPlaca->text(), "");
+    EXPECT_FALSE(w->cmdConfirma->isEnabled());
+    atalho(Qt::Key_C, w->cmdConfirma);
+    EXPECT_EQ(Valor("Select Count(*) From Movto"), 1);
+    // The attendant goes on to the plate box and types the next plate.
+    VaiParaPlaca();
+    EXPECT_EQ(w->txtPlaca->text(), "");
+  }
+}
