@@ -314,13 +314,7 @@ TEST_F(Clientes, ADueDateInTheBoxStaysWhenTheBoxIsEnteredAgain) {
     }
     Entra(w->TX[11]);
     QTest::keyClicks(w->TX[11], c.digitado);
-    QTest::keyClick(w->TX[11], Qt::Key_Tab);
-    ASSERT_TRUE(w->TX[12]->hasFocus());
-    if (c.clique)
-      QTest::mouseClick(w->TX[11], Qt::LeftButton);
-    else
-      QTest::keyClick(w->TX[12], Qt::Key_Tab, Qt::ShiftModifier);
-    QApplication::processEvents();
+    SaiEVolta(w->TX[11], c.clique);
     ASSERT_TRUE(w->TX[11]->hasFocus());
     EXPECT_EQ(w->TX[11]->text(), c.mostrado);
     Clica(w, 3);

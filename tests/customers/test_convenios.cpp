@@ -171,13 +171,7 @@ TEST_F(Convenios, ATypedPaymentDateStaysWhenTheBoxIsEnteredAgain) {
     Entra(w->TX[7]);
     EXPECT_EQ(w->TX[7]->text(), "14/01/2027") << "today's registration one month on";
     QTest::keyClicks(w->TX[7], "05022027");
-    QTest::keyClick(w->TX[7], Qt::Key_Tab);
-    ASSERT_TRUE(w->TX[8]->hasFocus());
-    if (c.clique)
-      QTest::mouseClick(w->TX[7], Qt::LeftButton);
-    else
-      QTest::keyClick(w->TX[8], Qt::Key_Tab, Qt::ShiftModifier);
-    QApplication::processEvents();
+    SaiEVolta(w->TX[7], c.clique);
     ASSERT_TRUE(w->TX[7]->hasFocus());
     EXPECT_EQ(w->TX[7]->text(), "05/02/2027");
     Clica(w, 3);

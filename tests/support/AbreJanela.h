@@ -64,3 +64,16 @@ inline QMainWindow* PrincipalComAreaMdi(int largura, int altura) {
   Janelas::DefineAreaMdi(area);
   return principal;
 }
+
+// Leaves the box by Tab and comes back into it from the next control, by a
+// mouse click on it or by Shift+Tab.
+inline void SaiEVolta(QWidget* caixa, bool clique) {
+  QTest::keyClick(caixa, Qt::Key_Tab);
+  QApplication::processEvents();
+  QWidget* seguinte = QApplication::focusWidget();
+  if (clique)
+    QTest::mouseClick(caixa, Qt::LeftButton);
+  else
+    QTest::keyClick(seguinte, Qt::Key_Tab, Qt::ShiftModifier);
+  QApplication::processEvents();
+}
