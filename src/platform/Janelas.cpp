@@ -328,10 +328,40 @@ bool TranslacaoInteira(const QPainter* p) {
   return t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
 }
 
+// The focus mark: a dotted rectangle one pixel wide, every other pixel set,
+// black over a light colour and white over a dark one (a selected item's),
+// so an attendant sees at once which control the next key goes to. The base
+// style draws only a faint tinted frame, and only when the focus came by the
+// keyboard: a control given the focus by the program or a click looked the
+// same as without it.
+void MarcaDeFoco(const QStyleOption* opcao, QPainter* p) {
+  const auto* f = qstyleoption_cast<const QStyleOptionFocusRect*>(opcao);
+  const QColor fundo =
+      f && f->backgroundColor.isValid() ? f->backgroundColor : opcao->palette.color(QPalette::Window);
+  const QRect& r = opcao->rect;
+  if (r.width() < 2 || r.height() < 2) return;
+  p->save();
+  p->setRenderHint(QPainter::Antialiasing, false);
+  p->setPen(Qt::NoPen);
+  p->setBrush(QBrush(fundo.lightness() >= 128 ? Qt::black : Qt::white, Qt::Dense4Pattern));
+  p->setBrushOrigin(r.topLeft());
+  p->drawRect(QRect(r.left(), r.top(), r.width(), 1));
+  p->drawRect(QRect(r.left(), r.bottom(), r.width(), 1));
+  p->drawRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2));
+  p->drawRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2));
+  p->restore();
+}
+
 class EstiloComIcones : public QProxyStyle {
  public:
   explicit EstiloComIcones(const QString& base) : QProxyStyle(base) {}
   void drawPrimitive(PrimitiveElement pe, const QStyleOption* opcao, QPainter* p, const QWidget* w) const override {
+    // Asked for by the controls holding the focus (options, check boxes,
+    // buttons, the current item of a list), however the focus came.
+    if (pe == PE_FrameFocusRect && opcao && p) {
+      MarcaDeFoco(opcao, p);
+      return;
+    }
     // A button's face is a rounded, antialiased gradient worked out from
     // the palette at every paint (and a button is painted at each press,
     // release and change of focus): kept once drawn, by size, state, kind
@@ -382,11 +412,36 @@ class EstiloComIcones : public QProxyStyle {
     }
     PrimitivoGuardado<QStyleOptionFrame>(pe, opcao, chave, p, w);
   }
+  // The base style marks a focused button only by tinting its outline, and
+  // only when the focus came by the keyboard: the button gets the dotted
+  // mark inside its face, as the options and check boxes do. Drawn twice
+  // (should the base style draw it too) it lands on the same pixels.
+  void drawControl(ControlElement ce, const QStyleOption* opcao, QPainter* p, const QWidget* w) const override {
+    QProxyStyle::drawControl(ce, opcao, p, w);
+    if (ce == CE_PushButton && opcao && p && (opcao->state & State_HasFocus)) {
+      QStyleOptionFocusRect marca;
+      marca.QStyleOption::operator=(*opcao);
+      marca.rect = subElementRect(SE_PushButtonFocusRect, opcao, w);
+      MarcaDeFoco(&marca, p);
+    }
+  }
   // The title bar of a child frame is drawn again at every change of focus
   // inside it (each button pressed, each box left), and always alike while its
   // size, caption, state and colours stay: the drawn bar is kept and copied.
   void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opcao, QPainter* p,
                           const QWidget* w) const override {
+    // A focused drop-down list gets the dotted mark around its text, however
+    // the focus came (the base style tints its outline, and only when the
+    // focus came by the keyboard).
+    const auto* lista = qstyleoption_cast<const QStyleOptionComboBox*>(opcao);
+    if (cc == CC_ComboBox && lista && p && (lista->state & State_HasFocus) && !lista->editable) {
+      QProxyStyle::drawComplexControl(cc, lista, p, w);
+      QStyleOptionFocusRect marca;
+      marca.QStyleOption::operator=(*lista);
+      marca.rect = subControlRect(CC_ComboBox, lista, SC_ComboBoxEditField, w).adjusted(-2, 2, 0, -2);
+      MarcaDeFoco(&marca, p);
+      return;
+    }
     // A scroll bar is drawn with lines and gradients the length of the bar,
     // which the painting engine spreads over several threads when the bar is
     // tall: each list or grid cleared or filled draws it again alike while

@@ -62,10 +62,10 @@ void Centraliza(QWidget* janela, int altura, int largura);
 // Enter in any control of the window moves the focus to the next control in
 // tab order, as Tab does.
 void EnterComoTab(QWidget* janela);
-// Called where Enter moves the focus on as Tab would: the window then draws
-// the focus frame on the control reached, as it does after a Tab, so the
-// attendant sees where the next key goes (a check box or a button shows no
-// focus otherwise).
+// Called where Enter moves the focus on as Tab would: the window is marked
+// as moved by keyboard, as after a Tab (the control reached then also gets
+// the base style's tinted outline; the program's style draws the dotted
+// focus mark however the focus came).
 void FocoPorTeclado(QWidget* w);
 
 // The light-green colour (192,255,192) of the input boxes and lists.

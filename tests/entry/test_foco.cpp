@@ -17,6 +17,7 @@
 #include "AbreJanela.h"
 #include "Fixture.h"
 #include "Janelas.h"
+#include "Tela.h"
 #include "frmAdServ.h"
 #include "frmEntrada.h"
 #include "frmServicos.h"
@@ -110,6 +111,27 @@ TEST_F(Foco, EnterAtTheEntryDeskShowsWhereTheFocusWent) {
   EXPECT_TRUE(principal->testAttribute(Qt::WA_KeyboardFocusChange));
   QTest::keyClick(Atual(), Qt::Key_Return);
   EXPECT_EQ(Atual(), e->txtPlaca);
+  FechaJanelas();
+  Janelas::DefineAreaMdi(nullptr);
+}
+// The desk opens with the focus on "&Avulso", and the option shows it; the
+// first Enter takes the mark on to the "Diarista" check box, the next to the
+// plate box, where the plate typed goes. The mark shows whatever moved the
+// focus, a key or the program.
+TEST_F(Foco, TheEntryDeskShowsTheFocusOnTheControlHoldingIt) {
+  frmEntrada* e = AbreEntrada();
+  ASSERT_EQ(Atual(), e->optAvulso);
+  const QImage avulsoComFoco = e->optAvulso->grab().toImage();
+  const QImage diaristaSemFoco = e->ChkDiarista->grab().toImage();
+  QTest::keyClick(Atual(), Qt::Key_Return);
+  ASSERT_EQ(Atual(), e->ChkDiarista);
+  EXPECT_GE(PontosVistos(avulsoComFoco, e->optAvulso->grab().toImage()), 12);
+  EXPECT_GE(PontosVistos(e->ChkDiarista->grab().toImage(), diaristaSemFoco), 12);
+  QTest::keyClick(Atual(), Qt::Key_Return);
+  EXPECT_EQ(Atual(), e->txtPlaca);
+  QTest::keyClicks(Atual(), "abc1234");
+  EXPECT_EQ(S(e->txtPlaca->text()), "ABC1234");
+  EXPECT_FALSE(e->ChkDiarista->isChecked());
   FechaJanelas();
   Janelas::DefineAreaMdi(nullptr);
 }
