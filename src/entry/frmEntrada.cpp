@@ -408,12 +408,13 @@ void frmEntrada::Form_Load() {
     ModEntrada::GaranteVagaInicial();
     MostraVaga();
 
-    // The cash total is the balance plus the opening float of the first
-    // Caixa row.
+    // The cash total is the balance of the first Caixa row. The balance
+    // already holds the opening float (the cash opening writes the float into
+    // both columns), so the float is not added again.
     Moeda total;
     Recordset cx;
-    cx.Open("Select Movimento, FundoCaixa From Caixa Order By rowid Limit 1", Conexao);
-    if (!cx.Eof()) total = cx.Fields(0).Dinheiro() + cx.Fields(1).Dinheiro();
+    cx.Open("Select Movimento From Caixa Order By rowid Limit 1", Conexao);
+    if (!cx.Eof()) total = cx.Fields(0).Dinheiro();
     Janelas::DefinePainel(2, ModEntrada::TextoPainel(patio, total));
   } catch (...) {
     GravaErros::TrataErro(QStringLiteral("Carregamento da tela entrada"),

@@ -577,9 +577,11 @@ TEST_F(Entrada, EntrySoundNeedsTheFileAndTheSwitch) {
 
 TEST_F(Entrada, StatusPanelWhileOpenAndHintAfterEsc) {
   Dados::DefineContador(0, 12);
+  // A balance of 150,00 that already holds a float of 50,00: the cash holds
+  // 150,00, and the float is not counted twice.
   Dados::InsereCaixa(Moeda::DeReais(150), Moeda::DeReais(50));
   Abre();
-  EXPECT_EQ(Janelas::Painel(2).toStdString(), "EXISTEM  12 VEICULOS NO PÁTIO <-> TOTAL EM CAIXA : R$ 200,00");
+  EXPECT_EQ(Janelas::Painel(2).toStdString(), "EXISTEM  12 VEICULOS NO PÁTIO <-> TOTAL EM CAIXA : R$ 150,00");
   EXPECT_EQ(w->LblVaga->text(), "1");  // empty table: space 1 added, free
   EXPECT_EQ(Valor("Select Count(*) From Vagas Where Status = 0"), 1);
   Tecla(Qt::Key_Escape);
