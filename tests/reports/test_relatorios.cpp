@@ -708,28 +708,21 @@ TEST_F(Relatorios, ReportWindowOpensInFrontOfTheEntryDeskWithTheFocus) {
     std::function<void()> roda;
     const char* layout;
   };
+  // The prompt of an item: its caption checked, the text typed, "&OK" clicked.
+  auto comPrompt = [&](QAction* item, const char* titulo, const char* texto) {
+    return [=] {
+      item->trigger();
+      frmSelRelat* s = JanelaUnica<frmSelRelat>::Atual();
+      ASSERT_TRUE(s);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+      EXPECT_EQ(s->windowTitle(), titulo);
+      QTest::keyClicks(s->txtPesq, texto);
+      QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+    };
+  };
   const std::vector<Caso> casos = {
-      {"prompt DIGITE A DATA",
-       [&] {
-         p->mnuPatioPorData->trigger();
-         frmSelRelat* s = JanelaUnica<frmSelRelat>::Atual();
-         ASSERT_TRUE(s);
-         ASSERT_TRUE(QTest::qWaitForWindowActive(s));
-         EXPECT_EQ(s->windowTitle(), "DIGITE A DATA");
-         QTest::keyClicks(s->txtPesq, "05032026");
-         QTest::mouseClick(s->cmdOK, Qt::LeftButton);
-       },
-       "DRPatio"},
-      {"prompt DIGITE A PLACA",
-       [&] {
-         p->mnuPatioPorPlaca->trigger();
-         frmSelRelat* s = JanelaUnica<frmSelRelat>::Atual();
-         ASSERT_TRUE(s);
-         ASSERT_TRUE(QTest::qWaitForWindowActive(s));
-         QTest::keyClicks(s->txtPesq, "DIA5");
-         QTest::mouseClick(s->cmdOK, Qt::LeftButton);
-       },
-       "DRPatio"},
+      {"prompt DIGITE A DATA", comPrompt(p->mnuPatioPorData, "DIGITE A DATA", "05032026"), "DRPatio"},
+      {"prompt DIGITE A PLACA", comPrompt(p->mnuPatioPorPlaca, "DIGITE A PLACA", "DIA5"), "DRPatio"},
       {"menu Movimento Patio Mes Anterior", [&] { p->mnuPatioMesAnterior->trigger(); }, "DRPatio"},
       {"menu Lista Geral Mensalistas Ativos", [&] { p->mnuMensAtivos->trigger(); }, "DRMens"},
   };
