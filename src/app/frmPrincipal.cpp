@@ -28,6 +28,7 @@
 #include "ModGloboVar.h"
 #include "ModManutencao.h"
 #include "Relogio.h"
+#include "TeclasAcesso.h"
 #include "frmAjuda.h"
 #include "frmAviso.h"
 #include "frmFormataData.h"
@@ -162,6 +163,8 @@ frmPrincipal::frmPrincipal() {
   Janelas::DefineAreaMdi(AreaMdi);
 
   CriaMenus();
+  // The access keys of the window being worked in come before the menu bar's.
+  TeclasAcesso::Instala();
   CriaToolbar();
   CriaBarraStatus();
 

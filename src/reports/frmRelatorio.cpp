@@ -146,6 +146,12 @@ frmRelatorio* frmRelatorio::Mostra(const MotorRelatorio::Layout& layout, MotorRe
     p->show();
     p->raise();
   }
+  // The page takes the keyboard (the arrows and page keys scroll it). Given
+  // while a prompt is still the active window, it is where the main window
+  // puts the focus back when the prompt closes, so the report stays the
+  // active child, in front of the desks, instead of the window that had the
+  // focus before.
+  p->areaPagina->setFocus(Qt::OtherFocusReason);
   p->activateWindow();
   return p.data();
 }

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -24,6 +26,7 @@
 #include "frmRelatorio.h"
 #include "frmSelRelat.h"
 #include "frmSelServicos.h"
+#include "frmEntrada.h"
 
 namespace {
 QDateTime M(int a, int m, int d, int h = 0, int mi = 0) { return QDateTime(QDate(a, m, d), QTime(h, mi)); }
@@ -684,5 +687,73 @@ TEST_F(Relatorios, EntriesOfTheGeneralReportsMenuRunTheirReportsAndPrompts) {
   QCoreApplication::processEvents();
   p->mnuConvenioPorEmpresa->trigger();  // cancelled input box
   EXPECT_EQ(frmRelatorio::Janela("DRConvenio"), nullptr);
+}
+}  // namespace
+
+// ---------------------------------------------------------------- over the desks
+
+namespace {
+// A report run while the entry desk is open comes up above it, in front of
+// every other window of the working area, with the keyboard: through the date
+// prompt (typed and confirmed with its button) and straight from the menu.
+TEST_F(Relatorios, ReportWindowOpensInFrontOfTheEntryDeskWithTheFocus) {
+  Estadia("DIA5", M(2026, 3, 5, 8), M(2026, 3, 5, 9));
+  frmPrincipal* p = JanelaUnica<frmPrincipal>::Obtem();
+  p->show();
+  p->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+
+  struct Caso {
+    const char* nome;
+    std::function<void()> roda;
+    const char* layout;
+  };
+  // The prompt of an item: its caption checked, the text typed, "&OK" clicked.
+  auto comPrompt = [&](QAction* item, const char* titulo, const char* texto) {
+    return [=] {
+      item->trigger();
+      frmSelRelat* s = JanelaUnica<frmSelRelat>::Atual();
+      ASSERT_TRUE(s);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+      EXPECT_EQ(s->windowTitle(), titulo);
+      QTest::keyClicks(s->txtPesq, texto);
+      QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+    };
+  };
+  const std::vector<Caso> casos = {
+      {"prompt DIGITE A DATA", comPrompt(p->mnuPatioPorData, "DIGITE A DATA", "05032026"), "DRPatio"},
+      {"prompt DIGITE A PLACA", comPrompt(p->mnuPatioPorPlaca, "DIGITE A PLACA", "DIA5"), "DRPatio"},
+      {"menu Movimento Patio Mes Anterior", [&] { p->mnuPatioMesAnterior->trigger(); }, "DRPatio"},
+      {"menu Lista Geral Mensalistas Ativos", [&] { p->mnuMensAtivos->trigger(); }, "DRMens"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    frmEntrada* entrada = JanelaUnica<frmEntrada>::Obtem();
+    Janelas::MostraFilho(entrada);
+    p->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+    entrada->txtPlaca->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(p->AreaMdi->activeSubWindow()->widget(), entrada);
+
+    c.roda();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+
+    frmRelatorio* r = frmRelatorio::Janela(c.layout);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(QApplication::activeWindow(), p);
+    ASSERT_TRUE(p->AreaMdi->activeSubWindow());
+    EXPECT_EQ(p->AreaMdi->activeSubWindow()->widget(), r);
+    const QList<QMdiSubWindow*> pilha = p->AreaMdi->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_FALSE(pilha.isEmpty());
+    EXPECT_EQ(pilha.last()->widget(), r);
+    QWidget* foco = QApplication::focusWidget();
+    EXPECT_TRUE(foco && (foco == r || r->isAncestorOf(foco)))
+        << (foco ? foco->objectName().toStdString() + " " + foco->metaObject()->className() : "no focus");
+    r->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+  }
 }
 }  // namespace
