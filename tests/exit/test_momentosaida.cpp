@@ -3,7 +3,6 @@
 // it is chosen, and the desk's "Data/Hora Saida", the price, the stay text,
 // the receipt and the stored row all agree with that moment. A payment dialog
 // or an agreement exit window keeps the price it quoted while it is open.
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QPointer>
 #include <QRadioButton>
@@ -50,13 +49,7 @@ class MomentoSaida : public BaseSaida {
   // then a payment of 100,00.
   void Paga(frmPagto* d) {
     visto << desk->txtHoraSaida->text() << d->lblMens->text() << d->txtAPagar->text();
-    d->activateWindow();
-    QApplication::processEvents();
-    d->txtDinheiro->setFocus();
-    d->txtDinheiro->selectAll();
-    QTest::keyClicks(d->txtDinheiro, "100");
-    QTest::mouseClick(d->cmdConfirma, Qt::LeftButton);
-    QApplication::processEvents();
+    PagaEmDinheiro(d, "100");
   }
 
   // The modal windows of the roads: the services choice is answered two
