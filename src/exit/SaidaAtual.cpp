@@ -5,20 +5,24 @@ namespace {
 Dados atual;
 std::function<void()> limpa;
 std::function<void()> recarga;
+std::function<void()> momento;
 }  // namespace
 
 Dados Le() { return atual; }
 void Define(const Dados& dados) { atual = dados; }
 void Esquece() { atual = Dados{}; }
 
-void RegistraDesk(std::function<void()> limpaCampos, std::function<void()> armaRecarga) {
+void RegistraDesk(std::function<void()> limpaCampos, std::function<void()> armaRecarga,
+                  std::function<void()> tomaMomento) {
   limpa = std::move(limpaCampos);
   recarga = std::move(armaRecarga);
+  momento = std::move(tomaMomento);
 }
 
 void RemoveDesk() {
   limpa = nullptr;
   recarga = nullptr;
+  momento = nullptr;
 }
 
 void LimpaDesk() {
@@ -28,6 +32,10 @@ void LimpaDesk() {
 
 void ArmaRecarga() {
   if (recarga) recarga();
+}
+
+void TomaMomento() {
+  if (momento) momento();
 }
 
 }  // namespace SaidaAtual

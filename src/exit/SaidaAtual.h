@@ -17,7 +17,7 @@ struct Dados {
   QString modelo;
   QString cor;
   QDateTime entrada;    // Movto.Entrada of the stay
-  QDateTime saida;      // the moment the desk showed the stay: every exit road uses it
+  QDateTime saida;      // the exit moment in the desk's "Data/Hora Saida": every exit road uses it
 };
 
 Dados Le();
@@ -26,10 +26,14 @@ void Esquece();  // no stay on display
 
 // The exit desk registers these while it is open and removes them on closing.
 // LimpaDesk runs the desk's LimpaCampos; ArmaRecarga arms its one reload of
-// the plate list 500 ms later. Both do nothing while no desk is open.
-void RegistraDesk(std::function<void()> limpaCampos, std::function<void()> armaRecarga);
+// the plate list 500 ms later; TomaMomento makes the desk take the exit moment
+// of the stay on display as a way out is chosen (frmSaida::TomaMomentoSaida).
+// They do nothing while no desk is open.
+void RegistraDesk(std::function<void()> limpaCampos, std::function<void()> armaRecarga,
+                  std::function<void()> tomaMomento = nullptr);
 void RemoveDesk();
 void LimpaDesk();
 void ArmaRecarga();
+void TomaMomento();
 
 }  // namespace SaidaAtual

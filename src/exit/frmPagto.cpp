@@ -208,6 +208,7 @@ void frmPagto::Form_Load() {
   const SaidaAtual::Dados saida = SaidaAtual::Le();
   codMovto_ = saida.codMovto;
   placa_ = saida.placa;
+  saida_ = saida.saida;
   for (QLineEdit* c : {txtCheque, txtDinheiro, txtDesconto, txtRecebido, txtTroco}) c->setText(kZero);
   Dinheiro = Cheque = Desconto = Recebido = Troco = Moeda();
   try {

@@ -13,6 +13,7 @@
 // are cleared when the dialog closes. After a booking the dialog clears the
 // exit desk (SaidaAtual::LimpaDesk) and arms its list reload
 // (SaidaAtual::ArmaRecarga), while the desk still shows the stay booked.
+#include <QDateTime>
 #include <QWidget>
 #include <functional>
 
@@ -64,6 +65,10 @@ class frmPagto : public QWidget {
 
   // True when the load priced the stay, so that it can be booked.
   bool PodeConfirmar() const { return podeConfirmar_; }
+  // The stay this dialog was loaded for, and the exit moment it was priced
+  // up to (the quoted price holds while the dialog is open).
+  qint64 CodMovto() const { return codMovto_; }
+  QDateTime Saida() const { return saida_; }
 
   // Events
   void Form_Load();
@@ -101,6 +106,7 @@ class frmPagto : public QWidget {
   // The stay this dialog priced and books, and its hours and minutes parts.
   qint64 codMovto_ = 0;
   QString placa_;
+  QDateTime saida_;
   qint32 horas_ = 0;
   qint32 minutos_ = 0;
 };

@@ -33,6 +33,7 @@
 #include "SaidaAtual.h"
 #include "Som.h"
 #include "frmOpcaoPagto.h"
+#include "frmSaidaConv.h"
 #include "frmSelConvenio.h"
 
 namespace {
@@ -72,7 +73,7 @@ frmSaida::frmSaida() {
   AuxJanelas::Moldura(this, QStringLiteral("."), false);
   MontaTela();
   SaidaAtual::Esquece();
-  SaidaAtual::RegistraDesk([this] { LimpaCampos(); }, [this] { Timer1->start(); });
+  SaidaAtual::RegistraDesk([this] { LimpaCampos(); }, [this] { Timer1->start(); }, [this] { TomaMomentoSaida(); });
   AuxJanelas::PreVisualizaTeclas(this, this);
   RegrasPlaca();
   Form_Load();
@@ -250,16 +251,22 @@ void frmSaida::MostraVeiculo() {
   campo("NTicket", txtTick);
   const Campo e = rsMovto.Fields(QStringLiteral("Entrada"));
   if (!e.Nulo()) txtHoraEntrada->setText(Datas::DataGeral(e.DataHora()));
-  const QDateTime agora = Relogio::Agora();
-  txtHoraSaida->setText(Datas::DataGeral(agora));
+  const qint64 codigo = rsMovto.Fields(QStringLiteral("CodMovto")).Inteiro();
+  // The moment shown now; the road chosen later takes it again.
+  const QDateTime saida = MomentoSaida(codigo);
+  txtHoraSaida->setText(Datas::DataGeral(saida));
   campo("Modalidade", txtTipo);
   campo("Modelo", txtModelo);
   campo("Cor", txtCor);
 
-  codMovto_ = rsMovto.Fields(QStringLiteral("CodMovto")).Inteiro();
+  codMovto_ = codigo;
   placa_ = rsMovto.Fields(QStringLiteral("Placa")).Texto();
   entrada_ = e.DataHora();
-  saida_ = agora;
+  saida_ = saida;
+  Publica();
+}
+
+void frmSaida::Publica() {
   SaidaAtual::Define({.codMovto = codMovto_,
                       .placa = placa_,
                       .ticket = txtTick->text(),
@@ -268,6 +275,29 @@ void frmSaida::MostraVeiculo() {
                       .cor = txtCor->text(),
                       .entrada = entrada_,
                       .saida = saida_});
+}
+
+QDateTime frmSaida::MomentoSaida(qint64 codMovto) const {
+  // A price quoted for this stay holds while its window is open: the desk
+  // does not move the exit away from it.
+  if (const frmPagto* p = JanelaUnica<frmPagto>::Atual(); p && p->CodMovto() == codMovto) return p->Saida();
+  if (const frmSaidaConv* c = JanelaUnica<frmSaidaConv>::Atual(); c && c->CodMovto() == codMovto) return c->Saida();
+  return Relogio::Agora();
+}
+
+void frmSaida::TomaMomentoSaida() {
+  if (codMovto_ == 0) return;
+  saida_ = MomentoSaida(codMovto_);
+  txtHoraSaida->setText(Datas::DataGeral(saida_));
+  Publica();
+}
+
+void frmSaida::MedeAteAgora() {
+  TomaMomentoSaida();
+  const FechaEstadia::Medida m = FechaEstadia::Mede(entrada_, saida_);
+  ModGloboVar::TotalHorasPermanencia = m.totalHoras;
+  ModGloboVar::HorasPermanencia = m.horas;
+  ModGloboVar::MinutosPermanencia = m.minutos;
 }
 
 bool frmSaida::EstadiaNaTela() const { return codMovto_ != 0 && !txtHoraEntrada->text().isEmpty(); }
@@ -481,10 +511,7 @@ void frmSaida::TocaSomSaida() {
 void frmSaida::cmdConfirma_Click() {
   if (!EstadiaNaTela()) return;
   try {
-    const FechaEstadia::Medida m = FechaEstadia::Mede(entrada_, saida_);
-    ModGloboVar::TotalHorasPermanencia = m.totalHoras;
-    ModGloboVar::HorasPermanencia = m.horas;
-    ModGloboVar::MinutosPermanencia = m.minutos;
+    MedeAteAgora();
 
     if (txtTipo->text() == QLatin1String("MENSALISTA")) {
       Moeda total;
@@ -510,6 +537,8 @@ void frmSaida::cmdConfirma_Click() {
       if (MsgBox(QStringLiteral("O sistema não está habilitado a fazer cobrança, continua S/N ?"), Icone::Pergunta,
                  QStringLiteral("Atenção"), Botoes::SimNao, BotaoPadrao::Segundo) != Resposta::Sim)
         return;
+      // The answer may come long after the click: the vehicle leaves now.
+      MedeAteAgora();
       if (!FechaSemPagamento()) return;
       LimpaCampos();
       LblMens->Mostra(QStringLiteral("SEM CONFIGURAÇÃO PARA COBRANÇA"));
@@ -536,6 +565,7 @@ void frmSaida::cmdConfirma_Click() {
 void frmSaida::cmdConv_Click() {
   if (!EstadiaNaTela()) return;
   try {
+    TomaMomentoSaida();
     if (ServicosPendentes(placa_, nullptr)) {
       LblMens->Mostra(QStringLiteral("USUARIO COM SERVIÇOS PENDENTES"));
       Pausa(1000);

@@ -59,6 +59,15 @@ class frmSaida : public QWidget {
   // focus in the plate box.
   static frmSaida* MostraComPlaca(const QString& placa);
 
+  // Takes the exit moment of the stay on display as a way out is chosen
+  // ("&Avulso", "C&onvenio" and the choices they lead to): the clock's now
+  // goes into "Data/Hora Saida" and SaidaAtual, so that what the road charges,
+  // prints and stores is measured up to the same moment, however long the
+  // stay sat on the desk. A payment dialog or an agreement exit window open
+  // for this stay keeps the moment it priced, and the desk shows that one.
+  // Nothing happens while no stay is on display.
+  void TomaMomentoSaida();
+
   // The payment dialog, shown modally by "&Avulso" and the services choice
   // and modelessly by the agreement choice. Tests replace them to see which
   // road was taken.
@@ -102,6 +111,13 @@ class frmSaida : public QWidget {
   bool ServicosPendentes(const QString& placa, Moeda* total);
   // The two free exits: close the stay on display without payment.
   bool FechaSemPagamento();
+  // The exit moment for the stay with this key: the one an open payment
+  // dialog or agreement exit window priced it to, else the clock's now.
+  QDateTime MomentoSaida(qint64 codMovto) const;
+  // Takes the exit moment and works out the stay's hours and minutes
+  // (HorasPermanencia, MinutosPermanencia, TotalHorasPermanencia).
+  void MedeAteAgora();
+  void Publica();  // the stay on display into SaidaAtual
   void TocaSomSaida();
 
   qint64 codMovto_ = 0;  // key of the stay on display; 0 for none

@@ -48,8 +48,10 @@ class frmSaidaConv : public QWidget {
   qint32 Minutos = 0;
   QString MensagemPadrao;
 
-  // The key of the stay the window was loaded for (and books).
+  // The key of the stay the window was loaded for (and books), and the exit
+  // moment its figures were worked out to (they hold while it is open).
   qint64 CodMovto() const { return estadia_.codMovto; }
+  QDateTime Saida() const { return estadia_.saida; }
 
   void Form_Load();
   void lstConv_Click();

@@ -49,6 +49,9 @@ void frmSelConvenio::Form_Load() {
 void frmSelConvenio::cmdConfirma_Click() {
   const bool empresa = optEmpresa->isChecked();
   close();
+  // The choice may have waited, open beside the desk: the stay on display is
+  // measured up to now (or to the moment a window open for it priced).
+  SaidaAtual::TomaMomento();
   if (empresa) {
     // The agreement exit books the stay it was loaded for. One left open for
     // another vehicle (nothing booked there) is closed, and the window comes

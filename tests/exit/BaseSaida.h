@@ -21,6 +21,7 @@
 #include "Relogio.h"
 #include "SaidaAtual.h"
 #include "Som.h"
+#include "frmPagto.h"
 #include "frmSaida.h"
 
 class BaseSaida : public TesteBanco {
@@ -91,6 +92,18 @@ class BaseSaida : public TesteBanco {
   static QByteArray Log() {
     QFile f(Config::CaminhoLogErros());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  // Pays in an open payment dialog: the amount typed over the cash box, then
+  // "&Confirma".
+  static void PagaEmDinheiro(frmPagto* d, const QString& valor) {
+    d->activateWindow();
+    QApplication::processEvents();
+    d->txtDinheiro->setFocus();
+    d->txtDinheiro->selectAll();
+    QTest::keyClicks(d->txtDinheiro, valor);
+    QTest::mouseClick(d->cmdConfirma, Qt::LeftButton);
+    QApplication::processEvents();
   }
 
   // The real payment dialog instead of the recording hooks.

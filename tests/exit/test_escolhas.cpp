@@ -312,13 +312,7 @@ TEST_F(Convenio, APaymentLeftOpenIsNotUsedForAnotherVehicle) {
   // The open dialog still books its own vehicle, with its own stay text; the
   // desk keeps BBB3333.
   caixas->Responde(Resposta::Nao);
-  d->activateWindow();
-  QApplication::processEvents();
-  d->txtDinheiro->setFocus();
-  d->txtDinheiro->selectAll();
-  QTest::keyClicks(d->txtDinheiro, "100");
-  QTest::mouseClick(d->cmdConfirma, Qt::LeftButton);
-  QApplication::processEvents();
+  PagaEmDinheiro(d, "100");
   EXPECT_TRUE(d.isNull() || !d->isVisible());
   EXPECT_EQ(Conta("Movto", "CodMovto = ? And ControleSaida = 1 And Permanencia = '3 Horas :10 Minutos'", {avulso}),
             1);

@@ -299,7 +299,7 @@ TEST_F(Desk, MonthlyCustomerLeavesFree) {
   EXPECT_EQ(rs.Fields("Modalidade").Texto(), "MENSALISTA");
   EXPECT_EQ(rs.Fields("VeiculosPatio").Int(), 2);  // 3 at entry, lowered by one
   EXPECT_EQ(rs.Fields("ValorCobrado").Bruto().toLongLong(), 0);
-  EXPECT_EQ(rs.Fields("Permanencia").Texto(), "3 Horas :10 Minutos");  // up to the moment shown
+  EXPECT_EQ(rs.Fields("Permanencia").Texto(), "3 Horas :11 Minutos");  // up to the click, not the showing
   EXPECT_FALSE(rs.Fields("Cancelados").Logico());
   EXPECT_TRUE(rs.Fields("ControleSaida").Logico());
   EXPECT_EQ(rs.Fields("Modelo").Texto(), "GOL");
@@ -314,7 +314,7 @@ TEST_F(Desk, MonthlyCustomerLeavesFree) {
   EXPECT_EQ(Linhas("MovCaixa"), movCaixa);
   EXPECT_EQ(sons, QStringList{"Saida.wav"});
   EXPECT_EQ(ModGloboVar::HorasPermanencia, 3);
-  EXPECT_EQ(ModGloboVar::MinutosPermanencia, 10);
+  EXPECT_EQ(ModGloboVar::MinutosPermanencia, 11);
   // The desk is cleared and its list stays empty; the count shown is not rewritten.
   EXPECT_EQ(Tela(w), QStringList(6, QString()));
   EXPECT_EQ(w->List1->count(), 0);

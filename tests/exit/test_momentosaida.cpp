@@ -1,0 +1,357 @@
+// The exit moment. A stay may sit on the exit desk for a long while before
+// the attendant chooses its way out; the way out measures it up to the moment
+// it is chosen, and the desk's "Data/Hora Saida", the price, the stay text,
+// the receipt and the stored row all agree with that moment. A payment dialog
+// or an agreement exit window keeps the price it quoted while it is open.
+#include <QGroupBox>
+#include <QPointer>
+#include <QRadioButton>
+
+#include "AbreJanela.h"
+#include "BaseSaida.h"
+#include "Dados.h"
+#include "frmOpcaoPagto.h"
+#include "frmPagto.h"
+#include "frmSaidaConv.h"
+#include "frmSelConvenio.h"
+
+using namespace DadosPatio;
+
+namespace {
+
+QDateTime Em(int h, int m, int s = 0) { return QDateTime(QDate(2026, 12, 14), QTime(h, m, s)); }
+
+// The moment the road is chosen ("&Avulso", "C&onvenio"), and the moment of a
+// later choice (the charging question, the services choice, the agreement
+// choice), both well after the desk showed the stay at 10:00:30.
+const QDateTime kEscolha = Em(11, 43);
+const QDateTime kSegunda = Em(11, 45);
+
+class MomentoSaida : public BaseSaida {
+ protected:
+  void SetUp() override {
+    BaseSaida::SetUp();
+    // First hour 5,00 and 2,00 an hour (agreement: 3,00 and 1,00), 5 minutes' tolerance.
+    UsaPagtoReal();
+    Conexao.Execute("Update Empresa Set Tolerancia = 5, TarifaConvenio = 1");
+    Conexao.Execute("Insert Into Convenios (Empresa, DataCadastro, Periodo, ValorPeriodo, Status) "
+                    "Values ('EMPRESA A', ?, '08:00', ?, 'ATIVO')",
+                    {QDate(2026, 1, 5), Moeda::DeCentavos(1000)});
+    Dados::InstalaImpressora();
+    caixas->aoMostrar = [](const CaixaMostrada& c) -> std::optional<QString> {
+      // The charging question is answered two minutes after the click.
+      if (c.texto.startsWith(QStringLiteral("O sistema não está habilitado"))) Relogio::Fixa(kSegunda);
+      return QStringLiteral("Sim");
+    };
+  }
+
+  // The payment dialog as it comes up: what the desk and the dialog show,
+  // then a payment of 100,00.
+  void Paga(frmPagto* d) {
+    visto << desk->txtHoraSaida->text() << d->lblMens->text() << d->txtAPagar->text();
+    PagaEmDinheiro(d, "100");
+  }
+
+  // The modal windows of the roads: the services choice is answered two
+  // minutes later with the option given, the payment dialog is paid.
+  void Modais(QRadioButton* (*opcao)(frmOpcaoPagto*)) {
+    Janelas::DefineGanchoModal([this, opcao](QWidget* w) {
+      if (auto* o = qobject_cast<frmOpcaoPagto*>(w)) {
+        Relogio::Fixa(kSegunda);
+        opcao(o)->setChecked(true);
+        QTest::mouseClick(o->cmdConfirma, Qt::LeftButton);
+      } else if (auto* d = qobject_cast<frmPagto*>(w)) {
+        Paga(d);
+      } else {
+        w->close();
+      }
+    });
+  }
+
+  // "C&onvenio", then the agreement choice two minutes later.
+  void Convenio(bool empresa) {
+    Relogio::Fixa(kEscolha);
+    QTest::mouseClick(desk->cmdConv, Qt::LeftButton);
+    frmSelConvenio* s = JanelaUnica<frmSelConvenio>::Atual();
+    ASSERT_NE(s, nullptr);
+    Relogio::Fixa(kSegunda);
+    (empresa ? s->optEmpresa : s->optUsuario)->setChecked(true);
+    QTest::mouseClick(s->cmdConfirma, Qt::LeftButton);
+    Processa();
+  }
+
+  // The agreement exit as it comes up: what the desk and the window show;
+  // then the company is chosen and the exit confirmed.
+  void Credita() {
+    frmSaidaConv* c = JanelaUnica<frmSaidaConv>::Atual();
+    ASSERT_NE(c, nullptr);
+    visto << desk->txtHoraSaida->text() << c->MensagemPadrao << c->txtTempo->text();
+    c->activateWindow();
+    QApplication::processEvents();
+    c->lstConv->setCurrentRow(0);
+    QTest::mouseClick(c->cmdConfirma, Qt::LeftButton);
+    Processa();
+  }
+
+  static QStringList Estadia(const QString& placa) {
+    Recordset rs;
+    rs.Open("Select Saida, Permanencia, ValorCobrado, ControleSaida From Movto Where Placa = ?", Conexao, {placa});
+    if (rs.Eof()) return {};
+    return {rs.Fields(0).Bruto().toString(), rs.Fields(1).Texto(), rs.Fields(2).Bruto().toString(),
+            rs.Fields(3).Bruto().toString()};
+  }
+
+  QStringList visto;
+};
+
+// One way out: the plate typed at the desk and the stay's whole plate, how
+// the road is taken, what the desk and the road's window showed, the row
+// stored (Saida, Permanencia, ValorCobrado, ControleSaida; the free exits
+// write no amount) and the receipt's lines.
+class PorVia;
+struct Via {
+  const char* nome;
+  const char* digitada;
+  const char* placa;
+  void (*conduz)(PorVia*);
+  QStringList visto;
+  QStringList linha;
+  QStringList recibo;
+};
+
+void PrintTo(const Via& v, std::ostream* os) { *os << v.nome; }
+
+class PorVia : public MomentoSaida, public ::testing::WithParamInterface<Via> {
+ public:
+  static void Avulso(PorVia* t) {
+    Relogio::Fixa(kEscolha);
+    QTest::mouseClick(t->desk->cmdConfirma, Qt::LeftButton);
+    Processa();
+  }
+  static void PagaAvulso(PorVia* t) {
+    t->Modais([](frmOpcaoPagto* o) { return o->OptReceber; });
+    Avulso(t);
+  }
+  static void Livre(PorVia* t) { Avulso(t); }
+  static void SemCobranca(PorVia* t) {
+    frmSaida::DefineCobrancaHabilitada(false);
+    Avulso(t);
+  }
+  static void Debita(PorVia* t) {
+    CriaPedido("MMM3333", 17, 4, {{1, "LAVAGEM", Moeda::DeCentavos(1250)}});
+    t->Modais([](frmOpcaoPagto* o) { return o->OptDebitar; });
+    Avulso(t);
+  }
+  static void RecebeServicos(PorVia* t) {
+    CriaPedido("MMM3333", 17, 4, {{1, "LAVAGEM", Moeda::DeCentavos(1250)}});
+    t->Modais([](frmOpcaoPagto* o) { return o->OptReceber; });
+    Avulso(t);
+  }
+  static void Credita(PorVia* t) {
+    t->Convenio(true);
+    t->MomentoSaida::Credita();
+  }
+  static void CobraDoUsuario(PorVia* t) {
+    t->Convenio(false);
+    frmPagto* d = JanelaUnica<frmPagto>::Atual();
+    ASSERT_NE(d, nullptr);
+    t->Paga(d);
+  }
+};
+
+TEST_P(PorVia, MeasuresTheStayUpToTheMomentTheWayOutIsChosen) {
+  const Via& v = GetParam();
+  Mostra(QString::fromLatin1(v.digitada));
+  ASSERT_EQ(desk->txtHoraSaida->text(), "14/12/2026 10:00:30");  // the moment it was shown
+  v.conduz(this);
+  Janelas::DefineGanchoModal(nullptr);
+  frmSaida::DefineCobrancaHabilitada(true);
+
+  EXPECT_EQ(visto, v.visto);
+  EXPECT_EQ(Estadia(QString::fromLatin1(v.placa)), v.linha);
+  const QString impresso = QString::fromLatin1(Dados::Impresso());
+  for (const QString& l : v.recibo) EXPECT_TRUE(impresso.contains(l)) << l.toStdString();
+  if (v.recibo.isEmpty()) EXPECT_EQ(impresso, QString());
+  EXPECT_EQ(SaidaAtual::Le().codMovto, 0);  // the desk was cleared by the road
+}
+
+// AAA2222 came in at 06:50, MMM3333 (monthly) at 08:00, BBB3333 at 08:05.
+INSTANTIATE_TEST_SUITE_P(
+    Vias, PorVia,
+    ::testing::Values(
+        // 4 h 53 min: 5,00 + 4 x 2,00 (3 h 10 min when shown: 11,00).
+        Via{"Avulso", "AAA", "AAA2222", &PorVia::PagaAvulso,
+            {"14/12/2026 11:43:00", "tempo : 4 Horas  53 Minutos", "R$ 13,00"},
+            {"2026-12-14 11:43:00", "4 Horas :53 Minutos", "130000", "1"},
+            {"Saida       : 14/12/2026 11:43:00", "Permanencia : 4 Horas  53 Minutos", "Valor       : R$ 13,00"}},
+        Via{"MensalistaLivre", "MMM", "MMM3333", &PorVia::Livre, {},
+            {"2026-12-14 11:43:00", "3 Horas :43 Minutos", "", "1"}, {}},
+        // The charging question answered at 11:45.
+        Via{"CobrancaDesligada", "BBB", "BBB3333", &PorVia::SemCobranca, {},
+            {"2026-12-14 11:45:00", "3 Horas :40 Minutos", "", "1"}, {}},
+        // The services choice confirmed at 11:45.
+        Via{"DebitarEmConta", "MMM", "MMM3333", &PorVia::Debita, {},
+            {"2026-12-14 11:45:00", "3 Horas :45 Minutos", "", "1"}, {}},
+        Via{"ReceberAgora", "MMM", "MMM3333", &PorVia::RecebeServicos,
+            {"14/12/2026 11:45:00", "tempo : 3 Horas  45 Minutos", "R$ 12,50"},
+            {"2026-12-14 11:45:00", "3 Horas :45 Minutos", "125000", "1"},
+            {"Saida       : 14/12/2026 11:45:00", "Permanencia : 3 Horas  45 Minutos"}},
+        // The agreement choice confirmed at 11:45: 4 h 55 min, within the
+        // company's 8 hours.
+        Via{"Creditar", "AAA", "AAA2222", &PorVia::Credita,
+            {"14/12/2026 11:45:00", "tempo : 4 Horas  55 Minutos", "04:55"},
+            {"2026-12-14 11:45:00", "4 Horas :55 Minutos", "0", "1"},
+            {"Saida : 14/12/2026 11:45:00", "Permanencia : 04:55"}},
+        // 4 h 55 min at the agreement tariff: 3,00 + 4 x 1,00.
+        Via{"CobrarDoUsuario", "AAA", "AAA2222", &PorVia::CobraDoUsuario,
+            {"14/12/2026 11:45:00", "tempo : 4 Horas  55 Minutos", "R$ 7,00"},
+            {"2026-12-14 11:45:00", "4 Horas :55 Minutos", "70000", "1"},
+            {"Saida       : 14/12/2026 11:45:00", "Permanencia : 4 Horas  55 Minutos", "Valor       : R$ 7,00"}}),
+    [](const ::testing::TestParamInfo<Via>& i) { return std::string(i.param.nome); });
+
+// The agreement rows keep the exit moment of the road too.
+TEST_F(MomentoSaida, TheAgreementRowsKeepTheMomentTheAgreementWasChosen) {
+  Mostra("AAA");
+  Convenio(true);
+  Credita();
+  EXPECT_EQ(Linhas("MovConvenios"),
+            QStringList{"1|2026-12-14 11:45:00|EMPRESA A|08:00|100000|16|AAA2222|PALIO|2026-12-14 06:50:00|"
+                        "2026-12-14 11:45:00|04:55|00:00|1|0"});
+  EXPECT_EQ(Linhas("HistConvenio"),
+            QStringList{"2026-12-14 00:00:00|EMPRESA A|08:00|AAA2222|2026-12-14 06:50:00|2026-12-14 11:45:00|100000|0"});
+}
+
+// The payment dialog left open by the agreement choice keeps the price it
+// quoted: asked for again for its stay it comes back as it was, and the desk
+// shows the moment it priced, not a later one. Another vehicle on the desk
+// gets the clock's moment.
+TEST_F(MomentoSaida, AnOpenPaymentKeepsItsQuoteAndTheDeskItsMoment) {
+  Mostra("AAA");
+  Convenio(false);
+  QPointer<frmPagto> d = JanelaUnica<frmPagto>::Atual();
+  ASSERT_TRUE(d);
+  const QStringList cotado{d->windowTitle(), d->lblMens->text(), d->txtAPagar->text()};
+  EXPECT_EQ(cotado, (QStringList{"Pagamento tipo:CONVENIO", "tempo : 4 Horas  55 Minutos", "R$ 7,00"}));
+
+  Relogio::Fixa(Em(12, 30));
+  auto digita = [this](const char* placa) {
+    desk->activateWindow();
+    QApplication::processEvents();
+    desk->txtPlaca->clear();
+    QTest::keyClicks(desk->txtPlaca, placa);
+  };
+  digita("BBB");
+  EXPECT_EQ(desk->txtHoraSaida->text(), "14/12/2026 12:30:00");
+  EXPECT_EQ(SaidaAtual::Le().saida, Em(12, 30));
+  digita("AAA");
+  EXPECT_EQ(desk->txtHoraSaida->text(), "14/12/2026 11:45:00");
+  // Both roads for the same stay bring the open dialog back as it was.
+  QTest::mouseClick(desk->cmdConfirma, Qt::LeftButton);
+  Processa();
+  QTest::mouseClick(desk->cmdConv, Qt::LeftButton);
+  frmSelConvenio* s = JanelaUnica<frmSelConvenio>::Atual();
+  ASSERT_NE(s, nullptr);
+  s->optUsuario->setChecked(true);
+  QTest::mouseClick(s->cmdConfirma, Qt::LeftButton);
+  Processa();
+  EXPECT_TRUE(caixas->Mostradas().empty());
+  EXPECT_EQ(JanelaUnica<frmPagto>::Atual(), d.data());
+  EXPECT_EQ(desk->txtHoraSaida->text(), "14/12/2026 11:45:00");
+  EXPECT_EQ(SaidaAtual::Le().saida, kSegunda);
+  EXPECT_EQ((QStringList{d->windowTitle(), d->lblMens->text(), d->txtAPagar->text()}), cotado);
+
+  Paga(d);
+  EXPECT_EQ(Estadia("AAA2222").mid(1), (QStringList{"4 Horas :55 Minutos", "70000", "1"}));
+  const QString impresso = QString::fromLatin1(Dados::Impresso());
+  EXPECT_TRUE(impresso.contains("Permanencia : 4 Horas  55 Minutos")) << impresso.toStdString();
+  EXPECT_TRUE(impresso.contains("Valor       : R$ 7,00")) << impresso.toStdString();
+}
+
+// The agreement exit window keeps its figures while it is open: asked for
+// again for its stay it comes back unchanged, its excess is worked out and
+// its rows booked up to the moment it was loaded.
+TEST_F(MomentoSaida, AnOpenAgreementExitKeepsItsFiguresAndTheDeskItsMoment) {
+  Mostra("AAA");
+  Convenio(true);
+  QPointer<frmSaidaConv> c = JanelaUnica<frmSaidaConv>::Atual();
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->txtTempo->text(), "04:55");
+
+  Relogio::Fixa(Em(12, 30));
+  desk->activateWindow();
+  QApplication::processEvents();
+  QTest::mouseClick(desk->cmdConv, Qt::LeftButton);
+  frmSelConvenio* s = JanelaUnica<frmSelConvenio>::Atual();
+  ASSERT_NE(s, nullptr);
+  QTest::mouseClick(s->cmdConfirma, Qt::LeftButton);
+  Processa();
+  EXPECT_EQ(JanelaUnica<frmSaidaConv>::Atual(), c.data());
+  EXPECT_EQ(desk->txtHoraSaida->text(), "14/12/2026 11:45:00");
+  EXPECT_EQ(c->txtTempo->text(), "04:55");
+  EXPECT_EQ(c->MensagemPadrao, "tempo : 4 Horas  55 Minutos");
+
+  c->activateWindow();
+  QApplication::processEvents();
+  c->lstConv->setCurrentRow(0);
+  EXPECT_EQ(c->txtExcede->text(), "00:00");
+  QTest::mouseClick(c->cmdConfirma, Qt::LeftButton);
+  Processa();
+  EXPECT_EQ(Estadia("AAA2222").mid(1), (QStringList{"4 Horas :55 Minutos", "0", "1"}));
+  EXPECT_EQ(Conta("MovConvenios", "Saida = ? And Permanencia = '04:55'", {kSegunda}), 1);
+  EXPECT_EQ(Conta("HistConvenio", "Saida = ?", {kSegunda}), 1);
+}
+
+// Windows left open while the desk moves on to another vehicle: the
+// agreement exit comes up afresh for the vehicle on display, and the agreement
+// choice, left open, leads to that vehicle measured up to its confirmation.
+TEST_F(MomentoSaida, AWindowLeftOpenCarriesNoValueOfAnotherVehicle) {
+  Mostra("BBB");
+  Convenio(true);
+  QPointer<frmSaidaConv> antiga = JanelaUnica<frmSaidaConv>::Atual();
+  ASSERT_TRUE(antiga);
+  EXPECT_EQ(antiga->txtTempo->text(), "03:40");
+
+  Relogio::Fixa(Em(12, 30));
+  desk->activateWindow();
+  QApplication::processEvents();
+  desk->txtPlaca->clear();
+  QTest::keyClicks(desk->txtPlaca, "AAA");
+  QTest::mouseClick(desk->cmdConv, Qt::LeftButton);
+  QTest::mouseClick(JanelaUnica<frmSelConvenio>::Atual()->cmdConfirma, Qt::LeftButton);
+  Processa();
+  frmSaidaConv* nova = JanelaUnica<frmSaidaConv>::Atual();
+  ASSERT_NE(nova, nullptr);
+  EXPECT_TRUE(antiga.isNull() || !antiga->isVisible());
+  EXPECT_EQ(nova->fraPlaca->title(), "Placa : AAA2222");
+  EXPECT_EQ(nova->txtTempo->text(), "05:40");
+  EXPECT_EQ(desk->txtHoraSaida->text(), "14/12/2026 12:30:00");
+  nova->close();
+  Processa();
+
+  // The agreement choice asked for AAA2222 and left open; the desk shows
+  // BBB3333 when it is confirmed, ten minutes later.
+  desk->activateWindow();
+  QApplication::processEvents();
+  QTest::mouseClick(desk->cmdConv, Qt::LeftButton);
+  frmSelConvenio* s = JanelaUnica<frmSelConvenio>::Atual();
+  ASSERT_NE(s, nullptr);
+  desk->activateWindow();
+  QApplication::processEvents();
+  desk->txtPlaca->clear();
+  QTest::keyClicks(desk->txtPlaca, "BBB");
+  Relogio::Fixa(Em(12, 40));
+  s->optUsuario->setChecked(true);
+  QTest::mouseClick(s->cmdConfirma, Qt::LeftButton);
+  Processa();
+  frmPagto* d = JanelaUnica<frmPagto>::Atual();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(desk->txtHoraSaida->text(), "14/12/2026 12:40:00");
+  // BBB3333: 4 h 35 min at the agreement tariff.
+  EXPECT_EQ(d->lblMens->text(), "tempo : 4 Horas  35 Minutos");
+  EXPECT_EQ(d->txtAPagar->text(), "R$ 7,00");
+  Paga(d);
+  EXPECT_EQ(Estadia("BBB3333"), (QStringList{"2026-12-14 12:40:00", "4 Horas :35 Minutos", "70000", "1"}));
+  EXPECT_EQ(Estadia("AAA2222").value(3), "0");
+}
+
+}  // namespace
