@@ -35,7 +35,7 @@ bool Fecha(ConexaoBD& conexao, const Pedido& pedido, Fechada* fechada) {
   rs.Close();
 
   QString sql = QStringLiteral("Update Movto Set Saida = ?");
-  Params p{Relogio::Agora()};
+  Params p{pedido.saida};
   if (pedido.convenio) {
     sql += QStringLiteral(", Modalidade = ?");
     p.emplace_back(QStringLiteral("CONVENIO"));

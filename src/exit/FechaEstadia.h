@@ -30,6 +30,7 @@ inline QString TextoPermanencia(const Medida& m) { return TextoPermanencia(m.hor
 // What one way out writes into the stay row besides the closing itself.
 struct Pedido {
   qint64 codMovto = 0;                // Movto.CodMovto of the stay to close
+  QDateTime saida;                    // the exit moment the stay was measured to
   QString permanencia;                // the stay text
   std::optional<Moeda> valorCobrado;  // Movto.ValorCobrado, on the paid and agreement ways
   bool convenio = false;              // agreement way: Movto.Modalidade becomes "CONVENIO"
@@ -42,7 +43,8 @@ struct Fechada {
 };
 
 // Closes the stay with the given key, only while it is still open: sets its
-// exit moment (the clock's now), lowers the yard count stored in the row,
+// exit moment (the one the stay was measured and priced to, so the row's exit,
+// its stay text and its amount agree), lowers the yard count stored in the row,
 // writes the stay text (and the amount and kind when given) and marks it
 // closed; frees the first parking space of its number (none when the number
 // is not in Vagas); lowers the yard count of the counters row (no lower

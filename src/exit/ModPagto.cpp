@@ -123,6 +123,7 @@ qint64 Baixa(const Pagamento& p) {
 
   FechaEstadia::Pedido fecha;
   fecha.codMovto = p.codMovto;
+  fecha.saida = p.saida;
   fecha.permanencia = FechaEstadia::TextoPermanencia(p.horas, p.minutos);
   fecha.valorCobrado = p.total;
   if (!FechaEstadia::Fecha(Conexao, fecha))

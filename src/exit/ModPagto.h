@@ -33,6 +33,7 @@ Carga Carrega(const SaidaAtual::Dados& saida, bool cobrarServicosMensalista, boo
 struct Pagamento {
   qint64 codMovto = 0;
   QString placa;
+  QDateTime saida;     // the exit moment the dialog priced the stay to
   qint32 horas = 0;    // hours part of the stay (modulo 24)
   qint32 minutos = 0;  // minutes part (modulo 60)
   Moeda dinheiro;  // D: cash handed over
@@ -44,7 +45,7 @@ struct Pagamento {
 
 // Books a payment in one transaction: closes the stay (still open, found by
 // its key) with the amount charged, freeing its space and lowering the yard
-// count (FechaEstadia, at the clock's moment),
+// count (FechaEstadia, at the exit moment priced),
 // adds the amounts to the first cash-totals row and the total to the first
 // open cash period, and deletes the plate's pending services. Everything is
 // checked before the first write: the stay still open, a cash-totals row, an

@@ -94,7 +94,9 @@ void frmOpcaoPagto::DebitaEmConta() {
     {
       Transacao t(Conexao);
       fechada = estadia.codMovto != 0 &&
-                FechaEstadia::Fecha(Conexao, {.codMovto = estadia.codMovto, .permanencia = FechaEstadia::TextoPermanencia(m)});
+                FechaEstadia::Fecha(Conexao, {.codMovto = estadia.codMovto,
+                                                .saida = estadia.saida,
+                                                .permanencia = FechaEstadia::TextoPermanencia(m)});
       if (fechada) t.Confirma();
     }
     // The group has ended (rolled back when nothing was closed) before the box.

@@ -405,6 +405,7 @@ void frmPagto::cmdConfirma_Click() {
     p.placa = placa_;
     // The stay text is the measure this dialog priced, not whatever the
     // desk worked out since for another vehicle.
+    p.saida = saida_;
     p.horas = horas_;
     p.minutos = minutos_;
     p.dinheiro = Dinheiro;

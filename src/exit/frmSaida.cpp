@@ -486,7 +486,7 @@ bool frmSaida::FechaSemPagamento() {
   const FechaEstadia::Medida m = FechaEstadia::Mede(entrada_, saida_);
   {
     Transacao t(Conexao);
-    if (FechaEstadia::Fecha(Conexao, {.codMovto = codMovto_, .permanencia = FechaEstadia::TextoPermanencia(m)})) {
+    if (FechaEstadia::Fecha(Conexao, {.codMovto = codMovto_, .saida = saida_, .permanencia = FechaEstadia::TextoPermanencia(m)})) {
       t.Confirma();
       return true;
     }

@@ -351,6 +351,7 @@ void frmSaidaConv::cmdConfirma_Click() {
       Transacao t(Conexao);
       passos << (cobrar ? QStringLiteral("Processando saida....") : QStringLiteral("Processando saida..."));
       const FechaEstadia::Pedido pedido{.codMovto = estadia_.codMovto,
+                                        .saida = estadia_.saida,
                                         .permanencia = FechaEstadia::TextoPermanencia(Horas, Minutos),
                                         .valorCobrado = a,
                                         .convenio = true};

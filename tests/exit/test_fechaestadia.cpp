@@ -143,14 +143,20 @@ TEST_F(Fechamento, ClosesTheRowFreesTheSpaceAndLowersTheCount) {
   FechaEstadia::Fechada f;
   {
     Transacao t(Conexao);
-    ASSERT_TRUE(FechaEstadia::Fecha(Conexao, {.codMovto = estadia, .permanencia = "3 Horas :10 Minutos"}, &f));
+    // Measured to 09:58, a little before the clock's moment: the row takes
+    // the moment the stay was measured to.
+    ASSERT_TRUE(FechaEstadia::Fecha(Conexao,
+                                    {.codMovto = estadia,
+                                     .saida = QDateTime(QDate(2026, 12, 14), QTime(9, 58)),
+                                     .permanencia = "3 Horas :10 Minutos"},
+                                    &f));
     t.Confirma();
   }
   EXPECT_EQ(f.vaga, 2);
   EXPECT_EQ(f.ticket, 8);
   QStringList esperado = antes;
   for (QString& c : esperado) {
-    if (c.startsWith("Saida=")) c = "Saida=2026-12-14 10:00:30";
+    if (c.startsWith("Saida=")) c = "Saida=2026-12-14 09:58:00";
     else if (c.startsWith("VeiculosPatio=")) c = "VeiculosPatio=1";
     else if (c.startsWith("Permanencia=")) c = "Permanencia=3 Horas :10 Minutos";
     else if (c.startsWith("ControleSaida=")) c = "ControleSaida=1";

@@ -260,9 +260,12 @@ TEST_F(MomentoSaida, AnOpenPaymentKeepsItsQuoteAndTheDeskItsMoment) {
   EXPECT_EQ(SaidaAtual::Le().saida, kSegunda);
   EXPECT_EQ((QStringList{d->windowTitle(), d->lblMens->text(), d->txtAPagar->text()}), cotado);
 
+  // Paid at 12:30, the stay is booked, stored and printed as quoted: its exit
+  // is the moment the dialog priced, so the row's exit and stay text agree.
   Paga(d);
-  EXPECT_EQ(Estadia("AAA2222").mid(1), (QStringList{"4 Horas :55 Minutos", "70000", "1"}));
+  EXPECT_EQ(Estadia("AAA2222"), (QStringList{"2026-12-14 11:45:00", "4 Horas :55 Minutos", "70000", "1"}));
   const QString impresso = QString::fromLatin1(Dados::Impresso());
+  EXPECT_TRUE(impresso.contains("Saida       : 14/12/2026 11:45:00")) << impresso.toStdString();
   EXPECT_TRUE(impresso.contains("Permanencia : 4 Horas  55 Minutos")) << impresso.toStdString();
   EXPECT_TRUE(impresso.contains("Valor       : R$ 7,00")) << impresso.toStdString();
 }
@@ -296,7 +299,7 @@ TEST_F(MomentoSaida, AnOpenAgreementExitKeepsItsFiguresAndTheDeskItsMoment) {
   EXPECT_EQ(c->txtExcede->text(), "00:00");
   QTest::mouseClick(c->cmdConfirma, Qt::LeftButton);
   Processa();
-  EXPECT_EQ(Estadia("AAA2222").mid(1), (QStringList{"4 Horas :55 Minutos", "0", "1"}));
+  EXPECT_EQ(Estadia("AAA2222"), (QStringList{"2026-12-14 11:45:00", "4 Horas :55 Minutos", "0", "1"}));
   EXPECT_EQ(Conta("MovConvenios", "Saida = ? And Permanencia = '04:55'", {kSegunda}), 1);
   EXPECT_EQ(Conta("HistConvenio", "Saida = ?", {kSegunda}), 1);
 }

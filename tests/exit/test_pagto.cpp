@@ -264,11 +264,12 @@ TEST_F(Pagto, BookingWritesEveryColumnAndOnlyThePlatesServices) {
     Enter(d->txtDesconto);
     QTest::mouseClick(d->cmdConfirma, Qt::LeftButton);
   });
-  // The stay: exit at the booking's moment, the row's yard count lowered,
-  // amount charged, stay text, closed flag; every other column as it was.
+  // The stay: exit at the moment it was priced to (09:55, though booked at
+  // 10:00), the row's yard count lowered, amount charged, stay text, closed
+  // flag; every other column as it was.
   Recordset rs;
   rs.Open("Select * From Movto Where CodMovto = ?", Conexao, {static_cast<long long>(cod)});
-  EXPECT_EQ(rs["Saida"].DataHora(), Em(10, 0));
+  EXPECT_EQ(rs["Saida"].DataHora(), Em(9, 55));
   EXPECT_EQ(rs["VeiculosPatio"].Inteiro(), 0);
   EXPECT_EQ(rs["ValorCobrado"].Dinheiro(), R("26"));
   EXPECT_EQ(rs["Permanencia"].Texto(), "1 Horas :55 Minutos");
@@ -554,7 +555,7 @@ TEST_F(Pagto, ReceiptPrintsTheStayJustClosedAndTheSoundPlays) {
   const QByteArray impresso = Dados::Impresso();
   EXPECT_TRUE(impresso.contains("            Nro Ticket  : 152\r\n"));
   EXPECT_TRUE(impresso.contains("Permanencia : 1 Horas  55 Minutos\r\n"));
-  EXPECT_TRUE(impresso.contains("Saida       : 14/12/2026 10:00:00\r\n"));
+  EXPECT_TRUE(impresso.contains("Saida       : 14/12/2026 09:55:00\r\n"));  // the moment priced
   EXPECT_TRUE(impresso.contains("Recebido    : R$ 20,00\r\n"));
   EXPECT_TRUE(impresso.contains("Troco       : R$ 7,50\r\n"));
   EXPECT_TRUE(impresso.contains("Desconto    : R$ 0,00\r\n"));

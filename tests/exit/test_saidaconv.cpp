@@ -240,11 +240,12 @@ TEST_F(SaidaConv, CobrarExcedenteBooksTheStayTheCashAndTheCompanysRows) {
             (QStringList{"Processando saida....", "Registrando saida convenio...", "Processando liberação de  vaga...",
                          "Registrando valores no caixa...", "Registrando movimento de conveniados...",
                          "Finalizando....", "tempo : 3 Horas  10 Minutos"}));
-  // The stay row: closed as an agreement stay with the amount charged.
+  // The stay row: closed as an agreement stay with the amount charged, its
+  // exit the moment its stay was measured to, not the later booking.
   EXPECT_EQ(Linha("Select Saida, Modalidade, VeiculosPatio, ValorCobrado, Permanencia, ControleSaida, NTicket, Vaga, "
                   "Entrada, Placa From Movto Where CodMovto = ?",
                   {avulso}),
-            (QStringList{"2026-12-14 10:02:05", "CONVENIO", "0", "200000", "3 Horas :10 Minutos", "1", "16", "2",
+            (QStringList{"2026-12-14 10:00:30", "CONVENIO", "0", "200000", "3 Horas :10 Minutos", "1", "16", "2",
                          "2026-12-14 06:50:00", "AAA2222"}));
   EXPECT_EQ(Linhas("Movto").filter(QRegularExpression("^(2|3)\\|")), outras);
   EXPECT_EQ(Conta("Vagas", "Vaga = 2 And Status = 0"), 1);
