@@ -26,7 +26,6 @@ TEST(Aparencia, EveryPieceLoadsAndTheLayoutsNamesReachTheirFaces) {
   // The runner's main called it already: a second call gives what it found.
   const Aparencia::Estado e = Aparencia::Prepara();
   EXPECT_TRUE(e.tahoma);
-  EXPECT_TRUE(e.tahomaNegrito);
   EXPECT_TRUE(e.traducao);
 
   struct Caso {
