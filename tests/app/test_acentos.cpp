@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <cstdlib>
 #include <functional>
@@ -16,6 +15,7 @@
 #include "AbreJanela.h"
 #include "Fixture.h"
 #include "Janelas.h"
+#include "TextoDesenhado.h"
 #include "frmClientes.h"
 #include "frmPrincipal.h"
 #include "frmSaida.h"
@@ -56,16 +56,7 @@ int TintaAcima(const Retratos& r) {
 
 // The same texts drawn in the font with room to spare.
 Retratos Livres(const QFont& fonte, const QString& texto) {
-  auto desenha = [&](const QString& t) {
-    QImage i(600, 80, QImage::Format_RGB32);
-    i.fill(Qt::white);
-    QPainter p(&i);
-    p.setFont(fonte);
-    p.setPen(Qt::black);
-    p.drawText(10, 50, t);
-    return i;
-  };
-  return {desenha(QString()), desenha(SemAcentos(texto)), desenha(texto)};
+  return {TextoDesenhado(fonte, QString()), TextoDesenhado(fonte, SemAcentos(texto)), TextoDesenhado(fonte, texto)};
 }
 
 struct Caso {

@@ -7,15 +7,14 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QWidget>
 
 #include "Aparencia.h"
+#include "TextoDesenhado.h"
 
 namespace {
 QStringList Botoes(const QWidget& w) {
@@ -72,14 +71,7 @@ TEST(Aparencia, WindowsWithoutAFontOfTheirOwnShowTahoma825) {
 
 // The darkness of a text drawn black on white, summed over its pixels.
 qint64 Tinta(const QFont& fonte, const QString& texto) {
-  QImage i(400, 60, QImage::Format_Grayscale8);
-  i.fill(Qt::white);
-  {
-    QPainter p(&i);
-    p.setFont(fonte);
-    p.setPen(Qt::black);
-    p.drawText(10, 40, texto);
-  }
+  const QImage i = TextoDesenhado(fonte, texto);
   qint64 n = 0;
   for (int l = 0; l < i.height(); ++l)
     for (int c = 0; c < i.width(); ++c) n += 255 - i.constScanLine(l)[c];
