@@ -49,6 +49,10 @@ frmImprimeCaixa::frmImprimeCaixa() {
   OptImpMovto = new QRadioButton(QStringLiteral("Imprimir Movimento dos mes anterior."), fraOpcoes);
   OptExtratoMesAnterior = new QRadioButton(QStringLiteral("Imprimir Movimento do caixa mes anterior."), fraOpcoes);
   auto* lo = new QVBoxLayout(fraOpcoes);
+  // The five options one under the other with little room between, so the
+  // frame, the dates and the buttons fit the window's height with lines
+  // tall enough for the accents.
+  lo->setSpacing(2);
   for (QRadioButton* o : {optExtratoDia, optExtratoPeriodo, optDespesa, OptImpMovto, OptExtratoMesAnterior})
     lo->addWidget(o);
   optExtratoDia->setChecked(true);

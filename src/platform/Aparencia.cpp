@@ -2,15 +2,49 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QtEndian>
 
 namespace Aparencia {
 namespace {
-bool AdicionaFonte(const QString& arquivo) {
-  return QFontDatabase::addApplicationFont(QDir(kPastaFontesWine).filePath(arquivo)) >= 0;
+// Wine's tahoma.ttf gives Qt a line too short for the accents of capitals:
+// its bitmaps for 8 to 16 pixels carry lines of their own (9 pixels above the
+// base line at 11 pixels) and its outlines ask for the typographic ascent
+// (1566 of 2048), while the accent of "Á" rises to about 2000. A label or a
+// list row one line high then cut the accents off ("PATIO", "NAO"). The face
+// is added with those bitmaps' tables renamed (Qt draws the outlines anyway)
+// and the flag cleared, so the line runs from the face's Windows ascent
+// (2049) to its descent (423), as Windows measures the face: 13 pixels at
+// 8.25 points, 11 of them above the base line.
+QByteArray TahomaComAcentos(QByteArray dados) {
+  const auto tamanho = static_cast<quint32>(dados.size());
+  auto* d = reinterpret_cast<uchar*>(dados.data());
+  if (tamanho < 12) return dados;
+  const quint16 tabelas = qFromBigEndian<quint16>(d + 4);
+  for (quint32 i = 0; i < tabelas && 12 + 16 * (i + 1) <= tamanho; ++i) {
+    uchar* registro = d + 12 + 16 * i;
+    const QByteArray etiqueta(reinterpret_cast<const char*>(registro), 4);
+    if (etiqueta == "EBLC" || etiqueta == "EBDT") {
+      registro[0] = 'x';  // an unknown table, passed over
+    } else if (etiqueta == "OS/2") {
+      const quint32 inicio = qFromBigEndian<quint32>(registro + 8);
+      if (tamanho < 64 || inicio > tamanho - 64) continue;
+      constexpr quint16 kUsaMetricaTipografica = 1 << 7;  // fsSelection's USE_TYPO_METRICS
+      uchar* selecao = d + inicio + 62;
+      qToBigEndian<quint16>(qFromBigEndian<quint16>(selecao) & ~kUsaMetricaTipografica, selecao);
+    }
+  }
+  return dados;
+}
+
+bool AdicionaTahoma() {
+  QFile arquivo(QDir(kPastaFontesWine).filePath(QStringLiteral("tahoma.ttf")));
+  if (!arquivo.open(QIODevice::ReadOnly)) return false;
+  return QFontDatabase::addApplicationFontFromData(TahomaComAcentos(arquivo.readAll())) >= 0;
 }
 }  // namespace
 
@@ -40,10 +74,13 @@ Estado Prepara() {
   if (feito) return estado;
   feito = true;
 
-  // The files carry the family name "Tahoma" (regular and bold), so the
-  // windows' "Tahoma" finds them without a mapping.
-  estado.tahoma = AdicionaFonte(QStringLiteral("tahoma.ttf"));
-  estado.tahomaNegrito = AdicionaFonte(QStringLiteral("tahomabd.ttf"));
+  // The file carries the family name "Tahoma", so the windows' "Tahoma"
+  // finds it without a mapping. Wine's tahomabd.ttf is left out: its
+  // outlines have the regular face's thin stems at the bold face's wider
+  // advances, so a bold text showed thin and gapped ("15/ 12/ 2026"). Bold
+  // Tahoma is the regular face emboldened by Qt: thick stems at the regular
+  // advances, narrower than Tahoma Bold, so every text laid out for it fits.
+  estado.tahoma = AdicionaTahoma();
   for (const Substituicao& s : Substituicoes()) QFont::insertSubstitution(s.nome, s.face);
   QApplication::setFont(FontePadrao());
 

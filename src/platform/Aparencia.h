@@ -4,8 +4,9 @@
 //
 // The windows and the reports are laid out for Arial, Tahoma, "MS Serif" and
 // "Cooper Black", which a Debian machine lacks. Wine's Tahoma has Tahoma's
-// widths but lies outside the system's font folders, so its two files are
-// added to the program's own font database; every other name is mapped here,
+// widths but lies outside the system's font folders, so its regular face is
+// added to the program's own font database, with a line tall enough for the
+// accents of capitals, and Qt draws its bold; every other name is mapped here,
 // explicitly, to an installed face (Liberation Sans has Arial's widths), not
 // through the desktop's font aliases, so what a test measures is what the
 // attendant sees. A name the machine really has keeps its own face: Qt
@@ -26,9 +27,8 @@ inline const QString kPastaFontesWine = QStringLiteral("/usr/share/wine/fonts");
 
 // What Prepara managed to load.
 struct Estado {
-  bool tahoma = false;         // tahoma.ttf, the regular face
-  bool tahomaNegrito = false;  // tahomabd.ttf, the bold face
-  bool traducao = false;       // Qt's Portuguese (Brazil) texts
+  bool tahoma = false;    // tahoma.ttf (bold is drawn from it)
+  bool traducao = false;  // Qt's Portuguese (Brazil) texts
 };
 
 // A layout's font name and the installed face that stands in for it.
@@ -42,7 +42,7 @@ const std::vector<Substituicao>& Substituicoes();
 // regular, the usual stand-in for the old forms' bitmap-only default face.
 QFont FontePadrao();
 
-// Adds the Tahoma files, installs the mapping of the names, makes FontePadrao
+// Adds the Tahoma face, installs the mapping of the names, makes FontePadrao
 // the application's font and installs Qt's translations. Needs the
 // QApplication; the work is done on the first call, later calls give back
 // what it found.

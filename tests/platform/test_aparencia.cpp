@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include "Aparencia.h"
+#include "TextoDesenhado.h"
 
 namespace {
 QStringList Botoes(const QWidget& w) {
@@ -26,7 +28,6 @@ TEST(Aparencia, EveryPieceLoadsAndTheLayoutsNamesReachTheirFaces) {
   // The runner's main called it already: a second call gives what it found.
   const Aparencia::Estado e = Aparencia::Prepara();
   EXPECT_TRUE(e.tahoma);
-  EXPECT_TRUE(e.tahomaNegrito);
   EXPECT_TRUE(e.traducao);
 
   struct Caso {
@@ -66,6 +67,40 @@ TEST(Aparencia, WindowsWithoutAFontOfTheirOwnShowTahoma825) {
   const QFontInfo i(w.font());
   EXPECT_EQ(i.family(), "Tahoma");
   EXPECT_TRUE(i.exactMatch());
+}
+
+// The darkness of a text drawn black on white, summed over its pixels.
+qint64 Tinta(const QFont& fonte, const QString& texto) {
+  const QImage i = TextoDesenhado(fonte, texto);
+  qint64 n = 0;
+  for (int l = 0; l < i.height(); ++l)
+    for (int c = 0; c < i.width(); ++c) n += 255 - i.constScanLine(l)[c];
+  return n;
+}
+
+// Bold Tahoma draws thick stems, evenly spaced: clearly darker than the
+// regular face, and no wider than it but for a pixel or two, so a box laid
+// out for Tahoma Bold holds it ("15/12/2026" in the report's date prompt,
+// the customer windows' boxes, the message rows).
+TEST(Aparencia, BoldTahomaIsDarkerAndNoWiderThanTheRegular) {
+  for (const char* texto : {"15/12/2026", "PROCESSANDO SAIDA...", "Valor Mensalidade"}) {
+    for (double pontos : {8.25, 9.75, 12.0}) {
+      SCOPED_TRACE(std::string(texto) + " at " + std::to_string(pontos));
+      QFont regular(QStringLiteral("Tahoma"));
+      regular.setPointSizeF(pontos);
+      QFont negrito = regular;
+      negrito.setBold(true);
+      const QString t = QString::fromUtf8(texto);
+      EXPECT_GT(Tinta(negrito, t), Tinta(regular, t) * 5 / 4);
+      const int largura = QFontMetrics(regular).horizontalAdvance(t);
+      EXPECT_LE(QFontMetrics(negrito).horizontalAdvance(t), largura + 2);
+      // Each character moves the next on by its regular advance: no gap
+      // after the slashes.
+      for (QChar c : t)
+        EXPECT_LE(QFontMetrics(negrito).horizontalAdvance(c), QFontMetrics(regular).horizontalAdvance(c) + 1)
+            << QString(c).toStdString();
+    }
+  }
 }
 
 TEST(Aparencia, QtsOwnDialogsSpeakPortuguese) {
