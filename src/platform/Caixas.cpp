@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <vector>
 
+#include "Janelas.h"
+
 namespace {
 RoteiroCaixas* g_roteiro = nullptr;
 std::function<void(const CaixaMostrada&)> g_observador;
@@ -47,6 +49,10 @@ std::optional<int> Executa(QDialog* caixa) {
     r = caixa->exec();
   }
   if (!guarda) return std::nullopt;
+  // The windows under the box are painted again before the code that asked
+  // goes on: a pause or a printout right after the answer would leave the box
+  // drawn over them.
+  Janelas::RepintaDescobertas(caixa);
   delete caixa;
   return r;
 }

@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QLayout>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QThread>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QGuiApplication>
@@ -664,6 +666,61 @@ void MostraAgora() {
 #endif
 }
 
+namespace {
+#ifdef CANTILUZ_COM_XCB
+// Waits until the hidden window is off the screen: the server has handled
+// the hiding (the round trips below come after it) and the window manager
+// has taken away the frame it drew around the window, either unmapping it or
+// handing the window back to the root. At most a quarter of a second, for a
+// window manager that never does.
+void EsperaSairDaTela(QWidget* janela) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || !janela->internalWinId()) return;
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  if (!c) return;
+  // The parent of a window; 0 when it is gone or is the root.
+  auto pai = [c](xcb_window_t w) -> xcb_window_t {
+    xcb_query_tree_reply_t* r = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+    if (!r) return 0;
+    const xcb_window_t p = r->parent == r->root ? 0 : r->parent;
+    free(r);
+    return p;
+  };
+  const auto alvo = static_cast<xcb_window_t>(janela->internalWinId());
+  QElapsedTimer espera;
+  espera.start();
+  do {
+    // The frame: the window's ancestor just below the root.
+    xcb_window_t moldura = pai(alvo);
+    if (!moldura) return;
+    for (xcb_window_t acima = pai(moldura); acima; acima = pai(moldura)) moldura = acima;
+    xcb_get_window_attributes_reply_t* a =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, moldura), nullptr);
+    const bool visivel = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    free(a);
+    if (!visivel) return;
+    QThread::msleep(2);
+  } while (espera.elapsed() < 250);
+}
+#else
+void EsperaSairDaTela(QWidget*) {}
+#endif
+}  // namespace
+
+void RepintaDescobertas(QWidget* fechada) {
+  if (!fechada || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+  // Where it was, with room for a frame the window manager drew around it.
+  const QRect area = fechada->frameGeometry().adjusted(-48, -48, 48, 48);
+  EsperaSairDaTela(fechada);
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == fechada || !w->isVisible() || w->isMinimized() || fechada->isAncestorOf(w)) continue;
+    const Qt::WindowType tipo = w->windowType();
+    if (tipo == Qt::Popup || tipo == Qt::ToolTip || tipo == Qt::Desktop) continue;
+    if (w->frameGeometry().intersects(area)) w->update();
+  }
+  MostraAgora();
+}
+
 void AjustaMoldura(QWidget* janela) {
   if (!janela || !janela->isWindow() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
   if (!janela->property("cantiluz_moldura").toBool()) {
@@ -694,6 +751,7 @@ void MostraModal(QWidget* janela) {
   Vigia vigia(janela, &loop);
   QObject::connect(janela, &QObject::destroyed, &loop, &QEventLoop::quit);
   if (w && w->isVisible()) loop.exec();
+  if (w && !w->isVisible()) RepintaDescobertas(w);
   if (anterior && anterior != w && anterior->isVisible() && !QApplication::activeModalWidget())
     anterior->activateWindow();
 }
