@@ -44,15 +44,15 @@ class AdiaExclusoes : public QObject {
 std::optional<int> Executa(QDialog* caixa) {
   QPointer<QDialog> guarda(caixa);
   int r = 0;
+  // The windows under the box are painted again as it closes, before the code
+  // that asked goes on: a pause or a printout right after the answer would
+  // leave the box drawn over them.
+  Janelas::RepintaAoEsconder(caixa);
   {
     AdiaExclusoes adia(caixa);
     r = caixa->exec();
   }
   if (!guarda) return std::nullopt;
-  // The windows under the box are painted again before the code that asked
-  // goes on: a pause or a printout right after the answer would leave the box
-  // drawn over them.
-  Janelas::RepintaDescobertas(caixa);
   delete caixa;
   return r;
 }

@@ -15,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
+#include <QWindow>
+#include <QBackingStore>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QGuiApplication>
@@ -23,6 +25,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -668,11 +671,13 @@ void MostraAgora() {
 
 namespace {
 #ifdef CANTILUZ_COM_XCB
-// Waits until the hidden window is off the screen: the server has handled
-// the hiding (the round trips below come after it) and the window manager
-// has taken away the frame it drew around the window, either unmapping it or
-// handing the window back to the root. At most a quarter of a second, for a
-// window manager that never does.
+// Waits until the window just hidden is off the screen: the server has
+// handled the hiding (the round trips below come after it) and the window
+// manager has taken away the frame it drew around the window (unmapped or
+// destroyed it; it does so before handing the window back to the root). At
+// most a quarter of a second, for a window manager that never does. Called
+// while the window still exists: Qt destroys a closed window's native window
+// right after hiding it.
 void EsperaSairDaTela(QWidget* janela) {
   if (QGuiApplication::platformName() != QLatin1String("xcb") || !janela->internalWinId()) return;
   auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -686,39 +691,72 @@ void EsperaSairDaTela(QWidget* janela) {
     free(r);
     return p;
   };
-  const auto alvo = static_cast<xcb_window_t>(janela->internalWinId());
+  // The frame: the window's ancestor just below the root.
+  xcb_window_t moldura = pai(static_cast<xcb_window_t>(janela->internalWinId()));
+  if (!moldura) return;
+  for (xcb_window_t acima = pai(moldura); acima; acima = pai(moldura)) moldura = acima;
   QElapsedTimer espera;
   espera.start();
-  do {
-    // The frame: the window's ancestor just below the root.
-    xcb_window_t moldura = pai(alvo);
-    if (!moldura) return;
-    for (xcb_window_t acima = pai(moldura); acima; acima = pai(moldura)) moldura = acima;
+  for (;;) {
     xcb_get_window_attributes_reply_t* a =
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, moldura), nullptr);
     const bool visivel = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
     free(a);
-    if (!visivel) return;
+    if (!visivel || espera.elapsed() >= 250) return;
     QThread::msleep(2);
-  } while (espera.elapsed() < 250);
+  }
 }
 #else
 void EsperaSairDaTela(QWidget*) {}
 #endif
+
+// Paints the windows a covering window leaves when its code hides it.
+class VigiaDescoberta : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Hide && !e->spontaneous()) {
+      auto* fechada = static_cast<QWidget*>(o);
+      if (fechada->isWindow() && !fechada->isVisible()) Repinta(fechada);
+    }
+    return false;
+  }
+
+ private:
+  static void Repinta(QWidget* fechada) {
+    // Where it was, with room for a frame the window manager drew around it.
+    const QRect area = fechada->frameGeometry().adjusted(-48, -48, 48, 48);
+    EsperaSairDaTela(fechada);
+    std::vector<QPointer<QWidget>> cobertas;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w == fechada || !w->isVisible() || w->isMinimized() || fechada->isAncestorOf(w)) continue;
+      const Qt::WindowType tipo = w->windowType();
+      if (tipo == Qt::Popup || tipo == Qt::ToolTip || tipo == Qt::Desktop) continue;
+      if (!w->frameGeometry().intersects(area)) continue;
+      w->update();
+      cobertas.emplace_back(w);
+    }
+    MostraAgora();
+    // The painting above is sent to the screen only where Qt's painting
+    // changed something; on X11 the part the box uncovered is left as the
+    // server holds it (the box) until the expose is handled. What the window
+    // holds is sent there too, as the expose would.
+    for (const QPointer<QWidget>& w : cobertas) {
+      if (!w || !w->isVisible() || !w->backingStore() || !w->windowHandle()) continue;
+      const QRegion parte = QRegion(QRect(w->mapFromGlobal(area.topLeft()), area.size())) & w->rect();
+      if (!parte.isEmpty()) w->backingStore()->flush(parte, w->windowHandle());
+    }
+    MostraAgora();
+  }
+};
 }  // namespace
 
-void RepintaDescobertas(QWidget* fechada) {
-  if (!fechada || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-  // Where it was, with room for a frame the window manager drew around it.
-  const QRect area = fechada->frameGeometry().adjusted(-48, -48, 48, 48);
-  EsperaSairDaTela(fechada);
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w == fechada || !w->isVisible() || w->isMinimized() || fechada->isAncestorOf(w)) continue;
-    const Qt::WindowType tipo = w->windowType();
-    if (tipo == Qt::Popup || tipo == Qt::ToolTip || tipo == Qt::Desktop) continue;
-    if (w->frameGeometry().intersects(area)) w->update();
-  }
-  MostraAgora();
+void RepintaAoEsconder(QWidget* janela) {
+  if (!janela || !qobject_cast<QApplication*>(QCoreApplication::instance()) ||
+      janela->property("cantiluz_repinta").toBool())
+    return;
+  janela->setProperty("cantiluz_repinta", true);
+  janela->installEventFilter(new VigiaDescoberta(janela));
 }
 
 void AjustaMoldura(QWidget* janela) {
@@ -745,13 +783,13 @@ void MostraModal(QWidget* janela) {
   // the keys typed next would be lost.
   QPointer<QWidget> anterior(QApplication::activeWindow());
   janela->setWindowModality(Qt::ApplicationModal);
+  RepintaAoEsconder(janela);
   AjustaMoldura(janela);
   janela->show();
   QEventLoop loop;
   Vigia vigia(janela, &loop);
   QObject::connect(janela, &QObject::destroyed, &loop, &QEventLoop::quit);
   if (w && w->isVisible()) loop.exec();
-  if (w && !w->isVisible()) RepintaDescobertas(w);
   if (anterior && anterior != w && anterior->isVisible() && !QApplication::activeModalWidget())
     anterior->activateWindow();
 }

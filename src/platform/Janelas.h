@@ -69,14 +69,14 @@ void MostraSemModal(QWidget* janela);
 // widget did to show it. It runs no event handler (no timer, key or click).
 void MostraAgora();
 
-// A window that covered others (a message box, a modal dialog) has just been
-// hidden: the windows it covered are painted whole, now. On X11 the server
-// asks them for the part it uncovered with an expose event, which a blocking
-// pause or work right after the box does not let in, so the box stayed drawn
-// over them; the box is first waited for (a quarter of a second at most)
-// until the server and the window manager have taken it and its frame off
-// the screen.
-void RepintaDescobertas(QWidget* fechada);
+// Watches a window that covers others (a message box, a modal dialog): when
+// the program hides or closes it, the windows it covered are painted whole at
+// once. On X11 the server asks them for the part it uncovers with an expose
+// event, which a blocking pause or work right after the box does not let in,
+// so the box stayed drawn over them; the box and the frame the window manager
+// drew around it are first waited for (a quarter of a second at most) until
+// they are off the screen. MostraModal watches the windows it shows.
+void RepintaAoEsconder(QWidget* janela);
 
 // The main window's status bar panels (1 to 4). The main window registers a
 // writer and a reader; without a main window (tests) the texts are kept here.
