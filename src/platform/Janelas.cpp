@@ -737,10 +737,9 @@ class VigiaDescoberta : public QObject {
       cobertas.emplace_back(w);
     }
     MostraAgora();
-    // The painting above is sent to the screen only where Qt's painting
-    // changed something; on X11 the part the box uncovered is left as the
-    // server holds it (the box) until the expose is handled. What the window
-    // holds is sent there too, as the expose would.
+    // On X11 (Xvfb with openbox) that painting did not reach the part the box
+    // uncovered, which kept the box until the expose was handled: what the
+    // window holds is sent there as the expose would send it.
     for (const QPointer<QWidget>& w : cobertas) {
       if (!w || !w->isVisible() || !w->backingStore() || !w->windowHandle()) continue;
       const QRegion parte = QRegion(QRect(w->mapFromGlobal(area.topLeft()), area.size())) & w->rect();
