@@ -617,12 +617,18 @@ DicasMoldura DicasDaMoldura(Qt::WindowFlags flags, bool imovel) {
 
 namespace {
 #ifdef CANTILUZ_COM_XCB
+// The connection to the X server; nullptr on any other platform.
+xcb_connection_t* ConexaoX11() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
 void EscreveDicas(QWidget* janela) {
-  if (QGuiApplication::platformName() != QLatin1String("xcb") || !janela->isWindow()) return;
+  if (!janela->isWindow()) return;
   const DicasMoldura d = DicasDaMoldura(janela->windowFlags(), janela->property("cantiluz_imovel").toBool());
   if (!d.aplica) return;
-  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  xcb_connection_t* c = ConexaoX11();
   if (!c) return;
   static const char nome[] = "_MOTIF_WM_HINTS";
   xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof nome - 1, nome), nullptr);
@@ -659,9 +665,7 @@ void MostraAgora() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 #ifdef CANTILUZ_COM_XCB
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  xcb_connection_t* c = ConexaoX11();
   if (!c) return;
   xcb_flush(c);
   // A round trip: the server has handled every request sent before it.
@@ -679,9 +683,7 @@ namespace {
 // while the window still exists: Qt destroys a closed window's native window
 // right after hiding it.
 void EsperaSairDaTela(QWidget* janela) {
-  if (QGuiApplication::platformName() != QLatin1String("xcb") || !janela->internalWinId()) return;
-  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  xcb_connection_t* c = janela->internalWinId() ? ConexaoX11() : nullptr;
   if (!c) return;
   // The parent of a window; 0 when it is gone or is the root.
   auto pai = [c](xcb_window_t w) -> xcb_window_t {
