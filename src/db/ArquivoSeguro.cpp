@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "Privado.h"
+#include "Relogio.h"
 
 namespace {
 ArquivoSeguro::Escritor g_escritor;
@@ -52,6 +53,9 @@ bool CopiaPara(const QString& origem, const QString& novo, QString* erro, qint64
     Define(erro, QStringLiteral("%1 é o próprio arquivo de origem").arg(novo));
     return false;
   }
+  // A copy blocks the program until it ends: what the windows hold goes on
+  // the screen before it begins.
+  AntesDeBloquear();
   QFile in(origem);
   if (!in.open(QIODevice::ReadOnly)) {
     Define(erro, QStringLiteral("Não foi possível ler %1: %2").arg(origem, in.errorString()));

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <vector>
 
+#include "Janelas.h"
+
 namespace {
 RoteiroCaixas* g_roteiro = nullptr;
 std::function<void(const CaixaMostrada&)> g_observador;
@@ -42,6 +44,10 @@ class AdiaExclusoes : public QObject {
 std::optional<int> Executa(QDialog* caixa) {
   QPointer<QDialog> guarda(caixa);
   int r = 0;
+  // The windows under the box are painted again as it closes, before the code
+  // that asked goes on: a pause or a printout right after the answer would
+  // leave the box drawn over them.
+  Janelas::RepintaAoEsconder(caixa);
   {
     AdiaExclusoes adia(caixa);
     r = caixa->exec();

@@ -12,7 +12,11 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QLayout>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QThread>
+#include <QWindow>
+#include <QBackingStore>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QGuiApplication>
@@ -21,6 +25,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -667,12 +672,18 @@ DicasMoldura DicasDaMoldura(Qt::WindowFlags flags, bool imovel) {
 
 namespace {
 #ifdef CANTILUZ_COM_XCB
+// The connection to the X server; nullptr on any other platform.
+xcb_connection_t* ConexaoX11() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
 void EscreveDicas(QWidget* janela) {
-  if (QGuiApplication::platformName() != QLatin1String("xcb") || !janela->isWindow()) return;
+  if (!janela->isWindow()) return;
   const DicasMoldura d = DicasDaMoldura(janela->windowFlags(), janela->property("cantiluz_imovel").toBool());
   if (!d.aplica) return;
-  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  xcb_connection_t* c = ConexaoX11();
   if (!c) return;
   static const char nome[] = "_MOTIF_WM_HINTS";
   xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof nome - 1, nome), nullptr);
@@ -709,14 +720,99 @@ void MostraAgora() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 #ifdef CANTILUZ_COM_XCB
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  xcb_connection_t* c = ConexaoX11();
   if (!c) return;
   xcb_flush(c);
   // A round trip: the server has handled every request sent before it.
   free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 #endif
+}
+
+namespace {
+#ifdef CANTILUZ_COM_XCB
+// Waits until the window just hidden is off the screen: the server has
+// handled the hiding (the round trips below come after it) and the window
+// manager has taken away the frame it drew around the window (unmapped or
+// destroyed it; it does so before handing the window back to the root). At
+// most a quarter of a second, for a window manager that never does. Called
+// while the window still exists: Qt destroys a closed window's native window
+// right after hiding it.
+void EsperaSairDaTela(QWidget* janela) {
+  xcb_connection_t* c = janela->internalWinId() ? ConexaoX11() : nullptr;
+  if (!c) return;
+  // The parent of a window; 0 when it is gone or is the root.
+  auto pai = [c](xcb_window_t w) -> xcb_window_t {
+    xcb_query_tree_reply_t* r = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+    if (!r) return 0;
+    const xcb_window_t p = r->parent == r->root ? 0 : r->parent;
+    free(r);
+    return p;
+  };
+  // The frame: the window's ancestor just below the root.
+  xcb_window_t moldura = pai(static_cast<xcb_window_t>(janela->internalWinId()));
+  if (!moldura) return;
+  for (xcb_window_t acima = pai(moldura); acima; acima = pai(moldura)) moldura = acima;
+  QElapsedTimer espera;
+  espera.start();
+  for (;;) {
+    xcb_get_window_attributes_reply_t* a =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, moldura), nullptr);
+    const bool visivel = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    free(a);
+    if (!visivel || espera.elapsed() >= 250) return;
+    QThread::msleep(2);
+  }
+}
+#else
+void EsperaSairDaTela(QWidget*) {}
+#endif
+
+// Paints the windows a covering window leaves when its code hides it.
+class VigiaDescoberta : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Hide && !e->spontaneous()) {
+      auto* fechada = static_cast<QWidget*>(o);
+      if (fechada->isWindow() && !fechada->isVisible()) Repinta(fechada);
+    }
+    return false;
+  }
+
+ private:
+  static void Repinta(QWidget* fechada) {
+    // Where it was, with room for a frame the window manager drew around it.
+    const QRect area = fechada->frameGeometry().adjusted(-48, -48, 48, 48);
+    EsperaSairDaTela(fechada);
+    std::vector<QPointer<QWidget>> cobertas;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w == fechada || !w->isVisible() || w->isMinimized() || fechada->isAncestorOf(w)) continue;
+      const Qt::WindowType tipo = w->windowType();
+      if (tipo == Qt::Popup || tipo == Qt::ToolTip || tipo == Qt::Desktop) continue;
+      if (!w->frameGeometry().intersects(area)) continue;
+      w->update();
+      cobertas.emplace_back(w);
+    }
+    MostraAgora();
+    // On X11 (Xvfb with openbox) that painting did not reach the part the box
+    // uncovered, which kept the box until the expose was handled: what the
+    // window holds is sent there as the expose would send it.
+    for (const QPointer<QWidget>& w : cobertas) {
+      if (!w || !w->isVisible() || !w->backingStore() || !w->windowHandle()) continue;
+      const QRegion parte = QRegion(QRect(w->mapFromGlobal(area.topLeft()), area.size())) & w->rect();
+      if (!parte.isEmpty()) w->backingStore()->flush(parte, w->windowHandle());
+    }
+    MostraAgora();
+  }
+};
+}  // namespace
+
+void RepintaAoEsconder(QWidget* janela) {
+  if (!janela || !qobject_cast<QApplication*>(QCoreApplication::instance()) ||
+      janela->property("cantiluz_repinta").toBool())
+    return;
+  janela->setProperty("cantiluz_repinta", true);
+  janela->installEventFilter(new VigiaDescoberta(janela));
 }
 
 void AjustaMoldura(QWidget* janela) {
@@ -743,6 +839,7 @@ void MostraModal(QWidget* janela) {
   // the keys typed next would be lost.
   QPointer<QWidget> anterior(QApplication::activeWindow());
   janela->setWindowModality(Qt::ApplicationModal);
+  RepintaAoEsconder(janela);
   AjustaMoldura(janela);
   janela->show();
   QEventLoop loop;

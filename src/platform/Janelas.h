@@ -62,13 +62,21 @@ void Imovel(QWidget* janela);
 void MostraSemModal(QWidget* janela);
 
 // Puts on the screen, now, what the windows hold: the pending layouts are
-// applied (a label whose text grew gets its room), every visible window is
-// painted whole (what changed since the last paint, what a closed box
-// uncovered) and, on X11, the display is sent everything and waited for.
-// The pauses call it: a text or a state set before a pause is on the screen
-// during the pause, whatever the widget did to show it. It runs no event
-// handler (no timer, key or click).
+// applied (a label whose text grew gets its room), the paints the windows
+// have asked for are done (only what changed is drawn again) and, on X11, the
+// display is sent everything and waited for. The pauses call it: a text or a
+// state set before a pause is on the screen during the pause, whatever the
+// widget did to show it. It runs no event handler (no timer, key or click).
 void MostraAgora();
+
+// Watches a window that covers others (a message box, a modal dialog): when
+// the program hides or closes it, the windows it covered are painted whole at
+// once. On X11 the server asks them for the part it uncovers with an expose
+// event, which a blocking pause or work right after the box does not let in,
+// so the box stayed drawn over them; the box and the frame the window manager
+// drew around it are first waited for (a quarter of a second at most) until
+// they are off the screen. MostraModal watches the windows it shows.
+void RepintaAoEsconder(QWidget* janela);
 
 // The main window's status bar panels (1 to 4). The main window registers a
 // writer and a reader; without a main window (tests) the texts are kept here.

@@ -11,6 +11,7 @@ namespace {
 std::optional<QDateTime> g_fixo;
 bool g_pausas = true;
 std::function<void(int)> g_ganchoPausa;
+std::function<void()> g_ganchoBloqueio;
 }  // namespace
 
 namespace Relogio {
@@ -40,6 +41,12 @@ void Pausa(int ms) {
 }
 void DefinePausas(bool ligadas) { g_pausas = ligadas; }
 void DefineGanchoPausa(std::function<void(int)> gancho) { g_ganchoPausa = std::move(gancho); }
+
+void AntesDeBloquear() {
+  Janelas::MostraAgora();
+  if (g_ganchoBloqueio) g_ganchoBloqueio();
+}
+void DefineGanchoBloqueio(std::function<void()> gancho) { g_ganchoBloqueio = std::move(gancho); }
 
 void DoEvents() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents();

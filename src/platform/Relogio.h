@@ -31,6 +31,16 @@ void DefinePausas(bool ligadas);
 // what it will show during the pause (also while pauses are off).
 void DefineGanchoPausa(std::function<void(int)> gancho);
 
+// Work that blocks without letting window events in (a printer write waiting
+// for the printer, a file copy, a report reading its rows) calls this before
+// it begins: what the windows hold is put on the screen first, as before a
+// pause, so a message set just before the work ("IMPRIMINDO....") is seen
+// while it lasts. Only what changed is painted.
+void AntesDeBloquear();
+// Tests: called at each AntesDeBloquear, once the screen shows what it will
+// show during the work.
+void DefineGanchoBloqueio(std::function<void()> gancho);
+
 // Lets the window system process pending events (the old DoEvents).
 void DoEvents();
 // For long loops (a row at a time): processes pending events only when 50 ms

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "Config.h"
+#include "Relogio.h"
 
 namespace {
 bool g_ocupada = false;
@@ -63,6 +64,7 @@ bool PortaImpressora::EscreveBytes(const QByteArray& b) {
   qsizetype feito = 0;
   QElapsedTimer espera;
   espera.start();
+  bool esperou = false;
   while (feito < b.size()) {
     const ssize_t n = ::write(fd_, b.constData() + feito, static_cast<size_t>(b.size() - feito));
     if (n >= 0) {
@@ -74,7 +76,13 @@ bool PortaImpressora::EscreveBytes(const QByteArray& b) {
       erro_ = QStringLiteral("Erro ao escrever na impressora: %1").arg(DescricaoErrno(errno));
       return false;
     }
-    // The printer takes nothing now: wait for it, up to the limit.
+    // The printer takes nothing now: wait for it, up to the limit. What the
+    // windows were given to show meanwhile ("IMPRIMINDO....") goes on the
+    // screen first; a printer that takes the data at once costs no painting.
+    if (!esperou) {
+      AntesDeBloquear();
+      esperou = true;
+    }
     const qint64 resta = g_prazo - espera.elapsed();
     pollfd p{fd_, POLLOUT, 0};
     const int r = resta > 0 ? ::poll(&p, 1, static_cast<int>(resta)) : 0;

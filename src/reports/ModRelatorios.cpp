@@ -455,6 +455,9 @@ void Executa(const Definicao& d) {
              QStringLiteral("Atenção"));
       return;
     }
+    // Reading the rows holds the program: what the windows hold goes on the
+    // screen first.
+    AntesDeBloquear();
     Relatorio r = Monta(d);
     frmRelatorio::Mostra(r.layout, std::move(r.dados), r.tituloJanela);
   } catch (...) {

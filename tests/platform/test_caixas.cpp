@@ -5,9 +5,16 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <memory>
 
 #include "Caixas.h"
+#include "Relogio.h"
+#include "Tela.h"
 
 namespace {
 // Reads the box that comes up, then presses its first button.
@@ -42,5 +49,56 @@ TEST(CaixaReal, TextIsShownAsTypedNeverAsMarkup) {
 TEST(CaixaReal, LinesEndedByCarriageReturnAndLineFeedShowAsOneBreakEach) {
   const Leitura l = LeCaixa("Erro ao Conectar com o Banco de Dados:\r\n\r\nErro: 14\r\nDescrição: X");
   EXPECT_EQ(l.texto, "Erro ao Conectar com o Banco de Dados:\n\nErro: 14\nDescrição: X");
+}
+
+// Records the parts of a widget painted once it is switched on.
+class Pinturas : public QObject {
+ public:
+  bool ligado = false;
+  QRegion pintado;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (ligado && e->type() == QEvent::Paint) pintado += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+};
+
+// A box answered and followed by a pause: at the pause the window under the
+// box has been painted whole since the box closed (on X11 the part the box
+// uncovered waits for an expose that a blocking pause does not let in), and
+// the window's message is on the screen.
+TEST(CaixaReal, TheWindowUnderAnAnsweredBoxIsPaintedWholeBeforeThePauseAfterIt) {
+  auto janela = std::make_unique<QWidget>();
+  janela->resize(500, 300);
+  auto* rotulo = new QLabel(QStringLiteral("DIGITE O CODIGO DO CLIENTE"));
+  (new QVBoxLayout(janela.get()))->addWidget(rotulo);
+  janela->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+  QApplication::setActiveWindow(janela.get());
+  QApplication::processEvents();
+  Pinturas pinturas;
+  janela->installEventFilter(&pinturas);
+  QTimer::singleShot(0, [&pinturas]() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    pinturas.ligado = true;  // from the answer on
+    box->buttons().first()->click();
+  });
+  QRegion pintadoNaPausa;
+  bool rotuloNaTela = false;
+  DefinePausas(false);
+  DefineGanchoPausa([&](int) {
+    pintadoNaPausa = pinturas.pintado;
+    rotuloNaTela = NaTela(rotulo);
+  });
+  ASSERT_EQ(MsgBox(QStringLiteral("Deseja baixar mensalidade de ANA?"), Icone::Nenhum, QStringLiteral("Atenção"),
+                   Botoes::SimNao),
+            Resposta::Sim);
+  rotulo->setText(QStringLiteral("PROCESSANDO DADOS..."));
+  Pausa(500);
+  DefineGanchoPausa(nullptr);
+  DefinePausas(true);
+  janela->removeEventFilter(&pinturas);
+  EXPECT_EQ(pintadoNaPausa.intersected(janela->rect()), QRegion(janela->rect()));
+  EXPECT_TRUE(rotuloNaTela);
 }
 }  // namespace

@@ -7,8 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
+#include <functional>
 
+#include "AbreJanela.h"
 #include "Banco.h"
 #include "ConectaADO.h"
 #include "Config.h"
@@ -16,8 +19,13 @@
 #include "Fixture.h"
 #include "Janelas.h"
 #include "ModImp.h"
+#include "ModImpSaida.h"
 #include "PortaImpressora.h"
+#include "Relogio.h"
+#include "Dialogos.h"
+#include "Tela.h"
 #include "frmEntrada.h"
+#include "frmSaida.h"
 
 namespace {
 class PortaTravada : public TesteBanco {
@@ -51,6 +59,18 @@ class PortaTravada : public TesteBanco {
                     .contains(QStringLiteral("Origem         : Erro de impressão no modulo Impticket\r\n")));
     EXPECT_FALSE(PortaImpressora::Ocupada());
   }
+  // The printer stops taking data: the FIFO is open for reading but never
+  // read, its buffer already full.
+  void Trava() {
+    leitor = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(leitor, 0);
+    const int enche = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(enche, 0);
+    const QByteArray bloco(4096, 'x');
+    while (::write(enche, bloco.constData(), bloco.size()) > 0) {
+    }
+    ::close(enche);
+  }
   QString fifo;
   int leitor = -1;
   qint64 cod = 0;
@@ -62,20 +82,48 @@ TEST_F(PortaTravada, APrinterNobodyReadsFailsThePrintout) {
 }
 
 TEST_F(PortaTravada, APrinterThatStopsTakingDataFailsThePrintoutAfterTheWait) {
-  // Open for reading but never read, its buffer already full.
-  leitor = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
-  ASSERT_GE(leitor, 0);
-  const int enche = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-  ASSERT_GE(enche, 0);
-  const QByteArray bloco(4096, 'x');
-  while (::write(enche, bloco.constData(), bloco.size()) > 0) {
-  }
-  ::close(enche);
+  Trava();
   TicketFalha();
   // The port can be taken again by the next printout.
   PortaImpressora p;
   EXPECT_TRUE(p.Abre());
   EXPECT_FALSE(p.Linha("X"));
   EXPECT_FALSE(p.Erro().isEmpty());
+}
+
+// While the printout waits for a printer that takes nothing, the desk that
+// asked for it shows "IMPRIMINDO....": the text is on the screen when the
+// wait begins, not only once the write has given up.
+TEST_F(PortaTravada, TheDeskShowsItIsPrintingWhileThePrinterHoldsTheWrite) {
+  struct Caso {
+    const char* desk;
+    std::function<QLabel*()> abre;  // opens the desk; gives its message row
+    std::function<void()> imprime;
+  };
+  const Caso casos[] = {
+      {"entrada", [] { return AbreFilhoComoAtiva<frmEntrada>()->LblMens; },
+       [this] { ModImp::Impticket(cod, JanelaUnica<frmEntrada>::Atual()->AndamentoImpressao()); }},
+      {"saida", [] { return static_cast<QLabel*>(AbreFilhoComoAtiva<frmSaida>()->LblMens); },
+       [this] {
+         ModImp::ImpSaida(cod, 1, 55, {"R$ 12,00", "R$ 0,00", "R$ 12,00", "R$ 12,00", "0,0", "R$ 0,00"},
+                          [](const QString& t) { JanelaUnica<frmSaida>::Atual()->LblMens->Mostra(t); });
+       }},
+  };
+  Trava();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.desk);
+    caixas->Limpa();
+    QLabel* linha = c.abre();
+    linha->setText(QStringLiteral("DIGITE A PLACA DO VEICULO"));
+    QApplication::processEvents();
+    ASSERT_TRUE(NaTela(linha));
+    QStringList vistos;
+    DefineGanchoBloqueio([&] { vistos << linha->text() + (NaTela(linha) ? " na tela" : " fora da tela"); });
+    c.imprime();
+    DefineGanchoBloqueio(nullptr);
+    EXPECT_EQ(vistos, QStringList{"IMPRIMINDO.... na tela"});
+    EXPECT_EQ(caixas->Textos(), QStringList{"Erro de impressão, verifique a impressora..."});
+    EXPECT_EQ(linha->text(), "IMPRIMINDO....");
+  }
 }
 }  // namespace
