@@ -195,7 +195,7 @@ void ImprimeTabela() {
   if (!Listas().ordem.empty()) {
     QStringList cab{QStringLiteral("lista (ms): primeiras linhas / total")};
     for (int d : tamanhos) cab << QStringLiteral("CPU, ") + Tamanho(d);
-    cab << QStringLiteral("parede, ") + M << QStringLiteral("bruto CPU (100 linhas / todas), ") + M
+    cab << QStringLiteral("parede, ") + M << QStringLiteral("bruto CPU (primeira tela / todas), ") + M
         << QStringLiteral("linhas, ") + M;
     t += QLatin1Char('\n') + Linha(cab) + Separador(static_cast<int>(cab.size()));
     for (const QString& lista : Listas().ordem) {
