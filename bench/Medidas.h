@@ -54,6 +54,10 @@ struct FiguraLista {
 };
 void RegistraLista(const QString& lista, int dias, const FiguraLista& f);
 
+// A benchmark ended: the figures it registered are shown as errors in the
+// tables when it stopped with one.
+void FimDoBenchmark(bool comErro);
+
 // Memory after the login at a size, in MB.
 void RegistraMemoria(int dias, double mb);
 // The tables of every action, list and size, in Markdown.

@@ -489,7 +489,9 @@ const QString kListaPorData = QStringLiteral("a partir de 7 dias atrás (\"&Busc
 const QString kListaCor = QStringLiteral("cor \"PRE\" (\"&Buscar\")");
 
 // The 30 days' list reconnects before it reads (as the window does).
-void Lista30Dias(benchmark::State& st, Estado e) { MedeLista(st, kLista30Dias, 3, {}, L::MovtoGeral(GeraTrafego::Agora()), true, e); }
+void Lista30Dias(benchmark::State& st, Estado e) {
+  MedeLista(st, kLista30Dias, 3, {}, L::MovtoGeral(GeraTrafego::Agora()), true, e);
+}
 void ListaPorData(benchmark::State& st, Estado e) {
   MedeLista(st, kListaPorData, 7, SeteDiasAtras().toString(QStringLiteral("ddMMyyyy")), L::ListarPorData(SeteDiasAtras()),
             false, e);

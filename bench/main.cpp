@@ -36,14 +36,20 @@ double MemoriaMb() {
   return 0;
 }
 
-// The console's report, keeping the benchmarks that stopped with an error.
+// The console's report, keeping the benchmarks that stopped with an error
+// (their figures are marked in the tables).
 class Relato : public benchmark::ConsoleReporter {
  public:
   Relato() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
   std::vector<std::string> falhas;
   void ReportRuns(const std::vector<Run>& runs) override {
+    bool erro = false;
     for (const Run& r : runs)
-      if (r.error_occurred) falhas.push_back(r.benchmark_name() + ": " + r.error_message);
+      if (r.error_occurred) {
+        falhas.push_back(r.benchmark_name() + ": " + r.error_message);
+        erro = true;
+      }
+    Medidas::FimDoBenchmark(erro);
     ConsoleReporter::ReportRuns(runs);
   }
 };
