@@ -363,6 +363,7 @@ void BM_VerificaSenha(benchmark::State& st) {
 
 void EntradaBruto() {
   Bruto& b = Raw();
+  ReconexaoBruta(b);  // the window's load reconnects
   b.Linhas("SELECT Modelos FROM Modelos");
   b.Um("SELECT UltimoTicket, VeiculosPatio FROM Contador");
   b.Um("SELECT count(*) FROM Vagas");
@@ -460,6 +461,7 @@ void BM_ConfirmaEntrada(benchmark::State& st) {
 
 void ServicosBruto() {
   Bruto& b = Raw();
+  ReconexaoBruta(b);  // the window's load reconnects
   b.Um("SELECT count(*) FROM Servicos");
   b.Um("SELECT min(rowid) FROM Movto WHERE ControleSaida = 0");
   b.Um("SELECT UltimoPedido FROM Contador");
@@ -480,6 +482,7 @@ void BM_AbreServicos(benchmark::State& st) {
 }
 
 void ListaCancelamentoBruto() {
+  ReconexaoBruta(Raw());  // the window's load reconnects
   Raw().Linhas("SELECT CodMovto, NTicket, Placa, Modelo FROM Movto WHERE ControleSaida = 0 ORDER BY CodMovto");
 }
 

@@ -50,6 +50,7 @@ namespace L = ListasConsulta;
 
 void EntradaBruta() {
   Bruto& b = Raw();
+  ReconexaoBruta(b);  // the window's load reconnects
   b.Faz("BEGIN");
   b.Linhas("SELECT Modelos FROM Modelos");
   b.Um("SELECT UltimoTicket, VeiculosPatio FROM Contador");
@@ -60,6 +61,7 @@ void EntradaBruta() {
 }
 void SaidaBruta() {
   Bruto& b = Raw();
+  ReconexaoBruta(b);  // the window's load reconnects
   b.Faz("BEGIN");
   b.Linhas("SELECT Placa FROM Movto WHERE ControleSaida = 0");
   b.Um("SELECT VeiculosPatio FROM Contador ORDER BY rowid LIMIT 1");
@@ -67,6 +69,7 @@ void SaidaBruta() {
 }
 void ServicosBruta() {
   Bruto& b = Raw();
+  ReconexaoBruta(b);  // the window's load reconnects
   b.Faz("BEGIN");
   b.Um("SELECT count(*) FROM Servicos");
   b.Linhas("SELECT * FROM Servicos");
@@ -76,12 +79,14 @@ void ServicosBruta() {
 }
 void CancelamentoBruta() {
   Bruto& b = Raw();
+  ReconexaoBruta(b);  // the window's load reconnects
   b.Faz("BEGIN");
   b.Linhas("SELECT CodMovto, NTicket, Placa, Modelo FROM Movto WHERE ControleSaida = 0 ORDER BY CodMovto");
   b.Faz("COMMIT");
 }
 void CaixaBruta() {
   Bruto& b = Raw();
+  ReconexaoBruta(b);  // the window's load reconnects
   b.Faz("BEGIN");
   b.Linhas("SELECT DataCaixa, Operador, ValorDinheiro, ValorCheque, ValorRecebido, ValorTroco, Movimento, "
            "FundoCaixa, ValorRetirada FROM Caixa ORDER BY CodCaixa");
@@ -97,12 +102,14 @@ void RetiradaBruta() {
 }
 void MensalidadeBruta() {
   Bruto& b = Raw();
+  ReconexaoBruta(b);  // the window's load reconnects
   b.Faz("BEGIN");
   b.Linhas("SELECT CodMens, Nome FROM Mensalidades ORDER BY CodMens");
   b.Faz("COMMIT");
 }
 void ConvenioBruta() {
   Bruto& b = Raw();
+  ReconexaoBruta(b);  // the window's load reconnects
   b.Faz("BEGIN");
   b.Linhas("SELECT CodConv FROM Convenios WHERE Status = 'ATIVO' ORDER BY CodConv");
   b.Um("SELECT count(*) FROM MovConvenios");
@@ -112,6 +119,7 @@ void ConvenioBruta() {
 }
 void ConsultaBruta() {
   Bruto& b = Raw();
+  ReconexaoBruta(b);  // the window's load reconnects
   b.Faz("BEGIN");
   b.Linhas("SELECT DataMov, NTicket, Placa, Modelo, Entrada, Modalidade FROM Movto WHERE ControleSaida = 0 "
            "ORDER BY Entrada");
@@ -119,6 +127,7 @@ void ConsultaBruta() {
 }
 void PagtoBruta() {
   Bruto& b = Raw();
+  ReconexaoBruta(b);  // the window's load reconnects
   b.Faz("BEGIN");
   b.Um("SELECT * FROM Movto WHERE ControleSaida = 0 ORDER BY CodMovto LIMIT 1");
   b.Um("SELECT Total FROM SaldoServico WHERE Placa = ''");
@@ -211,6 +220,7 @@ T* AbreSobreAPrincipal(int dias) {
 // A click on another plate of the exit desk's list until the stay is painted.
 void PlacaBruta(qint64 cod) {
   Bruto& b = Raw();
+  ReconexaoBruta(b);  // the click reconnects
   b.Faz("BEGIN");
   b.Um("SELECT * FROM Movto WHERE CodMovto = ?", {cod});
   b.Um("SELECT Total FROM SaldoServico WHERE Placa = (SELECT Placa FROM Movto WHERE CodMovto = ?)", {cod});
