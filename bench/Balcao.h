@@ -22,6 +22,7 @@ class Bruto {
   qint64 Um(const char* sql, const Params& p = {});         // the first column of the first row
   QString Texto(const char* sql, const Params& p = {});
   void Faz(const char* sql, const Params& p = {});          // a write (or BEGIN/COMMIT)
+  sqlite3* Handle() const { return db_; }
 
  private:
   sqlite3* db_ = nullptr;
@@ -51,4 +52,17 @@ void Login();
 frmPrincipal* Principal();
 // The main window shown and active, its events processed.
 frmPrincipal* PrincipalAtiva();
+
+// An entry booked by the program (its own connection writes it), and the
+// same writes done raw through b (space, counters and the stay, in one
+// group); each returns the stay's key. Each side writes through its own
+// connection, so both page caches meet the same state afterwards.
+qint64 EntradaDoPrograma(const QString& placa);
+qint64 EntradaDoBruto(Bruto& b, const QString& placa);
+// The last row of each of the twenty tables the shared cursors stand on,
+// which each cursor reads when it opens, each statement on its own.
+void UltimasLinhas(Bruto& b);
+// The reads of the program's reconnect on a connection it keeps: the
+// schema's version, then UltimasLinhas.
+void ReconexaoBruta(Bruto& b);
 }  // namespace Balcao

@@ -19,10 +19,17 @@ template <class F>
 struct Tabela {
   std::vector<QString> ordem;
   std::map<QString, std::map<int, F>> figuras;
+  std::set<std::pair<QString, int>> novas, comErro;  // since the last benchmark ended; of a failed one
   void Guarda(const QString& nome, int dias, const F& f) {
     if (!figuras.count(nome)) ordem.push_back(nome);
     figuras[nome][dias] = f;
+    novas.insert({nome, dias});
   }
+  void Fim(bool erro) {
+    if (erro) comErro.insert(novas.begin(), novas.end());
+    novas.clear();
+  }
+  bool Erro(const QString& nome, int dias) const { return comErro.count({nome, dias}) > 0; }
 };
 Tabela<Figura>& Acoes() {
   static Tabela<Figura> t;
@@ -41,6 +48,8 @@ QString Tamanho(int dias) {
   if (dias == 30) return QStringLiteral("1 mês");
   return QStringLiteral("%1 dias").arg(dias);
 }
+// A figure of a benchmark that stopped with an error.
+const QString kErro = QStringLiteral("erro");
 QString Ms(double ms) { return ms >= 10 ? QString::number(ms, 'f', 1) : QString::number(ms, 'f', 2); }
 QString Linha(const QStringList& celulas) { return QStringLiteral("| ") + celulas.join(QStringLiteral(" | ")) + QStringLiteral(" |\n"); }
 QString Separador(int colunas) {
@@ -69,6 +78,10 @@ std::optional<Fim> g_fim;
 void MarcaFim() { g_fim = Fim{Parede(), Cpu()}; }
 
 void Registra(const QString& acao, int dias, const Figura& f) { Acoes().Guarda(acao, dias, f); }
+void FimDoBenchmark(bool comErro) {
+  Acoes().Fim(comErro);
+  Listas().Fim(comErro);
+}
 void RegistraLista(const QString& lista, int dias, const FiguraLista& f) { Listas().Guarda(lista, dias, f); }
 void RegistraMemoria(int dias, double mb) { Memoria()[dias] = mb; }
 
@@ -174,8 +187,11 @@ void ImprimeTabela() {
     for (const QString& acao : Acoes().ordem) {
       const auto& porDias = Acoes().figuras[acao];
       QStringList l{acao};
-      for (int d : tamanhos) l << (porDias.count(d) ? Ms(porDias.at(d).cpu) : QStringLiteral("-"));
-      if (porDias.count(maior)) {
+      for (int d : tamanhos)
+        l << (Acoes().Erro(acao, d) ? kErro : porDias.count(d) ? Ms(porDias.at(d).cpu) : QStringLiteral("-"));
+      if (Acoes().Erro(acao, maior)) {
+        l << kErro << kErro << kErro << kErro;
+      } else if (porDias.count(maior)) {
         const Figura& f = porDias.at(maior);
         l << Ms(f.parede) << (f.brutoParede > 0 ? Ms(f.brutoCpu) : QStringLiteral("-"))
           << (f.brutoCpu > 0 ? QString::number(f.cpu / f.brutoCpu, 'f', 1) + QLatin1Char('x') : QStringLiteral("-"))
@@ -195,16 +211,20 @@ void ImprimeTabela() {
   if (!Listas().ordem.empty()) {
     QStringList cab{QStringLiteral("lista (ms): primeiras linhas / total")};
     for (int d : tamanhos) cab << QStringLiteral("CPU, ") + Tamanho(d);
-    cab << QStringLiteral("parede, ") + M << QStringLiteral("bruto CPU (100 linhas / todas), ") + M
+    cab << QStringLiteral("parede, ") + M << QStringLiteral("bruto CPU (primeira tela / todas), ") + M
         << QStringLiteral("linhas, ") + M;
     t += QLatin1Char('\n') + Linha(cab) + Separador(static_cast<int>(cab.size()));
     for (const QString& lista : Listas().ordem) {
       const auto& porDias = Listas().figuras[lista];
       QStringList l{lista};
       for (int d : tamanhos)
-        l << (porDias.count(d) ? Ms(porDias.at(d).primeirasCpu) + QStringLiteral(" / ") + Ms(porDias.at(d).totalCpu)
-                               : QStringLiteral("-"));
-      if (porDias.count(maior)) {
+        l << (Listas().Erro(lista, d) ? kErro
+              : porDias.count(d)
+                  ? Ms(porDias.at(d).primeirasCpu) + QStringLiteral(" / ") + Ms(porDias.at(d).totalCpu)
+                  : QStringLiteral("-"));
+      if (Listas().Erro(lista, maior)) {
+        l << kErro << kErro << kErro;
+      } else if (porDias.count(maior)) {
         const FiguraLista& f = porDias.at(maior);
         l << Ms(f.primeirasParede) + QStringLiteral(" / ") + Ms(f.totalParede)
           << Ms(f.brutoPrimeirasCpu) + QStringLiteral(" / ") + Ms(f.brutoTotalCpu) << QString::number(f.linhas);

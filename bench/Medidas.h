@@ -43,15 +43,20 @@ struct Figura {
 void Registra(const QString& acao, int dias, const Figura& f);
 
 // A list of the query screen: until its first rows are painted and until the
-// whole list is in (wall and CPU), beside the same query read raw on a
-// connection just opened (its first 100 rows, and all).
+// whole list is in (wall and CPU), beside the same query read raw in the same
+// state (as many rows as the program's first paint showed, and all).
 struct FiguraLista {
   double primeirasParede = 0, primeirasCpu = 0;
   double totalParede = 0, totalCpu = 0;
   double brutoPrimeirasCpu = 0, brutoTotalCpu = 0;
   int linhas = 0;
+  int brutoLinhas = 0;
 };
 void RegistraLista(const QString& lista, int dias, const FiguraLista& f);
+
+// A benchmark ended: the figures it registered are shown as errors in the
+// tables when it stopped with one.
+void FimDoBenchmark(bool comErro);
 
 // Memory after the login at a size, in MB.
 void RegistraMemoria(int dias, double mb);

@@ -301,19 +301,32 @@ void MensalidadeBruta(const Mensalista& m) {
 }
 
 // A hundred open stays of the company, for a settlement; returns their keys.
-std::vector<qint64> CemEstadias(qint64 conv) {
+// Written through the connection of the side that settles them next, as
+// PoeNoPatio does.
+std::vector<qint64> CemEstadias(qint64 conv, Lado lado) {
   Bruto& b = Raw();
+  const bool programa = lado == Lado::Programa;
   const QDateTime agora = Relogio::Agora();
   std::vector<qint64> cods;
-  b.Faz("BEGIN IMMEDIATE");
+  std::optional<Transacao> t;
+  if (programa) t.emplace(Conexao);
+  else b.Faz("BEGIN IMMEDIATE");
   for (int i = 0; i < 100; ++i) {
-    b.Faz("INSERT INTO MovConvenios (DataMov, Empresa, Periodo, Valor, NTicket, Placa, Modelo, Entrada, Saida, "
-          "Permanencia, Excedente, CodConvenio, Status) "
-          "VALUES (?, 'EMPRESA', '02:00', 100000, ?, 'BEN0001', 'GOL', ?, ?, '01:00', '00:00', ?, 0)",
-          {agora.date(), 9000 + i, agora.addSecs(-3600), agora, conv});
-    cods.push_back(b.Um("SELECT last_insert_rowid()"));
+    const char* sql =
+        "INSERT INTO MovConvenios (DataMov, Empresa, Periodo, Valor, NTicket, Placa, Modelo, Entrada, Saida, "
+        "Permanencia, Excedente, CodConvenio, Status) "
+        "VALUES (?, 'EMPRESA', '02:00', 100000, ?, 'BEN0001', 'GOL', ?, ?, '01:00', '00:00', ?, 0)";
+    const Params p{agora.date(), 9000 + i, agora.addSecs(-3600), agora, conv};
+    if (programa) {
+      Conexao.Execute(QString::fromLatin1(sql), p);
+      cods.push_back(Conexao.Valor(QStringLiteral("SELECT last_insert_rowid()")).toLongLong());
+    } else {
+      b.Faz(sql, p);
+      cods.push_back(b.Um("SELECT last_insert_rowid()"));
+    }
   }
-  b.Faz("COMMIT");
+  if (programa) t->Confirma();
+  else b.Faz("COMMIT");
   return cods;
 }
 
@@ -376,8 +389,7 @@ void BM_ConfirmaPagto(benchmark::State& st) {
   AbrePeriodo();
   Janelas::DefineGanchoModal([](QWidget*) {});
   frmPagto* pagto = nullptr;
-  std::vector<qint64> pagas;
-  qint64 bruta = 0;
+  std::vector<qint64> pagas, brutas;
   QString placaBruta;
   int semPintar = 0, semDialogo = 0;
   Medidas::Mede(st, QStringLiteral("\"&Confirma\" no pagamento (avulso com serviços)"), dias,
@@ -403,13 +415,15 @@ void BM_ConfirmaPagto(benchmark::State& st) {
                  },
                  [&] {
                    placaBruta = Unica(QLatin1Char('Q'));
-                   bruta = PoeNoPatio(placaBruta, "AVULSO", true, Lado::Bruto);
+                   brutas.push_back(PoeNoPatio(placaBruta, "AVULSO", true, Lado::Bruto));
                  },
-                 [&] { PagtoBruto(bruta, placaBruta); }});
+                 [&] { PagtoBruto(brutas.back(), placaBruta); }});
   Janelas::DefineGanchoModal(nullptr);
   if (semDialogo) st.SkipWithError("o pagamento não abriu");
   else if (semPintar) st.SkipWithError("a saída não foi pintada");
   else if (Fechadas(pagas) != static_cast<qint64>(pagas.size())) st.SkipWithError("um pagamento não fechou a estadia");
+  else if (Fechadas(brutas) != static_cast<qint64>(brutas.size()))
+    st.SkipWithError("um pagamento bruto não fechou a estadia");
   ConfereCaixas(st, caixas, pergunta, static_cast<int>(pagas.size()));
   FechaJanelas();
 }
@@ -422,8 +436,7 @@ void BM_SaidaLivre(benchmark::State& st) {
   PausasSemEspera pausas;
   const int dias = static_cast<int>(st.range(0));
   auto* w = Abre<frmSaida>(dias, PorTecla(Qt::Key_F4));
-  std::vector<qint64> livres;
-  qint64 bruta = 0;
+  std::vector<qint64> livres, brutas;
   QString placaBruta;
   int semPintar = 0;
   Medidas::Mede(st, QStringLiteral("\"&Avulso\" de mensalista (saída livre)"), dias,
@@ -438,11 +451,13 @@ void BM_SaidaLivre(benchmark::State& st) {
                  },
                  [&] {
                    placaBruta = Unica(QLatin1Char('M'));
-                   bruta = PoeNoPatio(placaBruta, "MENSALISTA", false, Lado::Bruto);
+                   brutas.push_back(PoeNoPatio(placaBruta, "MENSALISTA", false, Lado::Bruto));
                  },
-                 [&] { SaidaLivreBruta(bruta, placaBruta); }});
+                 [&] { SaidaLivreBruta(brutas.back(), placaBruta); }});
   if (semPintar) st.SkipWithError("a saída não foi pintada");
   else if (Fechadas(livres) != static_cast<qint64>(livres.size())) st.SkipWithError("uma saída livre não fechou a estadia");
+  else if (Fechadas(brutas) != static_cast<qint64>(brutas.size()))
+    st.SkipWithError("uma saída livre bruta não fechou a estadia");
   ConfereCaixas(st, caixas);
   FechaJanelas();
 }
@@ -537,7 +552,7 @@ void BM_BaixaConvenio(benchmark::State& st) {
   int n = 0, semPintar = 0, naGrade = 0;
   Medidas::Mede(st, QStringLiteral("\"&Baixar Débitos\" de 100 estadias de convênio"), dias,
                 {[&] {
-                   CemEstadias(conv);
+                   CemEstadias(conv, Lado::Programa);
                    w->lstConv->setCurrentRow(linha);
                    w->lstConv_Click();
                    // The grid paints what it was filled with from a zero
@@ -553,7 +568,7 @@ void BM_BaixaConvenio(benchmark::State& st) {
                    if (!AtePintar(w)) ++semPintar;
                    ++n;
                  },
-                 [&] { brutas = CemEstadias(conv); }, [&] { ConvenioBruto(conv, brutas); }});
+                 [&] { brutas = CemEstadias(conv, Lado::Bruto); }, [&] { ConvenioBruto(conv, brutas); }});
   if (semPintar) st.SkipWithError("a janela não foi pintada");
   else if (naGrade != n) st.SkipWithError("a grade não listou as 100 estadias");
   else if (Raw().Um("SELECT count(*) FROM MovConvenios WHERE CodConvenio = ?", {conv}) != 0)

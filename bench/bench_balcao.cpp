@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <map>
+#include <vector>
 
 #include "Bancada.h"
 #include "Banco.h"
@@ -215,6 +216,65 @@ frmPrincipal* PrincipalAtiva() {
   QApplication::processEvents();
   return p;
 }
+
+qint64 EntradaDoPrograma(const QString& placa) {
+  ModEntrada::DadosEntrada d;
+  d.placa = placa;
+  d.modelo = QStringLiteral("GOL");
+  d.cor = QStringLiteral("BRANCO");
+  d.operador = QString::fromLatin1(GeraTrafego::kOperador);
+  d.momento = Relogio::Agora();
+  return ModEntrada::GravaEntrada(d).codMovto;
+}
+
+namespace {
+// An entry's writes, inside the caller's group: the first free space taken
+// (or a new one), the ticket and yard counters raised, the stay written.
+qint64 GravaEntradaBruta(Bruto& b, const QString& placa) {
+  const QString agora = GeraTrafego::Momento(Relogio::Agora());
+  qint64 vaga = 0;
+  const qint64 livre = b.Um("SELECT rowid FROM Vagas WHERE Status = 0 ORDER BY rowid LIMIT 1");
+  if (livre) {
+    vaga = b.Um("SELECT Vaga FROM Vagas WHERE rowid = ?", {livre});
+    b.Faz("UPDATE Vagas SET Status = 1 WHERE rowid = ?", {livre});
+  } else {
+    vaga = b.Um("SELECT Vaga FROM Vagas ORDER BY rowid DESC LIMIT 1") + 1;
+    b.Faz("INSERT INTO Vagas (Vaga, Status) VALUES (?, 1)", {vaga});
+  }
+  const qint64 ticket = b.Um("SELECT UltimoTicket FROM Contador ORDER BY rowid LIMIT 1") + 1;
+  const qint64 patio = b.Um("SELECT VeiculosPatio FROM Contador ORDER BY rowid LIMIT 1") + 1;
+  b.Faz("UPDATE Contador SET UltimoTicket = ?, VeiculosPatio = ?", {ticket, patio});
+  b.Faz("INSERT INTO Movto (DataMov, NTicket, Operador, Placa, Entrada, Modalidade, Moto, ModoCobranca, "
+        "VeiculosPatio, Modelo, Cor, Vaga, Pesados, Medios) VALUES (?, ?, ?, ?, ?, 'AVULSO', 0, 'AVULSO', ?, 'GOL', "
+        "'BRANCO', ?, 0, 0)",
+        {agora, ticket, GeraTrafego::kOperador, placa, agora, patio, vaga});
+  return b.Um("SELECT last_insert_rowid()");
+}
+}  // namespace
+
+qint64 EntradaDoBruto(Bruto& b, const QString& placa) {
+  b.Faz("BEGIN IMMEDIATE");
+  const qint64 cod = GravaEntradaBruta(b, placa);
+  b.Faz("COMMIT");
+  return cod;
+}
+
+void UltimasLinhas(Bruto& b) {
+  static const char* const kUltimas[] = {
+      "SELECT max(rowid) FROM Acesso",       "SELECT max(rowid) FROM Operador",      "SELECT max(rowid) FROM Empresa",
+      "SELECT max(rowid) FROM Caixa",        "SELECT max(rowid) FROM Movto",         "SELECT max(rowid) FROM Contador",
+      "SELECT max(rowid) FROM Mensalidades", "SELECT max(rowid) FROM MovCaixa",      "SELECT max(rowid) FROM Modelos",
+      "SELECT max(rowid) FROM Servicos",     "SELECT max(rowid) FROM ItensServicos", "SELECT max(rowid) FROM SaldoServico",
+      "SELECT max(rowid) FROM Vagas",        "SELECT max(rowid) FROM Convenios",     "SELECT max(rowid) FROM MovConvenios",
+      "SELECT max(rowid) FROM Cores",        "SELECT max(rowid) FROM Despesa",       "SELECT max(rowid) FROM HistServicos",
+      "SELECT max(rowid) FROM HistMensalistas", "SELECT max(rowid) FROM HistConvenio"};
+  for (const char* sql : kUltimas) b.Um(sql);
+}
+
+void ReconexaoBruta(Bruto& b) {
+  b.Um("PRAGMA schema_version");
+  UltimasLinhas(b);
+}
 }  // namespace Balcao
 
 // ---------------------------------------------------------------- benchmarks
@@ -255,6 +315,7 @@ void LoginBruto() {
 }
 
 void BM_Login(benchmark::State& st) {
+  RoteiroCaixas caixas;
   const int dias = static_cast<int>(st.range(0));
   Prepara(dias);
   Medidas::Mede(st, QStringLiteral("login (CONFIRMA, com Argon2id)"), dias,
@@ -263,12 +324,15 @@ void BM_Login(benchmark::State& st) {
                    AbreLogin();
                  },
                  [] { Login(); }, nullptr, LoginBruto});
+  if (!JanelaUnica<frmPrincipal>::Atual()) st.SkipWithError("o login não abriu a janela principal");
+  Bancada::ConfereCaixas(st, caixas);
   FechaJanelas();
 }
 
 // The same login with the user's password stored at the cheapest hash cost:
 // what the login costs beyond the key derivation.
 void BM_LoginSemDerivacao(benchmark::State& st) {
+  RoteiroCaixas caixas;
   const int dias = static_cast<int>(st.range(0));
   Prepara(dias);
   const QString antes = Raw().Texto("SELECT Senha FROM Acesso WHERE Usuario = ?", {GeraTrafego::kUsuario});
@@ -282,6 +346,8 @@ void BM_LoginSemDerivacao(benchmark::State& st) {
                    AbreLogin();
                  },
                  [] { Login(); }, nullptr, LoginBruto});
+  if (!JanelaUnica<frmPrincipal>::Atual()) st.SkipWithError("o login não abriu a janela principal");
+  Bancada::ConfereCaixas(st, caixas);
   FechaJanelas();
   Raw().Faz("UPDATE Acesso SET Senha = ? WHERE Usuario = ?", {antes, GeraTrafego::kUsuario});
 }
@@ -297,6 +363,7 @@ void BM_VerificaSenha(benchmark::State& st) {
 
 void EntradaBruto() {
   Bruto& b = Raw();
+  ReconexaoBruta(b);  // the window's load reconnects
   b.Linhas("SELECT Modelos FROM Modelos");
   b.Um("SELECT UltimoTicket, VeiculosPatio FROM Contador");
   b.Um("SELECT count(*) FROM Vagas");
@@ -305,12 +372,14 @@ void EntradaBruto() {
 }
 
 void BM_AbreEntrada(benchmark::State& st) {
+  RoteiroCaixas caixas;
   const int dias = static_cast<int>(st.range(0));
   Prepara(dias);
   Principal();
   Medidas::Mede(st, QStringLiteral("abrir a entrada"), dias,
                 {[] { Fecha(JanelaUnica<frmEntrada>::Atual()); },
                  [] { Janelas::MostraFilho(JanelaUnica<frmEntrada>::Obtem()); }, nullptr, EntradaBruto});
+  Bancada::ConfereCaixas(st, caixas);
   FechaJanelas();
 }
 
@@ -322,6 +391,7 @@ void PlacaBruto(const QString& placa) {
 }
 
 void SaiDaPlaca(benchmark::State& st, const QString& nome, const QString& placa) {
+  RoteiroCaixas caixas;
   const int dias = static_cast<int>(st.range(0));
   Prepara(dias);
   Principal();
@@ -332,6 +402,7 @@ void SaiDaPlaca(benchmark::State& st, const QString& nome, const QString& placa)
                  [&] { PlacaBruto(placa); }});
   if (placa == GeraTrafego::PlacaConhecida() && e->lblCor->text().isEmpty())
     st.SkipWithError("a placa conhecida não trouxe a cor da primeira estadia");
+  Bancada::ConfereCaixas(st, caixas);
   FechaJanelas();
 }
 void BM_PlacaNova(benchmark::State& st) { SaiDaPlaca(st, QStringLiteral("sair da placa (placa nova)"), GeraTrafego::PlacaNova()); }
@@ -341,56 +412,56 @@ void BM_PlacaConhecida(benchmark::State& st) {
 
 void ConfirmaBruto(const QString& placa) {
   Bruto& b = Raw();
-  const QString agora = GeraTrafego::Momento(Relogio::Agora());
   b.Faz("BEGIN IMMEDIATE");
   b.Um("SELECT count(*) FROM Movto WHERE Placa = ? AND ControleSaida = 0", {placa});
-  qint64 vaga = 0;
-  const qint64 livre = b.Um("SELECT rowid FROM Vagas WHERE Status = 0 ORDER BY rowid LIMIT 1");
-  if (livre) {
-    vaga = b.Um("SELECT Vaga FROM Vagas WHERE rowid = ?", {livre});
-    b.Faz("UPDATE Vagas SET Status = 1 WHERE rowid = ?", {livre});
-  } else {
-    vaga = b.Um("SELECT Vaga FROM Vagas ORDER BY rowid DESC LIMIT 1") + 1;
-    b.Faz("INSERT INTO Vagas (Vaga, Status) VALUES (?, 1)", {vaga});
-  }
-  const qint64 ticket = b.Um("SELECT UltimoTicket FROM Contador ORDER BY rowid LIMIT 1") + 1;
-  const qint64 patio = b.Um("SELECT VeiculosPatio FROM Contador ORDER BY rowid LIMIT 1") + 1;
-  b.Faz("UPDATE Contador SET UltimoTicket = ?, VeiculosPatio = ?", {ticket, patio});
-  b.Faz("INSERT INTO Movto (DataMov, NTicket, Operador, Placa, Entrada, Modalidade, Moto, ModoCobranca, "
-        "VeiculosPatio, Modelo, Cor, Vaga, Pesados, Medios) VALUES (?, ?, ?, ?, ?, 'AVULSO', 0, 'AVULSO', ?, 'GOL', "
-        "'BRANCO', ?, 0, 0)",
-        {agora, ticket, GeraTrafego::kOperador, placa, agora, patio, vaga});
+  GravaEntradaBruta(b, placa);
   b.Faz("COMMIT");
   b.Linhas("SELECT * FROM Movto WHERE Placa = ? AND ControleSaida = 0", {placa});
 }
 
+// How many of these plates have exactly one stay open (the entry booked).
+size_t ComUmaEstadia(const std::vector<QString>& placas) {
+  size_t n = 0;
+  for (const QString& p : placas)
+    n += Raw().Um("SELECT count(*) FROM Movto WHERE Placa = ? AND ControleSaida = 0", {p}) == 1 ? 1 : 0;
+  return n;
+}
+
 // "Confirma" of the entry desk, until the desk is painted again; its four
-// messages are each put on the screen (PausasSemEspera).
+// messages are each put on the screen (PausasSemEspera). Each entry, the
+// program's and the raw one, must leave its plate with one open stay, and no
+// box may come up (a refused or failed entry is not timed as a booking).
 void BM_ConfirmaEntrada(benchmark::State& st) {
+  RoteiroCaixas caixas;
   Bancada::PausasSemEspera pausas;
   const int dias = static_cast<int>(st.range(0));
   Prepara(dias);
   Principal();
   frmEntrada* e = JanelaUnica<frmEntrada>::Obtem();
   Janelas::MostraFilho(e);
-  QString bruta;
+  std::vector<QString> placas, brutas;
   int semBotao = 0, semPintar = 0;
   Medidas::Mede(st, QStringLiteral("confirmar uma entrada"), dias,
                 {[&] {
                    e->cmdNovaEntrada_Click();
-                   e->txtPlaca->setText(Unica(QLatin1Char('E')));
+                   placas.push_back(Unica(QLatin1Char('E')));
+                   e->txtPlaca->setText(placas.back());
                    e->txtPlaca_LostFocus();
                    QApplication::processEvents();
                  },
                  [&] { Bancada::ClicaAtePintar(e->cmdConfirma, e, semBotao, semPintar); },
-                 [&] { bruta = Unica(QLatin1Char('R')); }, [&] { ConfirmaBruto(bruta); }});
+                 [&] { brutas.push_back(Unica(QLatin1Char('R'))); }, [&] { ConfirmaBruto(brutas.back()); }});
   if (semBotao) st.SkipWithError("\"Confirma\" não estava ligado");
   else if (semPintar) st.SkipWithError("a entrada não foi pintada");
+  else if (ComUmaEstadia(placas) != placas.size()) st.SkipWithError("uma entrada não gravou a estadia");
+  else if (ComUmaEstadia(brutas) != brutas.size()) st.SkipWithError("uma entrada bruta não gravou a estadia");
+  Bancada::ConfereCaixas(st, caixas);
   FechaJanelas();
 }
 
 void ServicosBruto() {
   Bruto& b = Raw();
+  ReconexaoBruta(b);  // the window's load reconnects
   b.Um("SELECT count(*) FROM Servicos");
   b.Um("SELECT min(rowid) FROM Movto WHERE ControleSaida = 0");
   b.Um("SELECT UltimoPedido FROM Contador");
@@ -398,6 +469,7 @@ void ServicosBruto() {
 }
 
 void BM_AbreServicos(benchmark::State& st) {
+  RoteiroCaixas caixas;
   const int dias = static_cast<int>(st.range(0));
   Prepara(dias);
   frmPrincipal* p = Principal();
@@ -405,14 +477,17 @@ void BM_AbreServicos(benchmark::State& st) {
                 {[] { Fecha(JanelaUnica<frmAdServ>::Atual()); }, [p] { p->mnuAdServ_Click(); }, nullptr,
                  ServicosBruto});
   if (!JanelaUnica<frmAdServ>::Atual()) st.SkipWithError("a janela de serviços não abriu");
+  Bancada::ConfereCaixas(st, caixas);
   FechaJanelas();
 }
 
 void ListaCancelamentoBruto() {
+  ReconexaoBruta(Raw());  // the window's load reconnects
   Raw().Linhas("SELECT CodMovto, NTicket, Placa, Modelo FROM Movto WHERE ControleSaida = 0 ORDER BY CodMovto");
 }
 
 void BM_AbreCancelamento(benchmark::State& st) {
+  RoteiroCaixas caixas;
   const int dias = static_cast<int>(st.range(0));
   Prepara(dias);
   Principal();
@@ -420,19 +495,8 @@ void BM_AbreCancelamento(benchmark::State& st) {
                 {[] { Fecha(JanelaUnica<frmCancelaTicket>::Atual()); },
                  [] { Janelas::MostraFilho(JanelaUnica<frmCancelaTicket>::Obtem()); }, nullptr,
                  ListaCancelamentoBruto});
+  Bancada::ConfereCaixas(st, caixas);
   FechaJanelas();
-}
-
-// A vehicle that came in a moment ago (no services), for a cancellation.
-qint64 EstadiaNova(QChar letra) {
-  const QString placa = Unica(letra);
-  ModEntrada::DadosEntrada d;
-  d.placa = placa;
-  d.modelo = QStringLiteral("GOL");
-  d.cor = QStringLiteral("BRANCO");
-  d.operador = QString::fromLatin1(GeraTrafego::kOperador);
-  d.momento = Relogio::Agora();
-  return ModEntrada::GravaEntrada(d).codMovto;
 }
 
 void CancelaBruto(qint64 codMovto) {
@@ -448,21 +512,36 @@ void CancelaBruto(qint64 codMovto) {
   b.Faz("COMMIT");
 }
 
+// How many of these stays are cancelled.
+size_t Canceladas(const std::vector<qint64>& cods) {
+  size_t n = 0;
+  for (qint64 c : cods)
+    n += Raw().Um("SELECT count(*) FROM Movto WHERE CodMovto = ? AND ControleSaida = 1 AND Cancelados = 1 AND "
+                  "Permanencia = 'CANCELADO'",
+                  {c});
+  return n;
+}
+
 // "&Confirma" of the ticket cancellation, until the window is painted again;
-// its two messages are each put on the screen (PausasSemEspera).
+// its two messages are each put on the screen (PausasSemEspera). The stay to
+// cancel comes in a moment before (no services), written by the side that
+// cancels it. Each stay, the program's and the raw one, must be cancelled,
+// and no box may come up (a refusal is not timed as a cancellation).
 void BM_ConfirmaCancelamento(benchmark::State& st) {
+  RoteiroCaixas caixas;
   Bancada::PausasSemEspera pausas;
   const int dias = static_cast<int>(st.range(0));
   Prepara(dias);
   Principal();
   frmCancelaTicket* c = nullptr;
-  qint64 bruta = 0;
+  std::vector<qint64> canceladas, brutas;
   int semBotao = 0, semPintar = 0;
   Medidas::Mede(st, QStringLiteral("confirmar um cancelamento"), dias,
                 {[&] {
                    Fecha(JanelaUnica<frmCancelaTicket>::Atual());
-                   const qint64 cod = EstadiaNova(QLatin1Char('C'));
-                   const QString ticket = Conexao.Valor("Select NTicket From Movto Where CodMovto = ?", {cod}).toString();
+                   canceladas.push_back(EntradaDoPrograma(Unica(QLatin1Char('C'))));
+                   const QString ticket =
+                       Conexao.Valor("Select NTicket From Movto Where CodMovto = ?", {canceladas.back()}).toString();
                    c = JanelaUnica<frmCancelaTicket>::Obtem();
                    Janelas::MostraFilho(c);
                    c->txtPesquisa->setText(ticket);
@@ -470,23 +549,54 @@ void BM_ConfirmaCancelamento(benchmark::State& st) {
                    QApplication::processEvents();
                  },
                  [&] { Bancada::ClicaAtePintar(c->cmdConfirma, c, semBotao, semPintar); },
-                 [&] { bruta = EstadiaNova(QLatin1Char('K')); }, [&] { CancelaBruto(bruta); }});
+                 [&] { brutas.push_back(EntradaDoBruto(Raw(), Unica(QLatin1Char('K')))); },
+                 [&] { CancelaBruto(brutas.back()); }});
   if (semBotao) st.SkipWithError("\"&Confirma\" não estava ligado");
   else if (semPintar) st.SkipWithError("o cancelamento não foi pintado");
+  else if (Canceladas(canceladas) != canceladas.size()) st.SkipWithError("um cancelamento não cancelou a estadia");
+  else if (Canceladas(brutas) != brutas.size()) st.SkipWithError("um cancelamento bruto não cancelou a estadia");
+  Bancada::ConfereCaixas(st, caixas);
   FechaJanelas();
 }
 
+// The reconnect the windows make at load, on the connection the program
+// keeps (its page cache and prepared statements with it): the cursors closed
+// and opened again; beside the same reads on the raw connection, also kept.
 void BM_Reconecta(benchmark::State& st) {
+  RoteiroCaixas caixas;
   const int dias = static_cast<int>(st.range(0));
   Prepara(dias);
   Principal();
-  Medidas::Mede(st, QStringLiteral("reconectar (depois das ações)"), dias,
-                {nullptr, [] { ConectaADO::ConectaBanco(); }, nullptr, [] {
-                   Bruto b;
-                   b.Abre(Config::CaminhoBanco());
-                   b.Um("SELECT count(*) FROM sqlite_master");
-                   b.Fecha();
+  sqlite3* mantida = Conexao.Handle();
+  int trocas = 0;
+  Medidas::Mede(st, QStringLiteral("reconectar (conexão mantida)"), dias,
+                {[&] { trocas += Conexao.Handle() != mantida ? 1 : 0; }, [] { ConectaADO::ConectaBanco(); }, nullptr,
+                 [] { ReconexaoBruta(Raw()); }});
+  if (trocas || Conexao.Handle() != mantida) st.SkipWithError("a reconexão abriu outra conexão");
+  Bancada::ConfereCaixas(st, caixas);
+  FechaJanelas();
+}
+
+// The connection opened again after it was closed (as after a backup): the
+// open, the schema read and the twenty cursors; beside a raw connection
+// opened afresh doing the same reads. The closes are not timed.
+void BM_AbreConexao(benchmark::State& st) {
+  RoteiroCaixas caixas;
+  const int dias = static_cast<int>(st.range(0));
+  Prepara(dias);
+  Principal();
+  Bruto nova;
+  Medidas::Mede(st, QStringLiteral("abrir a conexão (fechada antes)"), dias,
+                {[] { ConectaADO::FechaBanco(); }, [] { ConectaADO::ConectaBanco(); }, [&] { nova.Fecha(); },
+                 [&] {
+                   nova.Abre(Config::CaminhoBanco());
+                   nova.Um("PRAGMA schema_version");
+                   nova.Linhas("SELECT type, name, sql FROM sqlite_master WHERE type IN ('table', 'index')");
+                   nova.Faz("PRAGMA cache_size=-8192");
+                   UltimasLinhas(nova);
                  }});
+  if (!Conexao.Aberta()) st.SkipWithError("a conexão não abriu");
+  Bancada::ConfereCaixas(st, caixas);
   FechaJanelas();
 }
 
@@ -501,4 +611,5 @@ BENCHMARK(BM_AbreServicos)->Apply(Medidas::Tamanhos);
 BENCHMARK(BM_AbreCancelamento)->Apply(Medidas::Tamanhos);
 BENCHMARK(BM_ConfirmaCancelamento)->Apply(Medidas::Tamanhos);
 BENCHMARK(BM_Reconecta)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_AbreConexao)->Apply(Medidas::Tamanhos);
 }  // namespace

@@ -3,8 +3,8 @@
 // painted, on databases of 1 month, 2 years and 8 years of traffic; each
 // beside a raw transaction doing the window's reads with prepared statements.
 // Then the query screen's long lists: until their first rows are painted and
-// until the whole list is in, beside the same query read raw on a connection
-// just opened.
+// until the whole list is in, beside the same query read raw through a kept
+// reading connection, both warm and both right after an entry.
 #include <sqlcipher/sqlite3.h>
 
 #include <QApplication>
@@ -14,9 +14,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <cstdlib>
 
 #include "Balcao.h"
 #include "Bancada.h"
+#include "ConectaADO.h"
 #include "Config.h"
 #include "GeraTrafego.h"
 #include "GradeConsulta.h"
@@ -48,6 +50,7 @@ namespace L = ListasConsulta;
 
 void EntradaBruta() {
   Bruto& b = Raw();
+  ReconexaoBruta(b);  // the window's load reconnects
   b.Faz("BEGIN");
   b.Linhas("SELECT Modelos FROM Modelos");
   b.Um("SELECT UltimoTicket, VeiculosPatio FROM Contador");
@@ -58,6 +61,7 @@ void EntradaBruta() {
 }
 void SaidaBruta() {
   Bruto& b = Raw();
+  ReconexaoBruta(b);  // the window's load reconnects
   b.Faz("BEGIN");
   b.Linhas("SELECT Placa FROM Movto WHERE ControleSaida = 0");
   b.Um("SELECT VeiculosPatio FROM Contador ORDER BY rowid LIMIT 1");
@@ -65,6 +69,7 @@ void SaidaBruta() {
 }
 void ServicosBruta() {
   Bruto& b = Raw();
+  ReconexaoBruta(b);  // the window's load reconnects
   b.Faz("BEGIN");
   b.Um("SELECT count(*) FROM Servicos");
   b.Linhas("SELECT * FROM Servicos");
@@ -74,12 +79,14 @@ void ServicosBruta() {
 }
 void CancelamentoBruta() {
   Bruto& b = Raw();
+  ReconexaoBruta(b);  // the window's load reconnects
   b.Faz("BEGIN");
   b.Linhas("SELECT CodMovto, NTicket, Placa, Modelo FROM Movto WHERE ControleSaida = 0 ORDER BY CodMovto");
   b.Faz("COMMIT");
 }
 void CaixaBruta() {
   Bruto& b = Raw();
+  ReconexaoBruta(b);  // the window's load reconnects
   b.Faz("BEGIN");
   b.Linhas("SELECT DataCaixa, Operador, ValorDinheiro, ValorCheque, ValorRecebido, ValorTroco, Movimento, "
            "FundoCaixa, ValorRetirada FROM Caixa ORDER BY CodCaixa");
@@ -95,12 +102,14 @@ void RetiradaBruta() {
 }
 void MensalidadeBruta() {
   Bruto& b = Raw();
+  ReconexaoBruta(b);  // the window's load reconnects
   b.Faz("BEGIN");
   b.Linhas("SELECT CodMens, Nome FROM Mensalidades ORDER BY CodMens");
   b.Faz("COMMIT");
 }
 void ConvenioBruta() {
   Bruto& b = Raw();
+  ReconexaoBruta(b);  // the window's load reconnects
   b.Faz("BEGIN");
   b.Linhas("SELECT CodConv FROM Convenios WHERE Status = 'ATIVO' ORDER BY CodConv");
   b.Um("SELECT count(*) FROM MovConvenios");
@@ -110,6 +119,7 @@ void ConvenioBruta() {
 }
 void ConsultaBruta() {
   Bruto& b = Raw();
+  ReconexaoBruta(b);  // the window's load reconnects
   b.Faz("BEGIN");
   b.Linhas("SELECT DataMov, NTicket, Placa, Modelo, Entrada, Modalidade FROM Movto WHERE ControleSaida = 0 "
            "ORDER BY Entrada");
@@ -117,6 +127,7 @@ void ConsultaBruta() {
 }
 void PagtoBruta() {
   Bruto& b = Raw();
+  ReconexaoBruta(b);  // the window's load reconnects
   b.Faz("BEGIN");
   b.Um("SELECT * FROM Movto WHERE ControleSaida = 0 ORDER BY CodMovto LIMIT 1");
   b.Um("SELECT Total FROM SaldoServico WHERE Placa = ''");
@@ -209,6 +220,7 @@ T* AbreSobreAPrincipal(int dias) {
 // A click on another plate of the exit desk's list until the stay is painted.
 void PlacaBruta(qint64 cod) {
   Bruto& b = Raw();
+  ReconexaoBruta(b);  // the click reconnects
   b.Faz("BEGIN");
   b.Um("SELECT * FROM Movto WHERE CodMovto = ?", {cod});
   b.Um("SELECT Total FROM SaldoServico WHERE Placa = (SELECT Placa FROM Movto WHERE CodMovto = ?)", {cod});
@@ -286,20 +298,11 @@ void BM_AvulsoPagto(benchmark::State& st) {
 // tables the shared cursors stand on) and the active companies (every row
 // and column, as the shared cursor reads them).
 void SaidaConvenioBruta(qint64 cod, const QString& placa) {
-  static const char* const kUltimas[] = {
-      "SELECT max(rowid) FROM Acesso",       "SELECT max(rowid) FROM Operador",      "SELECT max(rowid) FROM Empresa",
-      "SELECT max(rowid) FROM Caixa",        "SELECT max(rowid) FROM Movto",         "SELECT max(rowid) FROM Contador",
-      "SELECT max(rowid) FROM Mensalidades", "SELECT max(rowid) FROM MovCaixa",      "SELECT max(rowid) FROM Modelos",
-      "SELECT max(rowid) FROM Servicos",     "SELECT max(rowid) FROM ItensServicos", "SELECT max(rowid) FROM SaldoServico",
-      "SELECT max(rowid) FROM Vagas",        "SELECT max(rowid) FROM Convenios",     "SELECT max(rowid) FROM MovConvenios",
-      "SELECT max(rowid) FROM Cores",        "SELECT max(rowid) FROM Despesa",       "SELECT max(rowid) FROM HistServicos",
-      "SELECT max(rowid) FROM HistMensalistas", "SELECT max(rowid) FROM HistConvenio"};
   Bruto& b = Raw();
   b.Faz("BEGIN");
   b.Linhas("SELECT rowid AS __rowid__, * FROM SaldoServico WHERE Placa = ?", {placa});
   b.Texto("SELECT ModoCobranca FROM Movto WHERE CodMovto = ?", {cod});
-  b.Um("PRAGMA schema_version");
-  for (const char* sql : kUltimas) b.Um(sql);
+  ReconexaoBruta(b);
   b.Linhas("SELECT rowid AS __rowid__, * FROM Convenios WHERE Status = ?", {"ATIVO"});
   b.Faz("COMMIT");
 }
@@ -360,16 +363,54 @@ void BM_ConvenioSaidaConv(benchmark::State& st) {
 
 // ---------------------------------------------------------------- lists of the query screen
 
-// Times one list: `prepara` sets the screen up (not timed), `aciona` starts
-// the list as the attendant does; the first rows are the grid's first paint
-// with rows in it, the total ends when the list is in and painted.
-void MedeLista(benchmark::State& st, const QString& nome, int sel, const QString& texto, const L::Lista& lista) {
+// What a list meets when it starts. Warm: the list was read a moment before
+// and nothing was written since, so its pages are in the reading
+// connection's cache. After an entry: an entry was booked a moment before
+// through the side's other connection (the program's own, or the raw
+// writing one), which empties the reading connection's cache; the list reads
+// its pages again, as the attendant's first list after a booking does.
+enum class Estado { Morna, AposEntrada };
+
+// The page cache size of a connection (PRAGMA cache_size).
+int TamanhoCache(sqlite3* db) {
+  sqlite3_stmt* s = nullptr;
+  int n = 0;
+  if (sqlite3_prepare_v2(db, "PRAGMA cache_size", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+    n = sqlite3_column_int(s, 0);
+  sqlite3_finalize(s);
+  return n;
+}
+
+// Times one list: the screen is set up (not timed), then the list started as
+// the attendant does; the first rows are the grid's first paint with rows in
+// it, the total ends when the list is in and painted. The raw side reads the
+// same query through a reading connection of its own, kept open with the
+// program's reading connection's cache size and its statement prepared once,
+// in one read transaction; the lists that reconnect first (`reconecta`) do
+// the reconnect's reads on the raw writing connection before. Its first rows
+// are as many as the program's first paint showed. One untimed run of each
+// side comes first, so that neither times the opening of its connection.
+void MedeLista(benchmark::State& st, const QString& nome, int sel, const QString& texto, const L::Lista& lista,
+               bool reconecta, Estado estado) {
   RoteiroCaixas caixas;
   const int dias = static_cast<int>(st.range(0));
   frmConsulta* c = AbreSobreAPrincipal<frmConsulta>(dias);
+  const bool aposEntrada = estado == Estado::AposEntrada;
   Medidas::FiguraLista soma;
-  int n = 0;
+  int primeiras = 0;
+  bool aquecendo = true;
   const QByteArray sql = lista.sql.toUtf8();
+  Bruto leitura;
+  leitura.Abre(Config::CaminhoBanco());
+  const int paginas = TamanhoCache(ConectaADO::Leitura().Handle());
+  if (paginas == 0) {
+    st.SkipWithError("o tamanho do cache da leitura não foi lido");
+    FechaJanelas();
+    return;
+  }
+  const QByteArray cache = "PRAGMA cache_size=" + QByteArray::number(paginas);
+  leitura.Faz(cache.constData());
+  leitura.S(sql.constData(), lista.parametros);
   auto programa = [&] {
     if (texto.isEmpty()) {
       c->cboSelecao->setCurrentIndex(0);
@@ -380,12 +421,14 @@ void MedeLista(benchmark::State& st, const QString& nome, int sel, const QString
       QTest::keyClicks(c->txtPesquisa, texto);
     }
     QApplication::processEvents();
+    if (aposEntrada) EntradaDoPrograma(Unica(QLatin1Char('A')));
     double wp = -1, cp = -1;
     Pinturas pin(c->GridConsulta->viewport());
     pin.aoPintar = [&] {
       if (wp < 0 && c->Grade->Quantidade() > 0) {
         wp = Medidas::Parede();
         cp = Medidas::Cpu();
+        primeiras = c->Grade->Quantidade();
       }
     };
     const double w0 = Medidas::Parede(), c0 = Medidas::Cpu();
@@ -401,55 +444,77 @@ void MedeLista(benchmark::State& st, const QString& nome, int sel, const QString
       wp = w1;
       cp = c1;
     }
+    soma.linhas = c->Grade->Quantidade();
+    if (aquecendo) return;
     st.SetIterationTime(w1 - w0);
     soma.primeirasParede += wp - w0;
     soma.primeirasCpu += cp - c0;
     soma.totalParede += w1 - w0;
     soma.totalCpu += c1 - c0;
-    soma.linhas = c->Grade->Quantidade();
   };
   auto bruto = [&] {
-    Bruto b;
-    b.Abre(Config::CaminhoBanco());
+    if (aposEntrada) EntradaDoBruto(Raw(), Unica(QLatin1Char('B')));
     const double c0 = Medidas::Cpu();
     double cp = -1;
-    sqlite3_stmt* s = b.S(sql.constData(), lista.parametros);
+    if (reconecta) ReconexaoBruta(Raw());
+    leitura.Faz("BEGIN");
+    sqlite3_stmt* s = leitura.S(sql.constData(), lista.parametros);
     int k = 0;
     while (sqlite3_step(s) == SQLITE_ROW) {
       for (int i = 0; i < sqlite3_column_count(s); ++i) benchmark::DoNotOptimize(sqlite3_column_text(s, i));
-      if (++k == 100) cp = Medidas::Cpu();
+      if (++k == primeiras) cp = Medidas::Cpu();
     }
     sqlite3_reset(s);
+    leitura.Faz("COMMIT");
     const double c1 = Medidas::Cpu();
+    soma.brutoLinhas = k;
+    if (aquecendo) return;
     soma.brutoPrimeirasCpu += (cp < 0 ? c1 : cp) - c0;
     soma.brutoTotalCpu += c1 - c0;
   };
-  n = Medidas::Alterna(st, programa, bruto);
+  programa();
+  bruto();
+  aquecendo = false;
+  const int n = Medidas::Alterna(st, programa, bruto);
   const double k = 1000.0 / n;
-  Medidas::FiguraLista f{soma.primeirasParede * k, soma.primeirasCpu * k, soma.totalParede * k,
-                         soma.totalCpu * k,      soma.brutoPrimeirasCpu * k, soma.brutoTotalCpu * k, soma.linhas};
+  Medidas::FiguraLista f{soma.primeirasParede * k, soma.primeirasCpu * k,     soma.totalParede * k,
+                         soma.totalCpu * k,        soma.brutoPrimeirasCpu * k, soma.brutoTotalCpu * k,
+                         soma.linhas,              soma.brutoLinhas};
   st.counters["primeiras_cpu_ms"] = f.primeirasCpu;
   st.counters["cpu_ms"] = f.totalCpu;
   st.counters["bruto_cpu_ms"] = f.brutoTotalCpu;
   st.counters["linhas"] = f.linhas;
-  Medidas::RegistraLista(nome, dias, f);
+  Medidas::RegistraLista(nome + (aposEntrada ? QStringLiteral(", logo após uma entrada") : QStringLiteral(", morna")),
+                         dias, f);
   if (f.linhas == 0) st.SkipWithError("a lista veio vazia");
+  // Each side's entries add a row or two to a list of today's traffic.
+  else if (std::abs(f.linhas - f.brutoLinhas) > 1) st.SkipWithError("a leitura bruta não leu as linhas da lista");
   ConfereCaixas(st, caixas);
   FechaJanelas();
 }
 
-void BM_Lista30Dias(benchmark::State& st) {
-  MedeLista(st, QStringLiteral("últimos 30 dias de movimento (escolhida)"), 3, {}, L::MovtoGeral(GeraTrafego::Agora()));
+QDate SeteDiasAtras() { return GeraTrafego::Agora().date().addDays(-7); }
+const QString kLista30Dias = QStringLiteral("últimos 30 dias de movimento (escolhida)");
+const QString kListaPorData = QStringLiteral("a partir de 7 dias atrás (\"&Buscar\")");
+const QString kListaCor = QStringLiteral("cor \"PRE\" (\"&Buscar\")");
+
+// The 30 days' list reconnects before it reads (as the window does).
+void Lista30Dias(benchmark::State& st, Estado e) {
+  MedeLista(st, kLista30Dias, 3, {}, L::MovtoGeral(GeraTrafego::Agora()), true, e);
 }
-void BM_ListaPorData(benchmark::State& st) {
-  const QDate dia = GeraTrafego::Agora().date().addDays(-7);
-  MedeLista(st, QStringLiteral("a partir de 7 dias atrás (\"&Buscar\")"), 7, dia.toString(QStringLiteral("ddMMyyyy")),
-            L::ListarPorData(dia));
+void ListaPorData(benchmark::State& st, Estado e) {
+  MedeLista(st, kListaPorData, 7, SeteDiasAtras().toString(QStringLiteral("ddMMyyyy")), L::ListarPorData(SeteDiasAtras()),
+            false, e);
 }
-void BM_ListaCor(benchmark::State& st) {
-  MedeLista(st, QStringLiteral("cor \"PRE\" (\"&Buscar\")"), 8, QStringLiteral("PRE"),
-            L::ListarPorCor(QStringLiteral("PRE")));
+void ListaCor(benchmark::State& st, Estado e) {
+  MedeLista(st, kListaCor, 8, QStringLiteral("PRE"), L::ListarPorCor(QStringLiteral("PRE")), false, e);
 }
+void BM_Lista30Dias(benchmark::State& st) { Lista30Dias(st, Estado::Morna); }
+void BM_Lista30DiasAposEntrada(benchmark::State& st) { Lista30Dias(st, Estado::AposEntrada); }
+void BM_ListaPorData(benchmark::State& st) { ListaPorData(st, Estado::Morna); }
+void BM_ListaPorDataAposEntrada(benchmark::State& st) { ListaPorData(st, Estado::AposEntrada); }
+void BM_ListaCor(benchmark::State& st) { ListaCor(st, Estado::Morna); }
+void BM_ListaCorAposEntrada(benchmark::State& st) { ListaCor(st, Estado::AposEntrada); }
 
 void TamanhosListas(benchmark::internal::Benchmark* b) {
   for (int d : Medidas::kTamanhos) b->Arg(d);
@@ -468,6 +533,9 @@ BENCHMARK(BM_AbreBaixaMensalidade)->Apply(Medidas::Tamanhos);
 BENCHMARK(BM_AbreMovimentoConvenio)->Apply(Medidas::Tamanhos);
 BENCHMARK(BM_F6Consulta)->Apply(Medidas::Tamanhos);
 BENCHMARK(BM_Lista30Dias)->Apply(TamanhosListas);
+BENCHMARK(BM_Lista30DiasAposEntrada)->Apply(TamanhosListas);
 BENCHMARK(BM_ListaPorData)->Apply(TamanhosListas);
+BENCHMARK(BM_ListaPorDataAposEntrada)->Apply(TamanhosListas);
 BENCHMARK(BM_ListaCor)->Apply(TamanhosListas);
+BENCHMARK(BM_ListaCorAposEntrada)->Apply(TamanhosListas);
 }  // namespace

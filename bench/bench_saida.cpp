@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "Banco.h"
 #include "Caixas.h"
@@ -91,15 +92,23 @@ BENCHMARK(BM_SelecionaPlaca)->Arg(730)->Arg(2920)->Unit(benchmark::kMillisecond)
 void BM_FechaEstadia(benchmark::State& st) {
   Usa(static_cast<int>(st.range(0)));
   int n = 0;
+  std::vector<qint64> cods;
   for (auto _ : st) {
     st.PauseTiming();
     QString placa;
-    const qint64 cod = NovaEstadia(++n, "MENSALISTA", &placa);
+    cods.push_back(NovaEstadia(++n, "MENSALISTA", &placa));
     st.ResumeTiming();
     Transacao t(Conexao);
-    FechaEstadia::Fecha(Conexao, {.codMovto = cod, .permanencia = QStringLiteral("3 Horas :10 Minutos")});
+    FechaEstadia::Fecha(Conexao, {.codMovto = cods.back(), .permanencia = QStringLiteral("3 Horas :10 Minutos")});
     t.Confirma();
   }
+  // Each stay closed.
+  for (qint64 cod : cods)
+    if (Conexao.Valor(QStringLiteral("Select Count(*) From Movto Where CodMovto = ? And ControleSaida = ?"), {cod, true})
+            .toLongLong() != 1) {
+      st.SkipWithError("uma estadia não foi fechada");
+      break;
+    }
 }
 BENCHMARK(BM_FechaEstadia)->Arg(730)->Arg(2920)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,8 @@
 // The benchmarks' program: Qt's offscreen platform (the desk benchmarks drive
 // real windows), message boxes answered by a script, then the figures table.
+// A benchmark that stopped with an error (a booking that did not happen, a
+// box that came up, a window not painted) is listed at the end and the run
+// exits with 1.
 //   bench_cantiluz [Google Benchmark options]
 //   bench_cantiluz --gera-dias=N     only makes (or finds) the cached database of N days
 //   bench_cantiluz --memoria-dias=N  logs in on N days and prints the memory then in use
@@ -11,6 +14,9 @@
 #include <QProcess>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 #include "Aparencia.h"
 #include "Balcao.h"
@@ -29,6 +35,24 @@ double MemoriaMb() {
     if (l.startsWith("VmRSS:")) return l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
   return 0;
 }
+
+// The console's report, keeping the benchmarks that stopped with an error
+// (their figures are marked in the tables).
+class Relato : public benchmark::ConsoleReporter {
+ public:
+  Relato() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+  std::vector<std::string> falhas;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    bool erro = false;
+    for (const Run& r : runs)
+      if (r.error_occurred) {
+        falhas.push_back(r.benchmark_name() + ": " + r.error_message);
+        erro = true;
+      }
+    Medidas::FimDoBenchmark(erro);
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
 
 // In a process of its own, so that nothing else measured stays in memory.
 void MedeMemoria(const char* programa) {
@@ -72,10 +96,14 @@ int main(int argc, char** argv) {
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  Relato relato;
+  benchmark::RunSpecifiedBenchmarks(&relato);
   benchmark::Shutdown();
   Balcao::Encerra();
   if (memoria) MedeMemoria(argv[0]);
   Medidas::ImprimeTabela();
-  return 0;
+  if (relato.falhas.empty()) return 0;
+  std::fprintf(stderr, "\n%zu benchmark(s) com erro:\n", relato.falhas.size());
+  for (const std::string& f : relato.falhas) std::fprintf(stderr, "  %s\n", f.c_str());
+  return 1;
 }
