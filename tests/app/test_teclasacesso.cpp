@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QListWidget>
@@ -304,9 +305,11 @@ TEST_F(TeclasAcesso, AButtonPressedByItsKeyLetsTheBoxLeftRunItsLeavingStepsFirst
   DadosPatio::EntraVeiculo({.placa = "AAA2222", .ticket = 16, .vaga = 2,
                             .entrada = QDateTime(QDate(2026, 12, 14), QTime(6, 50, 0))});
   auto valor = [](const char* sql) { return Conexao.Valor(sql).toString().toStdString(); };
-  // Waits for the animated click of an access key to end.
+  // Waits for the animated click of an access key to end (its window may
+  // close and go meanwhile).
   auto soltou = [](QAbstractButton* b) {
-    EXPECT_TRUE(QTest::qWaitFor([b] { return !b->isDown(); }));
+    QPointer<QAbstractButton> botao(b);
+    EXPECT_TRUE(QTest::qWaitFor([botao] { return !botao || !botao->isDown(); }));
     Processa();
   };
 
