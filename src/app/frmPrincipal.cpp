@@ -163,7 +163,8 @@ frmPrincipal::frmPrincipal() {
   Janelas::DefineAreaMdi(AreaMdi);
 
   CriaMenus();
-  // The access keys of the window being worked in come before the menu bar's.
+  // The access keys of the window being worked in come before the menu bar's
+  // (installed at start-up already; here for a main window made without it).
   TeclasAcesso::Instala();
   CriaToolbar();
   CriaBarraStatus();

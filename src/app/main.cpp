@@ -8,6 +8,7 @@
 #include "EntradaTexto.h"
 #include "Inicio.h"
 #include "Janelas.h"
+#include "TeclasAcesso.h"
 
 int main(int argc, char** argv) {
   Aplicacao app(argc, argv);  // every event under the last error trap
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   EntradaTexto::InstalaEmTodas();  // the rules of every text box
   Janelas::InstalaEstilo();        // before any window is made
+  TeclasAcesso::Instala();         // access keys: focus first, and before the menu bar
   Config::FormatoDataCurta();  // reads the settings file (created with defaults when missing)
   return Inicio::Executa();
 }

@@ -131,8 +131,8 @@ void frmDespesas::txtDataMov_LostFocus() {
 }
 
 void frmDespesas::cmdConfirma_Click() {
-  // The access key clicks without the date box losing the focus first: its
-  // leaving rule is applied here, so the date stored is the one shown.
+  // The date box's leaving rule is applied here too, so the date stored is
+  // the one shown however the button was pressed.
   txtDataMov_LostFocus();
   const auto obrigatorio = [](QLineEdit* caixa) {
     if (!caixa->text().isEmpty()) return true;

@@ -578,9 +578,8 @@ void frmEntrada::cmdNovaEntrada_Click() {
 }
 
 void frmEntrada::RecomecaPlaca(bool previas) {
-  // The focus leaves the plate box before the box is emptied. A button
-  // pressed by its access key leaves the focus in the plate box, and leaving
-  // that box empty afterwards would put "S/PLACA" there and enable
+  // The focus leaves the plate box before the box is emptied: leaving an
+  // empty plate box afterwards would put "S/PLACA" there and enable
   // "&Confirma" for a plate nobody typed.
   optAvulso->setFocus(Qt::OtherFocusReason);
   txtPlaca->clear();

@@ -12,6 +12,7 @@
 
 namespace {
 RoteiroCaixas* g_roteiro = nullptr;
+unsigned long long g_mostradas = 0;
 std::function<void(const CaixaMostrada&)> g_observador;
 
 // While a box is open, no widget outside it is deleted: a window that closes
@@ -78,6 +79,8 @@ Resposta DeTexto(const QString& t, Botoes b) {
 
 QString TituloAplicacao() { return QStringLiteral("Cantiluz"); }
 
+unsigned long long CaixasMostradas() { return g_mostradas; }
+
 RoteiroCaixas::RoteiroCaixas() : anterior_(g_roteiro) { g_roteiro = this; }
 RoteiroCaixas::~RoteiroCaixas() { g_roteiro = anterior_; }
 RoteiroCaixas* RoteiroCaixas::Atual() { return g_roteiro; }
@@ -113,6 +116,7 @@ void DefineObservadorCaixas(std::function<void(const CaixaMostrada&)> observador
 }
 
 Resposta MsgBox(const QString& texto, Icone icone, const QString& titulo, Botoes botoes, BotaoPadrao padrao) {
+  ++g_mostradas;
   if (g_roteiro || g_observador) {
     CaixaMostrada c;
     c.texto = texto;
@@ -172,6 +176,7 @@ Resposta MsgBox(const QString& texto, Icone icone, const QString& titulo, Botoes
 }
 
 QString InputBox(const QString& pergunta, const QString& titulo, const QString& padrao) {
+  ++g_mostradas;
   if (g_roteiro || g_observador) {
     CaixaMostrada c;
     c.entrada = true;

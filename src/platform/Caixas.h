@@ -25,6 +25,11 @@ Resposta MsgBox(const QString& texto, Icone icone = Icone::Nenhum, const QString
 // Shows an input box; returns the typed text, or the empty text when cancelled.
 QString InputBox(const QString& pergunta, const QString& titulo = TituloAplicacao(), const QString& padrao = {});
 
+// How many message and input boxes have been shown since the program began,
+// answered by a person or by a script: code that must know whether a step it
+// ran asked the operator something compares two readings.
+unsigned long long CaixasMostradas();
+
 // What a box showed, as recorded while a script is installed.
 struct CaixaMostrada {
   bool entrada = false;  // true for an input box

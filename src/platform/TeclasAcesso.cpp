@@ -15,6 +15,7 @@
 #include <QShortcutEvent>
 #include <QTabBar>
 
+#include "Caixas.h"
 #include "Janelas.h"
 
 namespace {
@@ -85,14 +86,40 @@ void FocoNoGrupo(QGroupBox* g) {
   if (f) f->setFocus(Qt::ShortcutFocusReason);
 }
 
-// What the control does when the key is its alone, as Qt does it.
+// A button, option or check box pressed by its access key. It takes the focus
+// first, as a click of the mouse does, so the box being left runs its leaving
+// steps (a plate looked up, a date completed) before the press acts on what
+// they left. The press then goes through only if those steps left the button
+// on and on screen and showed no message box: a leaving step that refuses (a
+// box, the button turned off) has the last word. A leaving step that sends the
+// focus on elsewhere does not stop it, as it does not stop a click of the
+// mouse. A button that takes no focus is pressed at once. The click is
+// animated, as Qt's own.
+void Pressiona(QAbstractButton* b) {
+  if (b->isDown()) return;  // the press of this key is already under way
+  if (b->focusPolicy() != Qt::NoFocus && !b->hasFocus() && b->isActiveWindow()) {
+    QPointer<QAbstractButton> guarda(b);
+    const auto caixas = CaixasMostradas();
+    b->setFocus(Qt::ShortcutFocusReason);
+    if (!guarda) return;
+    b->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    if (CaixasMostradas() != caixas || !Disponivel(b)) return;
+  }
+  b->animateClick();
+}
+
+// What the control does when the key is its alone, as Qt does it (but for a
+// button taking the focus before it is pressed).
 void Aciona(const Alvo& a) {
   if (auto* b = qobject_cast<QAbstractButton*>(a.controle)) {
-    if (!b->isDown()) b->animateClick();
+    Pressiona(b);
   } else if (auto* l = qobject_cast<QLabel*>(a.controle)) {
     QWidget* buddy = l->buddy();
+    if (auto* bb = qobject_cast<QAbstractButton*>(buddy)) {
+      Pressiona(bb);
+      return;
+    }
     if (buddy->focusPolicy() != Qt::NoFocus) buddy->setFocus(Qt::ShortcutFocusReason);
-    if (auto* bb = qobject_cast<QAbstractButton*>(buddy)) bb->animateClick();
   } else if (auto* g = qobject_cast<QGroupBox*>(a.controle)) {
     if (g->isCheckable()) {
       g->setChecked(!g->isChecked());
@@ -141,8 +168,15 @@ class Filtro : public QObject {
     auto* s = static_cast<QShortcutEvent*>(e);
     const QKeySequence& tecla = s->key();
     if (tecla.count() != 1 || tecla[0].keyboardModifiers() != Qt::AltModifier) return false;
-    // A key that only one control has: Qt's own handling.
-    if (!s->isAmbiguous() && !qobject_cast<QMenuBar*>(o)) return false;
+    if (!s->isAmbiguous() && !qobject_cast<QMenuBar*>(o)) {
+      // A key that only one control has: Qt's own handling, but for a button
+      // pressed by the access key of its caption, in any window: Qt clicks it
+      // without moving the focus.
+      auto* b = qobject_cast<QAbstractButton*>(o);
+      if (!b || !Disponivel(b) || !Tem(b->text(), tecla)) return false;
+      Pressiona(b);
+      return true;
+    }
     QWidget* janela = JanelaDoOperador();
     if (!janela) return false;
     const QList<Alvo> alvos = Alvos(janela, tecla);

@@ -14,6 +14,11 @@
 // such controls the focus moves to the next of them) and the menu bar does not
 // get the key. Otherwise the menu bar gets it as before. Other keys (plain
 // letters, function keys, Ctrl) are left alone.
+//
+// In every window, a button, option or check box pressed by its access key
+// takes the focus before it acts, as a click of the mouse does: the box being
+// left runs its leaving steps first, and the press goes through only if they
+// left the button on and showed no message box.
 namespace TeclasAcesso {
 // Installs the rule for the whole program (once; later calls do nothing).
 void Instala();

@@ -12,8 +12,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -25,11 +27,15 @@
 #include "DadosPatio.h"
 #include "Fixture.h"
 #include "Janelas.h"
+#include "Relogio.h"
 #include "frmAjuda.h"
 #include "frmClientes.h"
 #include "frmEntrada.h"
+#include "frmPagto.h"
 #include "frmPrincipal.h"
 #include "frmSaida.h"
+#include "frmSaidaConv.h"
+#include "frmSelConvenio.h"
 #include "frmSobre.h"
 
 namespace {
@@ -274,6 +280,132 @@ TEST_F(TeclasAcesso, EveryChildWindowKeepsItsCaptionsKeysFromTheMenuBar) {
     p->AreaMdi->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Processa();
+  }
+}
+// A button pressed by its access key takes the focus first, as a click of the
+// mouse does: the box being left runs its leaving steps, and the press acts on
+// what they left. A leaving step that refuses with a box has the last word.
+// In the working area (a key the menu bar has too), in a tool window and in a
+// modal dialog (keys that are the button's alone).
+TEST_F(TeclasAcesso, AButtonPressedByItsKeyLetsTheBoxLeftRunItsLeavingStepsFirst) {
+  Dados::InsereMensalista("JOSE", "MEN1111", "", "GOL");
+  Dados::InsereMensalista("MARIA", "MEN2222", "", "GOL");
+  // An agreement of two hours, and a car parked for 3 h 10 min: an excess
+  // priced at R$ 5,50 at least.
+  Conexao.Execute("Insert Into Convenios (Empresa, DataCadastro, Periodo, ValorPeriodo, Status) "
+                  "Values ('EMPRESA A', ?, '02:00', ?, 'ATIVO')",
+                  {QDate(2026, 1, 5), Moeda::DeCentavos(1000)});
+  Conexao.Execute("Update Empresa Set QuinzeMinutos = ?, MeiaHora = ?, FracaoQuinzeMinutos = 1, FracaoMeiaHora = 1, "
+                  "TarifaDiasNormais = 1, PrimeiraHoraNormal = 50000, HoraAdicionalNormal = 20000",
+                  {Moeda::DeCentavos(300), Moeda::DeCentavos(550)});
+  Dados::InstalaImpressora();
+  Dados::InsereCaixa(Moeda::DeReais(100), Moeda::DeReais(50));
+  Conexao.Execute("Insert Into MovCaixa (Operador, Abertura, Movto, Status) Values ('ADMIN', ?, 1000000, 0)",
+                  {Relogio::Agora().addSecs(-7200)});
+  DadosPatio::EntraVeiculo({.placa = "AAA2222", .ticket = 16, .vaga = 2,
+                            .entrada = QDateTime(QDate(2026, 12, 14), QTime(6, 50, 0))});
+  auto valor = [](const char* sql) { return Conexao.Valor(sql).toString().toStdString(); };
+  // Waits for the animated click of an access key to end (its window may
+  // close and go meanwhile).
+  auto soltou = [](QAbstractButton* b) {
+    QPointer<QAbstractButton> botao(b);
+    EXPECT_TRUE(QTest::qWaitFor([botao] { return !botao || !botao->isDown(); }));
+    Processa();
+  };
+
+  struct Caso {
+    const char* nome;
+    std::function<void()> faz;
+    std::function<void()> confere;
+  };
+  const std::vector<Caso> casos = {
+      {"entry desk: Alt+C from the plate box of a monthly customer's car",
+       [&] {
+         frmEntrada* e = Entrada();
+         e->txtPlaca->setFocus();
+         QTest::keyClicks(e->txtPlaca, "MEN1111");
+         Alt(Qt::Key_C);
+         soltou(e->cmdConfirma);
+       },
+       [&] { EXPECT_EQ(valor("Select Modalidade From Movto Where Placa = 'MEN1111'"), "MENSALISTA"); }},
+      {"entry desk: a click on &Confirma, the same",
+       [&] {
+         frmEntrada* e = Entrada();
+         e->txtPlaca->setFocus();
+         QTest::keyClicks(e->txtPlaca, "MEN2222");
+         QTest::mouseClick(e->cmdConfirma, Qt::LeftButton);
+         Processa();
+       },
+       [&] { EXPECT_EQ(valor("Select Modalidade From Movto Where Placa = 'MEN2222'"), "MENSALISTA"); }},
+      {"agreement exit (a tool window): Alt+C from an amount below the excess's price",
+       [&] {
+         frmSaida* s = SaidaComPlaca("AAA2222");
+         QTest::keyClick(s->txtPlaca, Qt::Key_Tab);
+         QTest::mouseClick(s->cmdConv, Qt::LeftButton);
+         frmSelConvenio* sel = JanelaUnica<frmSelConvenio>::Atual();
+         ASSERT_TRUE(sel);
+         QTest::mouseClick(sel->cmdConfirma, Qt::LeftButton);
+         Processa();
+         frmSaidaConv* c = JanelaUnica<frmSaidaConv>::Atual();
+         ASSERT_TRUE(c);
+         c->activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(c));
+         const auto empresa = c->lstConv->findItems("2", Qt::MatchExactly);
+         ASSERT_EQ(empresa.size(), 1);
+         QTest::mouseClick(c->lstConv->viewport(), Qt::LeftButton, {},
+                           c->lstConv->visualItemRect(empresa[0]).center());
+         QTest::mouseClick(c->txtPagar, Qt::LeftButton);
+         QTest::keyClick(c->txtPagar, Qt::Key_Tab);
+         ASSERT_TRUE(c->cmdConfirma->isEnabled());
+         QTest::mouseClick(c->txtPagar, Qt::LeftButton);
+         QTest::keyClicks(c->txtPagar, "2,00");
+         QTest::keyClick(c->txtPagar, Qt::Key_C, Qt::AltModifier);
+         soltou(c->cmdConfirma);
+       },
+       [&] {
+         // The amount leaving the box gives: the excess's price.
+         EXPECT_EQ(valor("Select ValorCobrado From Movto Where Placa = 'AAA2222'"), "55000");
+         EXPECT_EQ(valor("Select Count(*) From MovConvenios"), "1");
+       }},
+      {"payment (a modal dialog): Alt+C from a discount above the amount due",
+       [&] {
+         DadosPatio::EntraVeiculo({.placa = "BBB3333", .ticket = 17, .vaga = 1});
+         frmSaida* s = SaidaComPlaca("BBB3333");
+         QTest::keyClick(s->txtPlaca, Qt::Key_Tab);
+         frmSaida::AbrePagto = pagto_;
+         Janelas::DefineGanchoModal([this](QWidget* j) {
+           auto* d = qobject_cast<frmPagto*>(j);
+           ASSERT_TRUE(d);
+           d->activateWindow();
+           ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+           QTest::keyClicks(d->txtDinheiro, "100");
+           QTest::mouseClick(d->txtDesconto, Qt::LeftButton);
+           QTest::keyClicks(d->txtDesconto, "99");
+           caixas->Limpa();
+           QTest::keyClick(d->txtDesconto, Qt::Key_C, Qt::AltModifier);
+           QTest::qWait(250);  // longer than an access key's animated click
+           Processa();
+           EXPECT_EQ(caixas->Textos().join(" | ").toStdString(), "Desconto é maior que valor a pagar");
+           EXPECT_EQ(d->txtDesconto->text(), "0,0");
+           EXPECT_TRUE(d->isVisible());
+           d->close();
+         });
+         QTest::mouseClick(s->cmdConfirma, Qt::LeftButton);
+         Janelas::DefineGanchoModal([](QWidget* w) { w->close(); });
+         frmSaida::AbrePagto = [this] { ++pagamentos; };
+       },
+       [&] { EXPECT_EQ(valor("Select ControleSaida From Movto Where Placa = 'BBB3333'"), "0"); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    c.faz();
+    c.confere();
+    if (frmSaidaConv* sc = JanelaUnica<frmSaidaConv>::Atual()) sc->close();
+    if (frmSelConvenio* sel = JanelaUnica<frmSelConvenio>::Atual()) sel->close();
+    p->AreaMdi->closeAllSubWindows();
+    Processa();
+    p->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
   }
 }
 }  // namespace

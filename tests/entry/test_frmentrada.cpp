@@ -601,7 +601,7 @@ TEST_F(Entrada, NextVehicleStartsWithAnEmptyPlateBox) {
   Abre();
   EntradaCompleta("PRK1234", "1", "GOL");
   ASSERT_EQ(Valor("Select Count(*) From Movto"), 1);
-  // Presses a button by its access key, the focus staying where it is.
+  // Presses a button by its access key from where the focus is.
   auto atalho = [this](Qt::Key tecla, QPushButton* b) {
     QTest::keyClick(Foco(), tecla, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([b] { return !b->isDown(); }));

@@ -8,6 +8,7 @@
 #include "EntradaTexto.h"
 #include "Inicio.h"
 #include "Janelas.h"
+#include "TeclasAcesso.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   Janelas::InstalaEstilo();  // the program's style, as its main sets it before any window
   QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   EntradaTexto::InstalaEmTodas();  // the rules of every text box
+  TeclasAcesso::Instala();         // the access keys, as the program installs them at start-up
   Inicio::InstalaPassagens();      // the windows the sign-in windows lead to
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
