@@ -41,6 +41,10 @@ class FiltroEntrada : public QObject {
 
 bool FiltroEntrada::eventFilter(QObject* alvo, QEvent* e) {
   if (alvo != caixa_) return false;
+  // A box deleted while it has the focus loses it in QWidget's destructor,
+  // when its QLineEdit part is already gone: it is then a bare QWidget, and
+  // its validator is not to be asked for.
+  if (!qobject_cast<QLineEdit*>(alvo)) return false;
   switch (e->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

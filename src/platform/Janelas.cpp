@@ -530,15 +530,23 @@ class EstiloComIcones : public QProxyStyle {
  private:
   // What the base style draws of an element, kept under `chave`: drawn once
   // with a copy of its option (of the element's own kind when it is one)
-  // placed at the kept drawing's origin, then copied.
+  // placed at the kept drawing's origin, then copied. The copy lives on the
+  // stack in its own type: QStyleOption's destructor is not virtual, so an
+  // option of a derived kind cannot be deleted through a QStyleOption pointer.
   template <class Opcao>
   void PrimitivoGuardado(PrimitiveElement pe, const QStyleOption* opcao, Chave& chave, QPainter* p,
                          const QWidget* w) const {
     const auto* propria = qstyleoption_cast<const Opcao*>(opcao);
     DesenhaGuardado(p, opcao->rect, chave, [&](QPainter* pd, const QRect& r) {
-      std::unique_ptr<QStyleOption> copia(propria ? new Opcao(*propria) : new QStyleOption(*opcao));
-      copia->rect = r;
-      QProxyStyle::drawPrimitive(pe, copia.get(), pd, w);
+      if (propria) {
+        Opcao copia(*propria);
+        copia.rect = r;
+        QProxyStyle::drawPrimitive(pe, &copia, pd, w);
+      } else {
+        QStyleOption copia(*opcao);
+        copia.rect = r;
+        QProxyStyle::drawPrimitive(pe, &copia, pd, w);
+      }
     });
   }
   template <class Opcao>

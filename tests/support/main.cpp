@@ -10,6 +10,21 @@
 #include "Janelas.h"
 #include "TeclasAcesso.h"
 
+// Under the sanitizers (the build with CANTILUZ_SANITIZE) every report ends
+// the test process with a failure. Leaks are not looked for: Qt and fontconfig
+// keep caches for the whole process (fonts, styles, translations, the
+// platform plugin) and free them never, which the leak check would report at
+// every exit. The options are built in, so that running a test binary by hand
+// or listing its tests behaves as under ctest; ASAN_OPTIONS and UBSAN_OPTIONS
+// in the environment still add to them.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __asan_default_options() {
+  return "detect_leaks=0:halt_on_error=1:abort_on_error=0:exitcode=1:detect_stack_use_after_return=1:"
+         "strict_init_order=1:check_initialization_order=1";
+}
+extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1:exitcode=1"; }
+#endif
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
