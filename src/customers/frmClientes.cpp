@@ -12,6 +12,7 @@
 #include "Caixas.h"
 #include "ConectaADO.h"
 #include "Dialogos.h"
+#include "AuxJanelas.h"
 #include "GravaErros.h"
 #include "ModFormata.h"
 #include "ModVencimento.h"
@@ -334,6 +335,10 @@ bool frmClientes::eventFilter(QObject* alvo, QEvent* e) {
     for (int i = 1; i <= 15; ++i)
       if (alvo == TX[i]) {
         entra ? TX_GotFocus(i) : TX_LostFocus(i);
+        // A box that selected its whole text when entered keeps it selected
+        // when a click brought the focus, so typing replaces it.
+        if (entra && TX[i]->hasSelectedText() && TX[i]->selectedText() == TX[i]->text())
+          AuxJanelas::SelecionaAposClique(TX[i], e);
         return JanelaCadastro::eventFilter(alvo, e);
       }
     if (alvo == cboStatus->lineEdit() || alvo == cboStatus) {

@@ -14,6 +14,7 @@
 #include "ConectaADO.h"
 #include "Dialogos.h"
 #include "Datas.h"
+#include "AuxJanelas.h"
 #include "GravaErros.h"
 #include "ModFormata.h"
 #include "ModVencimento.h"
@@ -311,6 +312,10 @@ bool frmConvenios::eventFilter(QObject* alvo, QEvent* e) {
     for (int i = 1; i <= 10; ++i)
       if (alvo == TX[i]) {
         entra ? TX_GotFocus(i) : TX_LostFocus(i);
+        // A box that selected its whole text when entered keeps it selected
+        // when a click brought the focus, so typing replaces it.
+        if (entra && TX[i]->hasSelectedText() && TX[i]->selectedText() == TX[i]->text())
+          AuxJanelas::SelecionaAposClique(TX[i], e);
         return JanelaCadastro::eventFilter(alvo, e);
       }
     if (!entra && (alvo == cboStatus || alvo == cboStatus->lineEdit())) cboStatus_LostFocus();

@@ -25,6 +25,8 @@
 #include "ModGloboVar.h"
 #include "Relogio.h"
 #include "frmAviso.h"
+#include "frmEntrada.h"
+#include "frmSaida.h"
 #include "frmMensagem.h"
 #include "frmPrincipal.h"
 #include "frmSenha.h"
@@ -469,5 +471,44 @@ TEST_F(LoginNaPrincipal, ParcialLoginDisablesTheListedItemsOfTheMainWindowAndF5D
   QTest::keyClick(p, Qt::Key_F6);
   EXPECT_EQ(caixa.count(), 0);
   EXPECT_EQ(consulta.count(), 1);
+}
+}  // namespace
+
+namespace {
+// Keys the attendant types at once after a desk's function key are queued
+// behind it, as the window system hands them over; none of them may be lost
+// while the desk opens (and, on the entry desk, while the printer notice
+// shows first).
+TEST_F(Comandos, KeysTypedRightAfterADeskKeyReachItsPlateBox) {
+  struct Caso {
+    Qt::Key tecla;
+    int ultimoTicket;
+    int enters;  // Enter moves from the desk's first control to the plate box
+  };
+  for (const Caso& c : {Caso{Qt::Key_F3, 50, 2}, Caso{Qt::Key_F3, 0, 2}, Caso{Qt::Key_F4, 50, 1}}) {
+    Conexao.Execute("Update Contador Set UltimoTicket = ?", {c.ultimoTicket});
+    ConectaADO::ConectaBanco();
+    p->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+    // Each key is handed to the main window in its own later turn of the
+    // event loop, all of them queued before the function key has been acted on.
+    QWindow* janela = p->windowHandle();
+    auto tecla = [&](Qt::Key k, char texto = 0) {
+      QMetaObject::invokeMethod(
+          p, [janela, k, texto] { QTest::keyClick(janela, k, Qt::NoModifier); (void)texto; }, Qt::QueuedConnection);
+    };
+    tecla(c.tecla);
+    for (int i = 0; i < c.enters; ++i) tecla(Qt::Key_Return);
+    for (char ch : std::string("ABC1234")) tecla(static_cast<Qt::Key>(ch), ch);
+    Processa();
+    QLineEdit* placa = c.tecla == Qt::Key_F3 ? static_cast<QLineEdit*>(JanelaUnica<frmEntrada>::Atual()
+                                                                           ? JanelaUnica<frmEntrada>::Atual()->txtPlaca
+                                                                           : nullptr)
+                                             : (JanelaUnica<frmSaida>::Atual() ? JanelaUnica<frmSaida>::Atual()->txtPlaca
+                                                                               : nullptr);
+    ASSERT_NE(placa, nullptr);
+    EXPECT_EQ(placa->text(), "ABC1234") << c.tecla << " " << c.ultimoTicket;
+    FechaFilhos();
+  }
 }
 }  // namespace

@@ -519,3 +519,30 @@ TEST_F(Clientes, CancelAfterAddShowsTheLastCustomer) {
   EXPECT_EQ(Nomes(), QStringList({"ANA", "BIA"}));
 }
 }  // namespace
+
+namespace {
+// A click into a box that proposes a date selects it as Tab or Enter does:
+// what the operator types next replaces the proposal, wherever the click
+// fell in the box.
+TEST_F(Clientes, AClickIntoAProposedDateSelectsItSoTypingReplacesIt) {
+  frmClientes* w = Abre();
+  Clica(w, 0);
+  QTest::keyClicks(w->TX[1], "beto silva");
+  struct Caso {
+    int caixa;
+    const char* digitado;
+    const char* fica;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{{2, "01022026", "01/02/2026"}, {11, "6", "6"}}) {
+    const int i = c.caixa;
+    QLineEdit* caixa = w->TX[i];
+    QTest::mouseClick(caixa, Qt::LeftButton, Qt::NoModifier, QPoint(3, caixa->height() / 2));
+    QApplication::processEvents();
+    ASSERT_TRUE(caixa->hasFocus()) << i;
+    EXPECT_FALSE(caixa->text().isEmpty()) << i;
+    EXPECT_EQ(caixa->selectedText(), caixa->text()) << i;
+    QTest::keyClicks(caixa, c.digitado);
+    EXPECT_EQ(caixa->text(), c.fica) << i;
+  }
+}
+}  // namespace
