@@ -528,21 +528,6 @@ TEST_F(Clientes, AClickIntoAProposedDateSelectsItSoTypingReplacesIt) {
   frmClientes* w = Abre();
   Clica(w, 0);
   QTest::keyClicks(w->TX[1], "beto silva");
-  struct Caso {
-    int caixa;
-    const char* digitado;
-    const char* fica;
-  };
-  for (const Caso& c : std::initializer_list<Caso>{{2, "01022026", "01/02/2026"}, {11, "6", "6"}}) {
-    const int i = c.caixa;
-    QLineEdit* caixa = w->TX[i];
-    QTest::mouseClick(caixa, Qt::LeftButton, Qt::NoModifier, QPoint(3, caixa->height() / 2));
-    QApplication::processEvents();
-    ASSERT_TRUE(caixa->hasFocus()) << i;
-    EXPECT_FALSE(caixa->text().isEmpty()) << i;
-    EXPECT_EQ(caixa->selectedText(), caixa->text()) << i;
-    QTest::keyClicks(caixa, c.digitado);
-    EXPECT_EQ(caixa->text(), c.fica) << i;
-  }
+  ClicaEDigitaSobreProposta({{w->TX[2], "01022026", "01/02/2026"}, {w->TX[11], "6", "6"}});
 }
 }  // namespace

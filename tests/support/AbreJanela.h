@@ -4,12 +4,16 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 
 #include "Janelas.h"
 
@@ -76,4 +80,25 @@ inline void SaiEVolta(QWidget* caixa, bool clique) {
   else
     QTest::keyClick(seguinte, Qt::Key_Tab, Qt::ShiftModifier);
   QApplication::processEvents();
+}
+
+// A click near the left edge of a box that proposes a text, then typing: the
+// click must select the whole proposal, as Tab or Enter does, so what is typed
+// replaces it wherever the click fell.
+struct DigitadoSobreProposta {
+  QLineEdit* caixa;
+  const char* digitado;
+  const char* fica;
+};
+inline void ClicaEDigitaSobreProposta(std::initializer_list<DigitadoSobreProposta> casos) {
+  for (const DigitadoSobreProposta& c : casos) {
+    const std::string nome = c.caixa->objectName().toStdString() + " " + c.digitado;
+    QTest::mouseClick(c.caixa, Qt::LeftButton, Qt::NoModifier, QPoint(3, c.caixa->height() / 2));
+    QApplication::processEvents();
+    ASSERT_TRUE(c.caixa->hasFocus()) << nome;
+    EXPECT_FALSE(c.caixa->text().isEmpty()) << nome;
+    EXPECT_EQ(c.caixa->selectedText(), c.caixa->text()) << nome;
+    QTest::keyClicks(c.caixa, c.digitado);
+    EXPECT_EQ(c.caixa->text(), c.fica) << nome;
+  }
 }
