@@ -539,12 +539,19 @@ void BM_ConfirmaCancelamento(benchmark::State& st) {
   Medidas::Mede(st, QStringLiteral("confirmar um cancelamento"), dias,
                 {[&] {
                    Fecha(JanelaUnica<frmCancelaTicket>::Atual());
-                   canceladas.push_back(EntradaDoPrograma(Unica(QLatin1Char('C'))));
+                   const QString placa = Unica(QLatin1Char('C'));
+                   canceladas.push_back(EntradaDoPrograma(placa));
                    const QString ticket =
                        Conexao.Valor("Select NTicket From Movto Where CodMovto = ?", {canceladas.back()}).toString();
                    c = JanelaUnica<frmCancelaTicket>::Obtem();
                    Janelas::MostraFilho(c);
                    c->txtPesquisa->setText(ticket);
+                   // The typed number selects the first open stay whose ticket
+                   // begins with it: an older "1234" comes before a new "123",
+                   // and ticket numbers start again at 1 after 10000. The
+                   // attendant then picks the stay on the list, by its plate.
+                   for (int i = c->List1->count() - 1; i >= 0 && c->txtPlaca->text() != placa; --i)
+                     c->List1->setCurrentRow(i);
                    Bancada::AtePintar(c);
                    QApplication::processEvents();
                  },
