@@ -14,9 +14,12 @@ qint64 SegundosNoRelogio(const QDateTime& de, const QDateTime& ate) {
   return a.secsTo(b);
 }
 
-// Short stay with the minutes part split at 30: the lower band takes the
-// 30 minutes too.
-Moeda BandaCurta(qint32 minutos, Moeda abaixo, Moeda acima) { return minutos <= 30 ? abaixo : acima; }
+// A short stay (under the first hour plus the tolerance) is split on its
+// whole minutes: up to 30 minutes the lower price, beyond them the upper one.
+// Split on the minutes part instead, a stay just past the first hour (inside
+// the tolerance) would fall back to the lower price and cost less than one
+// of 45 minutes.
+Moeda BandaCurta(qint64 totalMinutos, Moeda abaixo, Moeda acima) { return totalMinutos <= 30 ? abaixo : acima; }
 }  // namespace
 
 Medida Mede(const QDateTime& entrada, const QDateTime& saida) {
@@ -71,7 +74,6 @@ Resultado Calcula(const Entrada& e) {
 
   const qint64 TH = r.medida.totalHoras;
   const qint64 TM = r.medida.totalMinutos;
-  const qint32 m = r.medida.minutos;
 
   // Roads with hourly bands load the tolerance first: a stay is short while
   // it is under the first hour plus the tolerance.
@@ -112,11 +114,14 @@ Resultado Calcula(const Entrada& e) {
     if (t.FracaoMeiaHora) {
       const Moeda H = t.MeiaHora;
       r.meiaHora = H;
-      preco(Via::MotoMeiaHora, curta() ? BandaCurta(m, H, H * 2) : H * TH);
+      // A long stay costs the half-hour price per whole hour, but never less
+      // than the longest short stay (2 x H): under two hours TH x H alone
+      // would charge a stay past the tolerance less than one of 45 minutes.
+      preco(Via::MotoMeiaHora, curta() ? BandaCurta(TM, H, H * 2) : std::max(H * TH, H * 2));
     } else {
       r.primeiraHora = t.PrimeiraHoraMoto;
       r.horaAdicional = t.HoraAdicionalMoto;
-      preco(Via::MotoHoraAdicional, curta() ? BandaCurta(m, t.HoraAdicionalMoto, t.PrimeiraHoraMoto)
+      preco(Via::MotoHoraAdicional, curta() ? BandaCurta(TM, t.HoraAdicionalMoto, t.PrimeiraHoraMoto)
                                             : t.PrimeiraHoraMoto + t.HoraAdicionalMoto * TH);
     }
     r.limpaSaidaConvenio = true;
@@ -149,11 +154,11 @@ Resultado Calcula(const Entrada& e) {
     if (t.FracaoMeiaHora) {
       const Moeda H = t.MeiaHora;
       r.meiaHora = H;
-      preco(Via::AvulsoMeiaHora, curta() ? BandaCurta(m, H, H * 2) : H * TH + H);
+      preco(Via::AvulsoMeiaHora, curta() ? BandaCurta(TM, H, H * 2) : H * TH + H);
     } else {
       r.primeiraHora = t.PrimeiraHoraNormal;
       r.horaAdicional = t.HoraAdicionalNormal;
-      preco(Via::AvulsoHoraAdicional, curta() ? BandaCurta(m, t.HoraAdicionalNormal, t.PrimeiraHoraNormal)
+      preco(Via::AvulsoHoraAdicional, curta() ? BandaCurta(TM, t.HoraAdicionalNormal, t.PrimeiraHoraNormal)
                                               : t.PrimeiraHoraNormal + t.HoraAdicionalNormal * TH);
       r.limpaSaidaConvenio = true;
     }

@@ -78,25 +78,26 @@ auto Moto = [](Entrada& e) { e.estadia.Moto = true; };
 auto MotoMeia = [](Entrada& e) { e.estadia.Moto = true; e.tarifas.FracaoMeiaHora = true; };
 
 const Caso kCasos[] = {
-    // Ordinary car, additional-hour mode (11b): A below the split, P above it,
-    // P + TH x A once the first hour and its tolerance are over.
+    // Ordinary car, additional-hour mode (11b): A up to 30 minutes, P beyond
+    // them until the first hour and its tolerance are over (a stay inside the
+    // tolerance too), then P + TH x A.
     {"avulso_20min", 20, {}, Via::AvulsoHoraAdicional, "4"},
     {"avulso_29min", 29, {}, Via::AvulsoHoraAdicional, "4"},
     {"avulso_30min_banda_inferior", 30, {}, Via::AvulsoHoraAdicional, "4"},
     {"avulso_31min", 31, {}, Via::AvulsoHoraAdicional, "8"},
     {"avulso_45min", 45, {}, Via::AvulsoHoraAdicional, "8"},
-    {"avulso_60min_curta_m0", 60, {}, Via::AvulsoHoraAdicional, "4"},
-    {"avulso_65min_tolerancia", 65, {}, Via::AvulsoHoraAdicional, "4"},
-    {"avulso_69min_T_menos_1", 69, {}, Via::AvulsoHoraAdicional, "4"},
+    {"avulso_60min_curta", 60, {}, Via::AvulsoHoraAdicional, "8"},
+    {"avulso_65min_tolerancia", 65, {}, Via::AvulsoHoraAdicional, "8"},
+    {"avulso_69min_T_menos_1", 69, {}, Via::AvulsoHoraAdicional, "8"},
     {"avulso_70min_T", 70, {}, Via::AvulsoHoraAdicional, "12"},
     {"avulso_90min_longa_m30", 90, {}, Via::AvulsoHoraAdicional, "12"},
     {"avulso_119min", 119, {}, Via::AvulsoHoraAdicional, "12"},
     {"avulso_120min", 120, {}, Via::AvulsoHoraAdicional, "16"},
-    // A tolerance of 40 minutes: 95 minutes are still short, with m = 35.
+    // A tolerance of 40 minutes: 95 minutes are still short.
     {"avulso_tolerancia40_95min", 95, [](Entrada& e) { e.tarifas.Tolerancia = 40; }, Via::AvulsoHoraAdicional, "8"},
     // The largest tolerance the settings take: a stay of a day is still short.
     {"avulso_tolerancia_maxima", 26 * 60 + 5,
-     [](Entrada& e) { e.tarifas.Tolerancia = std::numeric_limits<qint32>::max(); }, Via::AvulsoHoraAdicional, "4"},
+     [](Entrada& e) { e.tarifas.Tolerancia = std::numeric_limits<qint32>::max(); }, Via::AvulsoHoraAdicional, "8"},
     {"avulso_tolerancia0_60min", 60, [](Entrada& e) { e.tarifas.Tolerancia = 0; }, Via::AvulsoHoraAdicional, "12"},
     // Ordinary car, half-hour mode (11a).
     {"meia_20min", 20, MeiaHora, Via::AvulsoMeiaHora, "3"},
@@ -104,18 +105,21 @@ const Caso kCasos[] = {
     {"meia_30min_banda_inferior", 30, MeiaHora, Via::AvulsoMeiaHora, "3"},
     {"meia_31min", 31, MeiaHora, Via::AvulsoMeiaHora, "6"},
     {"meia_45min", 45, MeiaHora, Via::AvulsoMeiaHora, "6"},
-    {"meia_65min", 65, MeiaHora, Via::AvulsoMeiaHora, "3"},
-    {"meia_69min", 69, MeiaHora, Via::AvulsoMeiaHora, "3"},
+    {"meia_65min", 65, MeiaHora, Via::AvulsoMeiaHora, "6"},
+    {"meia_69min", 69, MeiaHora, Via::AvulsoMeiaHora, "6"},
     {"meia_70min", 70, MeiaHora, Via::AvulsoMeiaHora, "6"},
     {"meia_140min", 140, MeiaHora, Via::AvulsoMeiaHora, "9"},
-    // Motorcycles (4a, 4b).
+    // Motorcycles (4a, 4b). A long stay in half-hour mode costs TH x H, never
+    // less than the longest short stay (2 x H).
     {"moto_meia_29min", 29, MotoMeia, Via::MotoMeiaHora, "3"},
     {"moto_meia_30min", 30, MotoMeia, Via::MotoMeiaHora, "3"},
     {"moto_meia_31min", 31, MotoMeia, Via::MotoMeiaHora, "6"},
     {"moto_meia_45min", 45, MotoMeia, Via::MotoMeiaHora, "6"},
-    {"moto_meia_69min", 69, MotoMeia, Via::MotoMeiaHora, "3"},
-    {"moto_meia_70min", 70, MotoMeia, Via::MotoMeiaHora, "3"},
+    {"moto_meia_69min", 69, MotoMeia, Via::MotoMeiaHora, "6"},
+    {"moto_meia_70min", 70, MotoMeia, Via::MotoMeiaHora, "6"},
+    {"moto_meia_119min", 119, MotoMeia, Via::MotoMeiaHora, "6"},
     {"moto_meia_140min", 140, MotoMeia, Via::MotoMeiaHora, "6"},
+    {"moto_meia_185min", 185, MotoMeia, Via::MotoMeiaHora, "9"},
     {"moto_adicional_20min", 20, Moto, Via::MotoHoraAdicional, "2,5"},
     {"moto_adicional_30min", 30, Moto, Via::MotoHoraAdicional, "2,5"},
     {"moto_adicional_31min", 31, Moto, Via::MotoHoraAdicional, "5"},
@@ -148,7 +152,7 @@ const Caso kCasos[] = {
      Via::Diarista, "135"},
     {"diarista_pesado", 60, [](Entrada& e) { e.estadia.ModoCobranca = "DIARISTA"; e.estadia.Pesados = true; },
      Via::Diarista, "40"},
-    {"diarista_minusculo_nao_conta", 60, [](Entrada& e) { e.estadia.ModoCobranca = "diarista"; },
+    {"diarista_minusculo_nao_conta", 20, [](Entrada& e) { e.estadia.ModoCobranca = "diarista"; },
      Via::AvulsoHoraAdicional, "4"},
     // Medium (6) and heavy (7) vehicles.
     {"medio_50min", 50, [](Entrada& e) { e.estadia.Medios = true; }, Via::VeiculoMedio, "12"},
@@ -372,6 +376,70 @@ TEST(Tarifa, ToleranceAndTheAgreementFlagByRoad) {
       EXPECT_EQ(r.toleranciaHora, 70);
     }
     EXPECT_EQ(r.limpaSaidaConvenio, c.limpa) << r.titulo.toStdString();
+  }
+}
+
+// The roads whose short stays are split in two bands, with every tolerance the
+// settings offer: a stay one minute longer never costs less. Before, the
+// split was on the minutes part, so a stay just past the first hour (inside
+// the tolerance) cost less than one of 45 minutes.
+TEST(Tarifa, APriceNeverFallsAsTheStayGrowsMinuteByMinute) {
+  const std::pair<const char*, std::function<void(Entrada&)>> vias[] = {
+      {"11b", [](Entrada&) {}}, {"11a", MeiaHora}, {"4b", Moto}, {"4a", MotoMeia}};
+  for (const auto& [nome, ajuste] : vias) {
+    for (int tolerancia = 1; tolerancia <= 10; ++tolerancia) {
+      Entrada e;
+      e.tarifas = Padrao();
+      e.tarifas.Tolerancia = tolerancia;
+      e.carga = Em(kSegunda, 10, 0);
+      e.entrada = Em(kSegunda, 8, 0);
+      ajuste(e);
+      Moeda anterior;
+      for (int minutos = 0; minutos <= 5 * 60; ++minutos) {
+        e.saida = e.entrada.addSecs(60LL * minutos);
+        const Resultado r = Calcula(e);
+        ASSERT_TRUE(r.estadiaCalculada);
+        EXPECT_GE(r.estadia, anterior) << "road " << nome << ", tolerance " << tolerancia << ", " << minutos
+                                       << " min: " << r.estadia.FormatoMoeda().toStdString() << " after "
+                                       << anterior.FormatoMoeda().toStdString();
+        anterior = r.estadia;
+      }
+    }
+  }
+}
+
+// The figures met at the booth: tolerance 5, first hour R$ 5,00, additional
+// hour R$ 3,00 (road 11b), and the same stays in half-hour mode (H = 3,00).
+TEST(Tarifa, AStayInsideTheToleranceCostsAsMuchAsOneOf31Minutes) {
+  struct F {
+    bool meiaHora;
+    QTime entrada, saida;
+    const char* preco;
+  };
+  const F casos[] = {
+      {false, QTime(17, 30, 17), QTime(18, 1, 17), "5"},   // 31 minutes
+      {false, QTime(17, 30, 17), QTime(18, 31, 8), "5"},   // 1 hour 0 minutes: not 3,00
+      {false, QTime(17, 30, 0), QTime(18, 34, 59), "5"},   // 64 minutes
+      {false, QTime(17, 30, 0), QTime(18, 35, 0), "8"},    // 65 minutes: the long band
+      {false, QTime(17, 30, 0), QTime(18, 0, 0), "3"},     // exactly 30 minutes: the lower price
+      {true, QTime(17, 30, 0), QTime(18, 15, 0), "6"},     // 45 minutes: 2 x H
+      {true, QTime(17, 30, 0), QTime(18, 32, 0), "6"},     // 62 minutes: 2 x H, not H
+  };
+  for (const F& c : casos) {
+    Entrada e;
+    e.tarifas = Padrao();
+    e.tarifas.Tolerancia = 5;
+    e.tarifas.PrimeiraHoraNormal = R("5");
+    e.tarifas.HoraAdicionalNormal = R("3");
+    e.tarifas.MeiaHora = R("3");
+    e.tarifas.FracaoMeiaHora = c.meiaHora;
+    e.carga = Em(kSegunda, 18, 40);
+    e.entrada = QDateTime(kSegunda, c.entrada);
+    e.saida = QDateTime(kSegunda, c.saida);
+    const Resultado r = Calcula(e);
+    EXPECT_EQ(r.via, c.meiaHora ? Via::AvulsoMeiaHora : Via::AvulsoHoraAdicional);
+    EXPECT_EQ(r.estadia, R(c.preco)) << c.saida.toString().toStdString() << ": "
+                                     << r.estadia.FormatoMoeda().toStdString();
   }
 }
 }  // namespace
