@@ -5,7 +5,7 @@ namespace {
 Dados atual;
 std::function<void()> limpa;
 std::function<void()> recarga;
-std::function<void()> momento;
+std::function<void(Via)> momento;
 }  // namespace
 
 Dados Le() { return atual; }
@@ -13,7 +13,7 @@ void Define(const Dados& dados) { atual = dados; }
 void Esquece() { atual = Dados{}; }
 
 void RegistraDesk(std::function<void()> limpaCampos, std::function<void()> armaRecarga,
-                  std::function<void()> tomaMomento) {
+                  std::function<void(Via)> tomaMomento) {
   limpa = std::move(limpaCampos);
   recarga = std::move(armaRecarga);
   momento = std::move(tomaMomento);
@@ -34,8 +34,8 @@ void ArmaRecarga() {
   if (recarga) recarga();
 }
 
-void TomaMomento() {
-  if (momento) momento();
+void TomaMomento(Via via) {
+  if (momento) momento(via);
 }
 
 }  // namespace SaidaAtual

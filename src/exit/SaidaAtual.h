@@ -9,6 +9,17 @@
 
 namespace SaidaAtual {
 
+// The way out chosen for the stay on display. A payment dialog or an agreement
+// exit window holds the price it quoted only for the way out that opened it:
+// choosing another one measures the stay up to the clock again.
+enum class Via {
+  Nenhuma,           // shown on the desk, no way out chosen yet
+  Avulso,            // "&Avulso": the payment at the desk's tariffs, the services choice, the free exits
+  Convenio,          // "C&onvenio" pressed, the agreement choice not made yet
+  CreditarConvenio,  // the agreement exit: the stay charged to the partner company
+  CobrarConvenio,    // the payment dialog at the agreement tariff, paid by the driver
+};
+
 struct Dados {
   qint64 codMovto = 0;  // Movto.CodMovto of the stay on display; 0 = no stay
   QString placa;
@@ -18,6 +29,7 @@ struct Dados {
   QString cor;
   QDateTime entrada;    // Movto.Entrada of the stay
   QDateTime saida;      // the exit moment in the desk's "Data/Hora Saida": every exit road uses it
+  Via via = Via::Nenhuma;  // the way out the moment was taken for
 };
 
 Dados Le();
@@ -27,13 +39,13 @@ void Esquece();  // no stay on display
 // The exit desk registers these while it is open and removes them on closing.
 // LimpaDesk runs the desk's LimpaCampos; ArmaRecarga arms its one reload of
 // the plate list 500 ms later; TomaMomento makes the desk take the exit moment
-// of the stay on display as a way out is chosen (frmSaida::TomaMomentoSaida).
-// They do nothing while no desk is open.
+// of the stay on display as the way out given is chosen
+// (frmSaida::TomaMomentoSaida). They do nothing while no desk is open.
 void RegistraDesk(std::function<void()> limpaCampos, std::function<void()> armaRecarga,
-                  std::function<void()> tomaMomento = nullptr);
+                  std::function<void(Via)> tomaMomento = nullptr);
 void RemoveDesk();
 void LimpaDesk();
 void ArmaRecarga();
-void TomaMomento();
+void TomaMomento(Via via);
 
 }  // namespace SaidaAtual

@@ -68,7 +68,7 @@ void frmOpcaoPagto::Form_Load() {
 void frmOpcaoPagto::cmdConfirma_Click() {
   // The vehicle leaves as the option is confirmed, not when "&Avulso" was
   // pressed: the desk takes the exit moment again.
-  SaidaAtual::TomaMomento();
+  SaidaAtual::TomaMomento(SaidaAtual::Via::Avulso);
   const SaidaAtual::Dados estadia = SaidaAtual::Le();
   const FechaEstadia::Medida m = FechaEstadia::Mede(estadia.entrada, estadia.saida);
   ModGloboVar::TotalHorasPermanencia = m.totalHoras;

@@ -209,6 +209,7 @@ void frmPagto::Form_Load() {
   codMovto_ = saida.codMovto;
   placa_ = saida.placa;
   saida_ = saida.saida;
+  via_ = saida.via;
   for (QLineEdit* c : {txtCheque, txtDinheiro, txtDesconto, txtRecebido, txtTroco}) c->setText(kZero);
   Dinheiro = Cheque = Desconto = Recebido = Troco = Moeda();
   try {

@@ -20,6 +20,7 @@
 #include "Dialogos.h"
 #include "ModTarifa.h"
 #include "Moeda.h"
+#include "SaidaAtual.h"
 
 class QKeyEvent;
 class QLineEdit;
@@ -69,6 +70,10 @@ class frmPagto : public QWidget {
   // up to (the quoted price holds while the dialog is open).
   qint64 CodMovto() const { return codMovto_; }
   QDateTime Saida() const { return saida_; }
+  // The way out that opened it: "&Avulso" (or the services choice) at the
+  // desk's tariffs, or the agreement choice at the agreement tariff. Its
+  // quote holds only for that way out.
+  SaidaAtual::Via ViaSaida() const { return via_; }
 
   // Events
   void Form_Load();
@@ -107,6 +112,7 @@ class frmPagto : public QWidget {
   qint64 codMovto_ = 0;
   QString placa_;
   QDateTime saida_;
+  SaidaAtual::Via via_ = SaidaAtual::Via::Nenhuma;
   qint32 horas_ = 0;
   qint32 minutos_ = 0;
 };

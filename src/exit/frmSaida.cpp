@@ -73,7 +73,7 @@ frmSaida::frmSaida() {
   AuxJanelas::Moldura(this, QStringLiteral("."), false);
   MontaTela();
   SaidaAtual::Esquece();
-  SaidaAtual::RegistraDesk([this] { LimpaCampos(); }, [this] { Timer1->start(); }, [this] { TomaMomentoSaida(); });
+  SaidaAtual::RegistraDesk([this] { LimpaCampos(); }, [this] { Timer1->start(); }, [this](SaidaAtual::Via via) { TomaMomentoSaida(via); });
   AuxJanelas::PreVisualizaTeclas(this, this);
   RegrasPlaca();
   Form_Load();
@@ -220,6 +220,7 @@ void frmSaida::LimpaCampos() {
   codMovto_ = 0;
   placa_.clear();
   entrada_ = saida_ = QDateTime();
+  via_ = SaidaAtual::Via::Nenhuma;
   SaidaAtual::Esquece();
 }
 
@@ -253,7 +254,7 @@ void frmSaida::MostraVeiculo() {
   if (!e.Nulo()) txtHoraEntrada->setText(Datas::DataGeral(e.DataHora()));
   const qint64 codigo = rsMovto.Fields(QStringLiteral("CodMovto")).Inteiro();
   // The moment shown now; the road chosen later takes it again.
-  const QDateTime saida = MomentoSaida(codigo);
+  const QDateTime saida = MomentoSaida(codigo, SaidaAtual::Via::Nenhuma);
   txtHoraSaida->setText(Datas::DataGeral(saida));
   campo("Modalidade", txtTipo);
   campo("Modelo", txtModelo);
@@ -263,6 +264,7 @@ void frmSaida::MostraVeiculo() {
   placa_ = rsMovto.Fields(QStringLiteral("Placa")).Texto();
   entrada_ = e.DataHora();
   saida_ = saida;
+  via_ = SaidaAtual::Via::Nenhuma;
   Publica();
 }
 
@@ -274,26 +276,55 @@ void frmSaida::Publica() {
                       .modelo = txtModelo->text(),
                       .cor = txtCor->text(),
                       .entrada = entrada_,
-                      .saida = saida_});
+                      .saida = saida_,
+                      .via = via_});
 }
 
-QDateTime frmSaida::MomentoSaida(qint64 codMovto) const {
-  // A price quoted for this stay holds while its window is open: the desk
-  // does not move the exit away from it.
-  if (const frmPagto* p = JanelaUnica<frmPagto>::Atual(); p && p->CodMovto() == codMovto) return p->Saida();
-  if (const frmSaidaConv* c = JanelaUnica<frmSaidaConv>::Atual(); c && c->CodMovto() == codMovto) return c->Saida();
+namespace {
+using Via = SaidaAtual::Via;
+
+// Whether a window opened for the way out "dela" keeps its quote when the way
+// out "escolhida" is chosen. "C&onvenio" before its choice leads to either
+// agreement window; a stay only shown keeps any open window's quote.
+bool MesmaVia(Via dela, Via escolhida) {
+  if (escolhida == Via::Nenhuma) return true;
+  if (escolhida == Via::Convenio) return dela == Via::CreditarConvenio || dela == Via::CobrarConvenio;
+  return dela == escolhida;
+}
+}  // namespace
+
+QDateTime frmSaida::MomentoSaida(qint64 codMovto, Via via) const {
+  // A price quoted for this stay holds while its window is open, for the way
+  // out that opened it: the desk does not move the exit away from it.
+  if (const frmPagto* p = JanelaUnica<frmPagto>::Atual();
+      p && p->CodMovto() == codMovto && MesmaVia(p->ViaSaida(), via))
+    return p->Saida();
+  if (const frmSaidaConv* c = JanelaUnica<frmSaidaConv>::Atual();
+      c && c->CodMovto() == codMovto && MesmaVia(Via::CreditarConvenio, via))
+    return c->Saida();
   return Relogio::Agora();
 }
 
-void frmSaida::TomaMomentoSaida() {
+void frmSaida::FechaOutrasVias(qint64 codMovto, Via via) {
+  if (via == Via::Nenhuma || via == Via::Convenio) return;  // no way out taken yet
+  if (frmPagto* p = JanelaUnica<frmPagto>::Atual(); p && p->CodMovto() == codMovto && p->ViaSaida() != via)
+    p->close();
+  if (frmSaidaConv* c = JanelaUnica<frmSaidaConv>::Atual();
+      c && c->CodMovto() == codMovto && via != Via::CreditarConvenio)
+    c->close();
+}
+
+void frmSaida::TomaMomentoSaida(Via via) {
   if (codMovto_ == 0) return;
-  saida_ = MomentoSaida(codMovto_);
+  FechaOutrasVias(codMovto_, via);
+  saida_ = MomentoSaida(codMovto_, via);
+  via_ = via;
   txtHoraSaida->setText(Datas::DataGeral(saida_));
   Publica();
 }
 
 void frmSaida::MedeAteAgora() {
-  TomaMomentoSaida();
+  TomaMomentoSaida(Via::Avulso);
   const FechaEstadia::Medida m = FechaEstadia::Mede(entrada_, saida_);
   ModGloboVar::TotalHorasPermanencia = m.totalHoras;
   ModGloboVar::HorasPermanencia = m.horas;
@@ -565,7 +596,7 @@ void frmSaida::cmdConfirma_Click() {
 void frmSaida::cmdConv_Click() {
   if (!EstadiaNaTela()) return;
   try {
-    TomaMomentoSaida();
+    TomaMomentoSaida(SaidaAtual::Via::Convenio);
     if (ServicosPendentes(placa_, nullptr)) {
       LblMens->Mostra(QStringLiteral("USUARIO COM SERVIÇOS PENDENTES"));
       Pausa(1000);

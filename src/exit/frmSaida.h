@@ -11,6 +11,7 @@
 
 #include "AuxJanelas.h"
 #include "Moeda.h"
+#include "SaidaAtual.h"
 
 class QLabel;
 class QLineEdit;
@@ -64,9 +65,11 @@ class frmSaida : public QWidget {
   // goes into "Data/Hora Saida" and SaidaAtual, so that what the road charges,
   // prints and stores is measured up to the same moment, however long the
   // stay sat on the desk. A payment dialog or an agreement exit window open
-  // for this stay keeps the moment it priced, and the desk shows that one.
-  // Nothing happens while no stay is on display.
-  void TomaMomentoSaida();
+  // for this stay keeps the moment it priced for its own way out only, and
+  // the desk then shows that one; a window of another way out open for this
+  // stay is closed (nothing was booked there), so it can never book the stay
+  // after this choice. Nothing happens while no stay is on display.
+  void TomaMomentoSaida(SaidaAtual::Via via);
 
   // The payment dialog, shown modally by "&Avulso" and the services choice
   // and modelessly by the agreement choice. Tests replace them to see which
@@ -111,9 +114,13 @@ class frmSaida : public QWidget {
   bool ServicosPendentes(const QString& placa, Moeda* total);
   // The two free exits: close the stay on display without payment.
   bool FechaSemPagamento();
-  // The exit moment for the stay with this key: the one an open payment
-  // dialog or agreement exit window priced it to, else the clock's now.
-  QDateTime MomentoSaida(qint64 codMovto) const;
+  // The exit moment for the stay with this key and the way out given: the one
+  // an open window of that way out priced it to, else the clock's now. While
+  // no way out is chosen (the stay just shown) any open window's moment holds.
+  QDateTime MomentoSaida(qint64 codMovto, SaidaAtual::Via via) const;
+  // Closes the windows open for the stay with this key that belong to another
+  // way out than the one given.
+  void FechaOutrasVias(qint64 codMovto, SaidaAtual::Via via);
   // Takes the exit moment and works out the stay's hours and minutes
   // (HorasPermanencia, MinutosPermanencia, TotalHorasPermanencia).
   void MedeAteAgora();
@@ -123,5 +130,6 @@ class frmSaida : public QWidget {
   qint64 codMovto_ = 0;  // key of the stay on display; 0 for none
   QString placa_;        // plate of the stay on display
   QDateTime entrada_, saida_;
+  SaidaAtual::Via via_ = SaidaAtual::Via::Nenhuma;  // the way out saida_ was taken for
   bool fechando_ = false;
 };

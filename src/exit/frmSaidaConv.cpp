@@ -399,10 +399,17 @@ void frmSaidaConv::cmdConfirma_Click() {
     return;
   }
 
-  const ModImp::DadosSaidaConvenio recibo{empresa.nome,    estadia_.ticket, estadia_.placa,
-                                          estadia_.modelo, Datas::DataGeral(estadia_.entrada),
-                                          empresa.periodo, tempo,           excede,
-                                          txtPagar->text()};
+  // The exit printed is the moment stored in the stay and its agreement rows.
+  const ModImp::DadosSaidaConvenio recibo{.empresa = empresa.nome,
+                                          .ticket = estadia_.ticket,
+                                          .placa = estadia_.placa,
+                                          .modelo = estadia_.modelo,
+                                          .entrada = Datas::DataGeral(estadia_.entrada),
+                                          .saida = Datas::DataGeral(estadia_.saida),
+                                          .periodo = empresa.periodo,
+                                          .tempo = tempo,
+                                          .excede = excede,
+                                          .pagar = txtPagar->text()};
   if (cobrar) {
     LblMens->Mostra(QStringLiteral("Registrando movimento de conveniados..."));
     Pausa(200);

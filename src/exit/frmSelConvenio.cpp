@@ -50,8 +50,9 @@ void frmSelConvenio::cmdConfirma_Click() {
   const bool empresa = optEmpresa->isChecked();
   close();
   // The choice may have waited, open beside the desk: the stay on display is
-  // measured up to now (or to the moment a window open for it priced).
-  SaidaAtual::TomaMomento();
+  // measured up to now, or to the moment a window of the same choice open for
+  // it priced. A window of the other choice open for it is closed.
+  SaidaAtual::TomaMomento(empresa ? SaidaAtual::Via::CreditarConvenio : SaidaAtual::Via::CobrarConvenio);
   if (empresa) {
     // The agreement exit books the stay it was loaded for. One left open for
     // another vehicle (nothing booked there) is closed, and the window comes
@@ -65,7 +66,9 @@ void frmSelConvenio::cmdConfirma_Click() {
     return;
   }
   // The payment dialog prices the stay while it opens, with the agreement
-  // flag still raised; later payment dialogs see it lowered.
+  // flag raised (a payment dialog closed just above lowered it); later
+  // payment dialogs see it lowered.
+  ModGloboVar::SaidaConvenio = true;
   if (frmSaida::AbrePagtoSemModal) frmSaida::AbrePagtoSemModal();
   ModGloboVar::SaidaConvenio = false;
 }

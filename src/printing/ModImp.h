@@ -120,23 +120,25 @@ void ImpTicketVaga(qint64 codMovto, const Andamento& andamento = {});
 // Agreement exit receipt. Fields are the texts of the boxes as shown:
 // empresa, periodo, tempo, excede and pagar from the agreement exit window
 // (txtEmpresa, txtPeriodo, txtTempo, txtExcede, txtPagar); ticket, placa,
-// modelo and entrada from the exit desk (txtTick, txtPlaca, txtModelo,
-// txtHoraEntrada).
+// modelo, entrada and saida from the exit desk (txtTick, txtPlaca, txtModelo,
+// txtHoraEntrada, txtHoraSaida).
 struct DadosSaidaConvenio {
   QString empresa;  // printed cut to its first 25 characters
   QString ticket;
   QString placa;
   QString modelo;
   QString entrada;
+  QString saida;    // the exit moment the stay was measured, priced and stored to
   QString periodo;  // the allowance, "HH:MM"
   QString tempo;    // the length of the stay
   QString excede;   // the time beyond the allowance
   QString pagar;    // the amount to pay
 };
-// The lines of the receipt: "SAIDA CONVENIO", the ten lines at column 2
-// (the exit is the moment of printing, general date form), the message, the
-// closing empty lines.
-QStringList TextoSaidaConvenio(const DadosSaidaConvenio& d, const QDateTime& saida, const QString& mensagem);
+// The lines of the receipt: "SAIDA CONVENIO", the ten lines at column 2, the
+// message, the closing empty lines. The exit printed is the one the stay was
+// priced and stored to, not the moment of printing: the two differ when the
+// window sat open before its confirmation.
+QStringList TextoSaidaConvenio(const DadosSaidaConvenio& d, const QString& mensagem);
 // Printer check ("Não existe impressora instalada"), then the receipt with
 // the settings' ticket message and the company block. Changes no window.
 void ImpSaidaConvenio(const DadosSaidaConvenio& d);

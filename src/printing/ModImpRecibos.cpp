@@ -138,7 +138,7 @@ void ImprimePatio(bool mensalistas) {
 
 // ---------------------------------------------------------------- agreement exit
 
-QStringList TextoSaidaConvenio(const DadosSaidaConvenio& d, const QDateTime& saida, const QString& mensagem) {
+QStringList TextoSaidaConvenio(const DadosSaidaConvenio& d, const QString& mensagem) {
   const QString separador = Centrado(Separador38());
   QStringList l;
   l << Centrado(QStringLiteral("SAIDA CONVENIO")) << separador;
@@ -147,7 +147,7 @@ QStringList TextoSaidaConvenio(const DadosSaidaConvenio& d, const QDateTime& sai
                             QStringLiteral("Placa : ") + d.placa,
                             QStringLiteral("Modelo : ") + d.modelo,
                             QStringLiteral("Entrada : ") + d.entrada,
-                            QStringLiteral("Saida : ") + Datas::DataGeral(saida),
+                            QStringLiteral("Saida : ") + d.saida,
                             QStringLiteral("Concedido : ") + d.periodo,
                             QStringLiteral("Permanencia : ") + d.tempo,
                             QStringLiteral("Excedente : ") + d.excede,
@@ -161,7 +161,7 @@ QStringList TextoSaidaConvenio(const DadosSaidaConvenio& d, const QDateTime& sai
 void ImpSaidaConvenio(const DadosSaidaConvenio& d) {
   if (!ConfereImpressora()) return;
   try {
-    Envia(TextoSaidaConvenio(d, Relogio::Agora(), MensagemEmpresa()));
+    Envia(TextoSaidaConvenio(d, MensagemEmpresa()));
   } catch (...) {
     FalhaImpressao(QStringLiteral("ImpSaidaConvenio"));
     return;

@@ -222,9 +222,9 @@ TEST_F(MomentoSaida, TheAgreementRowsKeepTheMomentTheAgreementWasChosen) {
 }
 
 // The payment dialog left open by the agreement choice keeps the price it
-// quoted: asked for again for its stay it comes back as it was, and the desk
-// shows the moment it priced, not a later one. Another vehicle on the desk
-// gets the clock's moment.
+// quoted: asked for again through the same choice for its stay it comes back
+// as it was, and the desk shows the moment it priced, not a later one.
+// Another vehicle on the desk gets the clock's moment.
 TEST_F(MomentoSaida, AnOpenPaymentKeepsItsQuoteAndTheDeskItsMoment) {
   Mostra("AAA");
   Convenio(false);
@@ -245,9 +245,7 @@ TEST_F(MomentoSaida, AnOpenPaymentKeepsItsQuoteAndTheDeskItsMoment) {
   EXPECT_EQ(SaidaAtual::Le().saida, Em(12, 30));
   digita("AAA");
   EXPECT_EQ(desk->txtHoraSaida->text(), "14/12/2026 11:45:00");
-  // Both roads for the same stay bring the open dialog back as it was.
-  QTest::mouseClick(desk->cmdConfirma, Qt::LeftButton);
-  Processa();
+  // The same choice for the same stay brings the open dialog back as it was.
   QTest::mouseClick(desk->cmdConv, Qt::LeftButton);
   frmSelConvenio* s = JanelaUnica<frmSelConvenio>::Atual();
   ASSERT_NE(s, nullptr);
@@ -302,7 +300,113 @@ TEST_F(MomentoSaida, AnOpenAgreementExitKeepsItsFiguresAndTheDeskItsMoment) {
   EXPECT_EQ(Estadia("AAA2222"), (QStringList{"2026-12-14 11:45:00", "4 Horas :55 Minutos", "0", "1"}));
   EXPECT_EQ(Conta("MovConvenios", "Saida = ? And Permanencia = '04:55'", {kSegunda}), 1);
   EXPECT_EQ(Conta("HistConvenio", "Saida = ?", {kSegunda}), 1);
+  // Printed at 12:30, the receipt shows the exit that was priced and stored.
+  const QString impresso = QString::fromLatin1(Dados::Impresso());
+  EXPECT_TRUE(impresso.contains(" Saida : 14/12/2026 11:45:00\r\n")) << impresso.toStdString();
+  EXPECT_FALSE(impresso.contains("12:30")) << impresso.toStdString();
 }
+
+// A quote holds only for the way out whose window made it. The stay shown at
+// 10:00:30 gets a first way out at 11:45 through "C&onvenio", and its window
+// is left open; at 12:30 a second way out is chosen and booked. The same
+// choice brings the window back as it was; any other closes it (it can never
+// book the stay afterwards) and measures the stay up to 12:30, and what is
+// charged, stored and printed agrees with that moment.
+enum class Segunda { Avulso, Creditar, Cobrar };
+struct Troca {
+  const char* nome;
+  bool primeiraCredita;  // first choice: charged to the company, else paid by the driver
+  Segunda segunda;
+  bool mesmaJanela;
+  QStringList visto;  // the desk's exit, the stay length and the amount or time the window shows
+  QStringList linha;  // Saida, Permanencia, ValorCobrado, ControleSaida
+  const char* recibo;
+};
+void PrintTo(const Troca& t, std::ostream* os) { *os << t.nome; }
+
+class TrocaDeVia : public MomentoSaida, public ::testing::WithParamInterface<Troca> {};
+
+TEST_P(TrocaDeVia, AQuoteHoldsOnlyForTheWayOutThatMadeIt) {
+  const Troca& t = GetParam();
+  Mostra("AAA");
+  Convenio(t.primeiraCredita);
+  QPointer<QWidget> primeira = t.primeiraCredita ? static_cast<QWidget*>(JanelaUnica<frmSaidaConv>::Atual())
+                                                 : static_cast<QWidget*>(JanelaUnica<frmPagto>::Atual());
+  ASSERT_TRUE(primeira);
+
+  Relogio::Fixa(Em(12, 30));
+  desk->activateWindow();
+  QApplication::processEvents();
+  if (t.segunda == Segunda::Avulso) {
+    Modais([](frmOpcaoPagto* o) { return o->OptReceber; });
+    QTest::mouseClick(desk->cmdConfirma, Qt::LeftButton);
+    Processa();
+    Janelas::DefineGanchoModal(nullptr);
+  } else {
+    QTest::mouseClick(desk->cmdConv, Qt::LeftButton);
+    frmSelConvenio* s = JanelaUnica<frmSelConvenio>::Atual();
+    ASSERT_NE(s, nullptr);
+    (t.segunda == Segunda::Creditar ? s->optEmpresa : s->optUsuario)->setChecked(true);
+    QTest::mouseClick(s->cmdConfirma, Qt::LeftButton);
+    Processa();
+    if (t.mesmaJanela) {
+      QWidget* agora = t.segunda == Segunda::Creditar ? static_cast<QWidget*>(JanelaUnica<frmSaidaConv>::Atual())
+                                                      : static_cast<QWidget*>(JanelaUnica<frmPagto>::Atual());
+      EXPECT_EQ(agora, primeira.data());
+    } else {
+      EXPECT_TRUE(primeira.isNull() || !primeira->isVisible());
+    }
+    if (t.segunda == Segunda::Creditar) {
+      Credita();
+    } else {
+      frmPagto* d = JanelaUnica<frmPagto>::Atual();
+      ASSERT_NE(d, nullptr);
+      Paga(d);
+    }
+  }
+  Processa();
+
+  EXPECT_EQ(visto, t.visto);
+  EXPECT_EQ(Estadia("AAA2222"), t.linha);
+  EXPECT_TRUE(primeira.isNull() || !primeira->isVisible());
+  // Only the way out taken booked: agreement rows only for the company.
+  EXPECT_EQ(Conta("MovConvenios"), t.segunda == Segunda::Creditar ? 1 : 0);
+  EXPECT_EQ(Conta("HistConvenio"), t.segunda == Segunda::Creditar ? 1 : 0);
+  const QString impresso = QString::fromLatin1(Dados::Impresso());
+  EXPECT_TRUE(impresso.contains(QString::fromLatin1(t.recibo))) << impresso.toStdString();
+}
+
+// AAA2222 came in at 06:50: 4 h 55 min at 11:45, 5 h 40 min at 12:30.
+// Desk's tariffs 5,00 + 2,00 an hour; the agreement's 3,00 + 1,00.
+INSTANTIATE_TEST_SUITE_P(
+    Vias, TrocaDeVia,
+    ::testing::Values(
+        // The case: the agreement exit left open, then the driver pays.
+        Troca{"CreditarDepoisAvulso", true, Segunda::Avulso, false,
+              {"14/12/2026 12:30:00", "tempo : 5 Horas  40 Minutos", "R$ 15,00"},
+              {"2026-12-14 12:30:00", "5 Horas :40 Minutos", "150000", "1"},
+              "Saida       : 14/12/2026 12:30:00"},
+        Troca{"CobrarDepoisAvulso", false, Segunda::Avulso, false,
+              {"14/12/2026 12:30:00", "tempo : 5 Horas  40 Minutos", "R$ 15,00"},
+              {"2026-12-14 12:30:00", "5 Horas :40 Minutos", "150000", "1"},
+              "Saida       : 14/12/2026 12:30:00"},
+        Troca{"CobrarDepoisCreditar", false, Segunda::Creditar, false,
+              {"14/12/2026 12:30:00", "tempo : 5 Horas  40 Minutos", "05:40"},
+              {"2026-12-14 12:30:00", "5 Horas :40 Minutos", "0", "1"},
+              " Saida : 14/12/2026 12:30:00"},
+        Troca{"CreditarDepoisCobrar", true, Segunda::Cobrar, false,
+              {"14/12/2026 12:30:00", "tempo : 5 Horas  40 Minutos", "R$ 8,00"},
+              {"2026-12-14 12:30:00", "5 Horas :40 Minutos", "80000", "1"},
+              "Saida       : 14/12/2026 12:30:00"},
+        Troca{"CobrarDepoisCobrar", false, Segunda::Cobrar, true,
+              {"14/12/2026 11:45:00", "tempo : 4 Horas  55 Minutos", "R$ 7,00"},
+              {"2026-12-14 11:45:00", "4 Horas :55 Minutos", "70000", "1"},
+              "Saida       : 14/12/2026 11:45:00"},
+        Troca{"CreditarDepoisCreditar", true, Segunda::Creditar, true,
+              {"14/12/2026 11:45:00", "tempo : 4 Horas  55 Minutos", "04:55"},
+              {"2026-12-14 11:45:00", "4 Horas :55 Minutos", "0", "1"},
+              " Saida : 14/12/2026 11:45:00"}),
+    [](const ::testing::TestParamInfo<Troca>& i) { return std::string(i.param.nome); });
 
 // Windows left open while the desk moves on to another vehicle: the
 // agreement exit comes up afresh for the vehicle on display, and the agreement

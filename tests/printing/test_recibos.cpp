@@ -64,12 +64,15 @@ class Recibos : public TesteImpressao {
 
 TEST_F(Recibos, AgreementExitReceipt) {
   Dados::InstalaImpressora();
-  Relogio::Fixa(M(2026, 12, 14, 10, 30, 15));
+  // Printed eleven minutes after the exit it was priced to: the receipt
+  // shows the exit it is given, not the clock.
+  Relogio::Fixa(M(2026, 12, 14, 10, 41, 2));
   ModImp::ImpSaidaConvenio({.empresa = "TRANSPORTADORA RAPIDO SUL LTDA ME EPP 01",
                             .ticket = "152",
                             .placa = "ABC1234",
                             .modelo = "GOL",
                             .entrada = "14/12/2026 08:00:00",
+                            .saida = "14/12/2026 10:30:15",
                             .periodo = "02:00",
                             .tempo = "2 Horas 30 Minutos",
                             .excede = "00:30",
