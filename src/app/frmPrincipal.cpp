@@ -49,6 +49,7 @@
 #include "frmPatio.h"
 #include "ModArquivoBanco.h"
 #include "ModSaida.h"
+#include "PainelPatio.h"
 #include "frmCopiaArquivo.h"
 #include "frmSaida.h"
 #include "frmSistema.h"
@@ -185,11 +186,6 @@ frmPrincipal::frmPrincipal() {
 frmPrincipal::~frmPrincipal() = default;
 
 QLabel* frmPrincipal::Panels(int n) const { return n >= 1 && n <= 4 ? paineis_[n - 1] : nullptr; }
-
-QString frmPrincipal::DicaTeclas() {
-  return QStringLiteral(
-      "(Cadastra Clientes - F2)(Entrada - F3)(Saida - F4)(Caixa - F5)(Consulta - F6)(Serviços - F9)");
-}
 
 void frmPrincipal::CriaMenus() {
   QMenuBar* barra = menuBar();
@@ -428,7 +424,7 @@ void frmPrincipal::Form_Load() {
   passo(QStringLiteral("numeração de despesas"), [] { ModManutencao::QuebraDespesas(); });
   passo(QStringLiteral("barra de status"), [&] {
     Janelas::DefinePainel(1, Datas::DataLonga(Relogio::Hoje()));
-    Janelas::DefinePainel(2, DicaTeclas());
+    Janelas::DefinePainel(2, PainelPatio::DicaInicial());
     Janelas::DefinePainel(3, operador);
   });
   int n = 0;

@@ -130,9 +130,6 @@ class frmPrincipal : public QMainWindow {
   void RelServicos();
   void RelMensalistas();
 
-  // The hint line that the load puts in panel 2.
-  static QString DicaTeclas();
-
  protected:
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;

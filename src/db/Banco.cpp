@@ -641,11 +641,18 @@ void ConexaoBD::BeginTrans() {
 }
 void ConexaoBD::CommitTrans() {
   if (transacoes_ <= 0) return;
-  if (transacoes_ == 1) {
+  const bool externo = transacoes_ == 1;
+  if (externo) {
     Comando(QStringLiteral("COMMIT"));
     for (Recordset* r : cursores_) r->TransacaoConfirmada();
   }
   --transacoes_;
+  // Told once the group is over, so that what it does (reads) sees the rows
+  // as committed and holds no write lock.
+  if (externo && aposConfirmar_) {
+    const std::function<void()> gancho = aposConfirmar_;
+    gancho();
+  }
 }
 void ConexaoBD::RollbackTrans() {
   if (transacoes_ <= 0 || !db_) return;

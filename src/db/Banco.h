@@ -132,6 +132,11 @@ class ConexaoBD {
   void CommitTrans();
   void RollbackTrans();
   bool EmTransacao() const { return transacoes_ > 0; }
+  // Called after the outermost group of writes is committed (not after a
+  // rollback, nor after each statement of the group). Every booking writes in
+  // one group, so those who show what the tables hold (the yard count on the
+  // status bar) hear of each booking once, whichever window made it.
+  void DefineAposConfirmar(std::function<void()> gancho) { aposConfirmar_ = std::move(gancho); }
 
   sqlite3* Handle() const { return db_; }
 
@@ -199,6 +204,7 @@ class ConexaoBD {
   std::vector<Recordset*> cursores_;
   std::vector<std::pair<const void*, std::function<void()>>> leitores_;
   int transacoes_ = 0;
+  std::function<void()> aposConfirmar_;
   bool esquemaVistoNoGrupo_ = false;  // the schema looked at since the group began
 };
 

@@ -39,8 +39,10 @@ QString TextoPainel(qint64 veiculosPatio, Moeda totalCaixa) {
          QStringLiteral("<->") + QStringLiteral(" TOTAL EM CAIXA : ") + totalCaixa.FormatoMoeda();
 }
 
-QString DicaPainel() {
-  return QStringLiteral("(Cadastra Clientes - F2) (Entrada - F3) (Saida - F4) (Caixa - F5) (Consulta - F6)");
+QString PainelAtual() {
+  const QVariant patio = Conexao.Valor(QStringLiteral("Select VeiculosPatio From Contador Order By rowid Limit 1"));
+  const QVariant caixa = Conexao.Valor(QStringLiteral("Select Movimento From Caixa Order By rowid Limit 1"));
+  return TextoPainel(patio.toLongLong(), Moeda::DeRaw(caixa.toLongLong()));
 }
 
 Vaga ProximaVaga() {

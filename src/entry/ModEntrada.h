@@ -34,11 +34,17 @@ bool PlacaValida(const QString& placa);
 // The plate as the desk keeps it: upper case, without "-" or blanks.
 QString LimpaPlaca(const QString& digitado);
 
-// Status bar panel 2 while the entry desk is open, and the hint it leaves.
+// Status bar panel 2 while the entry desk is open.
 QString TextoPainel(qint64 veiculosPatio, Moeda totalCaixa);
-QString DicaPainel();
 
 // ---------------------------------------------------------------- database
+// The entry desk's panel text from the tables as they are now: the yard count
+// of the counters row and the cash total, the balance of the first Caixa row
+// (0 when there is none). The balance already holds the opening float (the
+// cash opening writes the float into both columns), so the float is not
+// added again.
+QString PainelAtual();
+
 // The space the next vehicle takes: the first free row of Vagas in table
 // order, else one above the last row (nova = a row must be added).
 struct Vaga {

@@ -30,6 +30,7 @@
 #include "Janelas.h"
 #include "ModGloboVar.h"
 #include "ModImp.h"
+#include "PainelPatio.h"
 #include "Relogio.h"
 #include "Som.h"
 
@@ -398,31 +399,24 @@ void frmEntrada::Form_Load() {
 
     Recordset c;
     c.Open("Select UltimoTicket, VeiculosPatio From Contador", Conexao);
-    qint64 patio = 0;
     if (!c.Eof()) {
       ModGloboVar::UltimoTicket = static_cast<qint32>(c.Fields(0).Inteiro());
-      patio = c.Fields(1).Inteiro();
-      ModGloboVar::VeiculosPatio = static_cast<qint16>(patio);
+      ModGloboVar::VeiculosPatio = static_cast<qint16>(c.Fields(1).Inteiro());
     }
 
     ModEntrada::GaranteVagaInicial();
     MostraVaga();
 
-    // The cash total is the balance of the first Caixa row. The balance
-    // already holds the opening float (the cash opening writes the float into
-    // both columns), so the float is not added again.
-    Moeda total;
-    Recordset cx;
-    cx.Open("Select Movimento From Caixa Order By rowid Limit 1", Conexao);
-    if (!cx.Eof()) total = cx.Fields(0).Dinheiro();
-    Janelas::DefinePainel(2, ModEntrada::TextoPainel(patio, total));
+    // The yard count and the cash total on the status bar, kept up to date
+    // while the desk is open.
+    PainelPatio::Abre(this, &ModEntrada::PainelAtual);
   } catch (...) {
     GravaErros::TrataErro(QStringLiteral("Carregamento da tela entrada"),
                           QStringLiteral("Verifique carregamento da tela Entrada"));
   }
 }
 
-void frmEntrada::Form_Unload() { Janelas::DefinePainel(2, ModEntrada::DicaPainel()); }
+void frmEntrada::Form_Unload() { PainelPatio::Fecha(this); }
 
 void frmEntrada::closeEvent(QCloseEvent* e) {
   fechando_ = true;

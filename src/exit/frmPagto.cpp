@@ -414,7 +414,9 @@ void frmPagto::cmdConfirma_Click() {
     p.recebido = Recebido;
     p.troco = Troco;
     p.total = Total;
-    const qint64 patio = ModPagto::Baixa(p);
+    // Once booked, the status bar shows the desk worked in with the new yard
+    // count (PainelPatio hears of every group of writes committed).
+    ModPagto::Baixa(p);
 
     if (MsgBox(QStringLiteral("Deseja imprimir boleto de saida ?"), Icone::Pergunta,
                QStringLiteral("Impressão de Boleto"), Botoes::SimNao, BotaoPadrao::Segundo) == Resposta::Sim)
@@ -422,8 +424,6 @@ void frmPagto::cmdConfirma_Click() {
                        {txtEstaciona->text(), txtServicos->text(), txtAPagar->text(), txtRecebido->text(),
                         txtDesconto->text(), txtTroco->text()},
                        MensagemDesk());
-    Janelas::DefinePainel(2, QStringLiteral("EXISTEM  ") + QString::number(patio) +
-                                 QStringLiteral(" VEICULOS NO PÁTIO "));
     // The desk is cleared only while it still shows the stay just booked (a
     // modeless dialog may be confirmed after the desk moved on).
     mostrava = SaidaAtual::Le().codMovto == codMovto_;

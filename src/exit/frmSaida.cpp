@@ -29,6 +29,7 @@
 #include "GravaErros.h"
 #include "Janelas.h"
 #include "ModGloboVar.h"
+#include "PainelPatio.h"
 #include "Relogio.h"
 #include "SaidaAtual.h"
 #include "Som.h"
@@ -38,8 +39,10 @@
 
 namespace {
 
-QString DicaPainel() {
-  return QStringLiteral("(Cadastra Clientes - F2) (Entrada - F3) (Saida - F4) (Caixa - F5) (Consulta - F6)");
+// The desk's status bar text: the yard count of the counters row.
+QString TextoPainel() {
+  const QVariant patio = Conexao.Valor(QStringLiteral("Select VeiculosPatio From Contador Order By rowid Limit 1"));
+  return QStringLiteral("EXISTEM  ") + QString::number(patio.toLongLong()) + QStringLiteral(" VEICULOS NO PÁTIO");
 }
 
 // The plain error box of the agreement button: the record in the log, then
@@ -187,13 +190,12 @@ void frmSaida::Form_Load() {
   cmdConfirma->setEnabled(false);
   cmdConv->setEnabled(false);
   LblMens->Mostra(QStringLiteral("DIGITE A PLACA DO VEICULO"));
-  const QVariant patio = Conexao.Valor(QStringLiteral("Select VeiculosPatio From Contador Order By rowid Limit 1"));
-  Janelas::DefinePainel(2, QStringLiteral("EXISTEM  ") + QString::number(patio.toLongLong()) +
-                               QStringLiteral(" VEICULOS NO PÁTIO"));
+  // The yard count on the status bar, kept up to date while the desk is open.
+  PainelPatio::Abre(this, &TextoPainel);
 }
 
 void frmSaida::Form_Unload() {
-  Janelas::DefinePainel(2, DicaPainel());
+  PainelPatio::Fecha(this);
   SaidaAtual::Esquece();
   SaidaAtual::RemoveDesk();
 }

@@ -589,6 +589,30 @@ TEST_F(Entrada, StatusPanelWhileOpenAndHintAfterEsc) {
   EXPECT_EQ(JanelaUnica<frmEntrada>::Atual(), nullptr);
   EXPECT_EQ(Janelas::Painel(2), "(Cadastra Clientes - F2) (Entrada - F3) (Saida - F4) (Caixa - F5) (Consulta - F6)");
 }
+
+// The attendant reads the yard count on the status bar to know whether the lot
+// is full: each entry recorded at the open desk shows the new count at once,
+// and a change of the cash made meanwhile shows the new total.
+TEST_F(Entrada, StatusPanelFollowsEachEntryAndTheCashWhileOpen) {
+  Dados::DefineContador(0, 0);
+  Dados::InsereCaixa(Moeda::DeReais(150), Moeda::DeReais(50));
+  Abre();
+  EXPECT_EQ(Janelas::Painel(2), QStringLiteral("EXISTEM  0 VEICULOS NO PÁTIO <-> TOTAL EM CAIXA : R$ 150,00"));
+  for (int n = 1; n <= 5; ++n) {
+    NovaEntrada();
+    EntradaCompleta(QStringLiteral("PAT000%1").arg(n), "1", "");
+    ASSERT_EQ(Valor("Select VeiculosPatio From Contador"), n);
+    EXPECT_EQ(Janelas::Painel(2),
+              QStringLiteral("EXISTEM  %1 VEICULOS NO PÁTIO <-> TOTAL EM CAIXA : R$ 150,00").arg(n));
+  }
+  // A withdrawal booked elsewhere while the desk stays open.
+  Transacao t(Conexao);
+  Conexao.Execute("Update Caixa Set Movimento = ?", {Moeda::DeCentavos(11990)});
+  EXPECT_EQ(Janelas::Painel(2), QStringLiteral("EXISTEM  5 VEICULOS NO PÁTIO <-> TOTAL EM CAIXA : R$ 150,00"))
+      << "nothing shows before the booking is stored";
+  t.Confirma();
+  EXPECT_EQ(Janelas::Painel(2), QStringLiteral("EXISTEM  5 VEICULOS NO PÁTIO <-> TOTAL EM CAIXA : R$ 119,90"));
+}
 }  // namespace
 
 // "&Nova Entrada" and a refused "&Confirma" start the next vehicle with an

@@ -315,11 +315,12 @@ TEST_F(Desk, MonthlyCustomerLeavesFree) {
   EXPECT_EQ(sons, QStringList{"Saida.wav"});
   EXPECT_EQ(ModGloboVar::HorasPermanencia, 3);
   EXPECT_EQ(ModGloboVar::MinutosPermanencia, 11);
-  // The desk is cleared and its list stays empty; the count shown is not rewritten.
+  // The desk is cleared and its list stays empty; the status bar shows the
+  // yard count as the exit left it.
   EXPECT_EQ(Tela(w), QStringList(6, QString()));
   EXPECT_EQ(w->List1->count(), 0);
   EXPECT_EQ(SaidaAtual::Le().codMovto, 0);
-  EXPECT_EQ(Janelas::Painel(2), "EXISTEM  3 VEICULOS NO PÁTIO");
+  EXPECT_EQ(Janelas::Painel(2), "EXISTEM  2 VEICULOS NO PÁTIO");
   EXPECT_TRUE(caixas->Mostradas().empty());
   EXPECT_TRUE(Abertas().isEmpty());
 }

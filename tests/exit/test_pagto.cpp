@@ -153,6 +153,7 @@ TEST_F(Pagto, PendingServicesAreAddedToTheParking) {
 }
 
 TEST_F(Pagto, KeyboardRoadWorksOutReceivedAndChangeAndBooksThePayment) {
+  Janelas::DefinePainel(2, "ANTES");
   QStringList mensagensDesk;
   frmPagto::DefineMensagemDesk([&](const QString& t) { mensagensDesk << t; });
   caixas->Responde(Resposta::Nao);
@@ -189,7 +190,8 @@ TEST_F(Pagto, KeyboardRoadWorksOutReceivedAndChangeAndBooksThePayment) {
   EXPECT_EQ(Caixa("ValorTroco"), R("7,5"));
   EXPECT_EQ(Caixa("Movimento"), R("112,5"));
   EXPECT_EQ(Periodo(), R("112,5"));
-  EXPECT_EQ(Janelas::Painel(2), "EXISTEM  1 VEICULOS NO PÁTIO ");
+  // No desk window is open: the payment leaves the status bar as it was.
+  EXPECT_EQ(Janelas::Painel(2), "ANTES");
   EXPECT_EQ(limpezas, 1);
   EXPECT_EQ(recargas, 1);
   EXPECT_TRUE(mensagensDesk.isEmpty());  // no receipt
@@ -692,7 +694,8 @@ TEST_F(Pagto, FromTheExitDeskAPaymentClearsTheDeskWhoseListComesBackHalfASecondL
   EXPECT_FALSE(desk->cmdConfirma->isEnabled());
   EXPECT_FALSE(desk->cmdConv->isEnabled());
   EXPECT_TRUE(desk->Timer1->isActive());
-  EXPECT_EQ(Janelas::Painel(2), "EXISTEM  1 VEICULOS NO PÁTIO ");
+  // The exit desk's own text, with the yard count as the payment left it.
+  EXPECT_EQ(Janelas::Painel(2), "EXISTEM  1 VEICULOS NO PÁTIO");
   QTest::qWait(650);
   ASSERT_EQ(desk->List1->count(), 1);
   EXPECT_EQ(desk->List1->item(0)->text(), "XYZ9876");
