@@ -141,19 +141,22 @@ Resposta MsgBox(const QString& texto, Icone icone, const QString& titulo, Botoes
     case Icone::Informacao: box.setIcon(QMessageBox::Information); break;
     default: break;
   }
+  // Each answer has its access letter, as the old platform's boxes had: the
+  // letter alone answers ("continua S/N ?" is answered with S or N), with or
+  // without Alt.
   struct B { QMessageBox::StandardButton qt; Resposta r; QString rotulo; };
   std::vector<B> bs;
   switch (botoes) {
     case Botoes::OK: bs = {{QMessageBox::Ok, Resposta::OK, "OK"}}; break;
     case Botoes::OKCancelar: bs = {{QMessageBox::Ok, Resposta::OK, "OK"}, {QMessageBox::Cancel, Resposta::Cancelar, "Cancelar"}}; break;
     case Botoes::AbortarRepetirIgnorar:
-      bs = {{QMessageBox::Abort, Resposta::Abortar, "Anular"}, {QMessageBox::Retry, Resposta::Repetir, "Repetir"}, {QMessageBox::Ignore, Resposta::Ignorar, "Ignorar"}};
+      bs = {{QMessageBox::Abort, Resposta::Abortar, "&Anular"}, {QMessageBox::Retry, Resposta::Repetir, "&Repetir"}, {QMessageBox::Ignore, Resposta::Ignorar, "&Ignorar"}};
       break;
     case Botoes::SimNaoCancelar:
-      bs = {{QMessageBox::Yes, Resposta::Sim, "Sim"}, {QMessageBox::No, Resposta::Nao, "Não"}, {QMessageBox::Cancel, Resposta::Cancelar, "Cancelar"}};
+      bs = {{QMessageBox::Yes, Resposta::Sim, "&Sim"}, {QMessageBox::No, Resposta::Nao, "&Não"}, {QMessageBox::Cancel, Resposta::Cancelar, "Cancelar"}};
       break;
-    case Botoes::SimNao: bs = {{QMessageBox::Yes, Resposta::Sim, "Sim"}, {QMessageBox::No, Resposta::Nao, "Não"}}; break;
-    case Botoes::RepetirCancelar: bs = {{QMessageBox::Retry, Resposta::Repetir, "Repetir"}, {QMessageBox::Cancel, Resposta::Cancelar, "Cancelar"}}; break;
+    case Botoes::SimNao: bs = {{QMessageBox::Yes, Resposta::Sim, "&Sim"}, {QMessageBox::No, Resposta::Nao, "&Não"}}; break;
+    case Botoes::RepetirCancelar: bs = {{QMessageBox::Retry, Resposta::Repetir, "&Repetir"}, {QMessageBox::Cancel, Resposta::Cancelar, "Cancelar"}}; break;
   }
   QMessageBox::StandardButtons todos;
   for (const auto& b : bs) todos |= b.qt;

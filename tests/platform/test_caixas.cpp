@@ -51,6 +51,46 @@ TEST(CaixaReal, LinesEndedByCarriageReturnAndLineFeedShowAsOneBreakEach) {
   EXPECT_EQ(l.texto, "Erro ao Conectar com o Banco de Dados:\n\nErro: 14\nDescrição: X");
 }
 
+// A question box is answered by the letter of its answer alone, as the
+// program's own questions ask ("continua S/N ?"), or with Alt; Esc answers
+// "Não". Before, the letters did nothing and only Enter or a click answered.
+TEST(CaixaReal, AQuestionIsAnsweredByTheLetterOfItsAnswer) {
+  struct Caso {
+    int tecla;
+    Qt::KeyboardModifiers mod;
+    Botoes botoes;
+    Resposta esperada;
+  };
+  const Caso casos[] = {
+      {Qt::Key_S, Qt::NoModifier, Botoes::SimNao, Resposta::Sim},
+      {Qt::Key_N, Qt::NoModifier, Botoes::SimNao, Resposta::Nao},
+      {Qt::Key_S, Qt::AltModifier, Botoes::SimNao, Resposta::Sim},
+      {Qt::Key_Escape, Qt::NoModifier, Botoes::SimNao, Resposta::Nao},
+      {Qt::Key_S, Qt::NoModifier, Botoes::SimNaoCancelar, Resposta::Sim},
+      {Qt::Key_N, Qt::NoModifier, Botoes::SimNaoCancelar, Resposta::Nao},
+      {Qt::Key_R, Qt::NoModifier, Botoes::RepetirCancelar, Resposta::Repetir},
+  };
+  for (const Caso& c : casos) {
+    QStringList rotulos;
+    QTimer::singleShot(0, [&c, &rotulos]() {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      for (QAbstractButton* b : box->buttons()) rotulos << b->text();
+      // Through the box's window, as the keyboard sends keys, so that Alt
+      // goes by the shortcuts as a real key does.
+      QTest::keyClick(box->windowHandle(), static_cast<Qt::Key>(c.tecla), c.mod);
+      // A key that answers nothing leaves the box up: it is then closed by
+      // its title bar (answering the default of closing) so the test ends.
+      QTimer::singleShot(2000, box, [box]() { box->close(); });
+    });
+    // The default answer is the second one, so Enter would give another answer.
+    EXPECT_EQ(MsgBox(QStringLiteral("O sistema não está habilitado a fazer cobrança, continua S/N ?"),
+                     Icone::Pergunta, QStringLiteral("Atenção"), c.botoes, BotaoPadrao::Segundo),
+              c.esperada)
+        << "key " << c.tecla << " among " << rotulos.join(", ").toStdString();
+  }
+}
+
 // Records the parts of a widget painted once it is switched on.
 class Pinturas : public QObject {
  public:
