@@ -76,7 +76,8 @@ frmSaida::frmSaida() {
   AuxJanelas::Moldura(this, QStringLiteral("."), false);
   MontaTela();
   SaidaAtual::Esquece();
-  SaidaAtual::RegistraDesk([this] { LimpaCampos(); }, [this] { Timer1->start(); }, [this](SaidaAtual::Via via) { TomaMomentoSaida(via); });
+  SaidaAtual::RegistraDesk([this] { LimpaCampos(); }, [this] { Timer1->start(); },
+                           [this](SaidaAtual::Via via) { TomaMomentoSaida(via); });
   AuxJanelas::PreVisualizaTeclas(this, this);
   RegrasPlaca();
   Form_Load();
