@@ -2,6 +2,7 @@
 
 #include "Banco.h"
 #include "ConectaADO.h"
+#include "PainelPatio.h"
 
 namespace ModEntrada {
 Classe ClasseDe(TipoCliente t) {
@@ -40,9 +41,8 @@ QString TextoPainel(qint64 veiculosPatio, Moeda totalCaixa) {
 }
 
 QString PainelAtual() {
-  const QVariant patio = Conexao.Valor(QStringLiteral("Select VeiculosPatio From Contador Order By rowid Limit 1"));
   const QVariant caixa = Conexao.Valor(QStringLiteral("Select Movimento From Caixa Order By rowid Limit 1"));
-  return TextoPainel(patio.toLongLong(), Moeda::DeRaw(caixa.toLongLong()));
+  return TextoPainel(PainelPatio::VeiculosNoPatio(), Moeda::DeRaw(caixa.toLongLong()));
 }
 
 Vaga ProximaVaga() {

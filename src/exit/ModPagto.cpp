@@ -87,7 +87,7 @@ namespace {
 [[noreturn]] void Recusa(const QString& texto, const QString& fonte) { throw ErroBanco(3021, texto, fonte); }
 }  // namespace
 
-qint64 Baixa(const Pagamento& p) {
+void Baixa(const Pagamento& p) {
   Transacao t(Conexao);
   const long long cod = static_cast<long long>(p.codMovto);
   // Checks first: nothing is written unless the whole payment can be.
@@ -135,10 +135,7 @@ qint64 Baixa(const Pagamento& p) {
                   {periodoNovo, static_cast<long long>(codPeriodo)});
   Conexao.Execute(QStringLiteral("Delete From ItensServicos Where Placa = ?"), {p.placa});
   Conexao.Execute(QStringLiteral("Delete From SaldoServico Where Placa = ?"), {p.placa});
-  const qint64 patio =
-      Conexao.Valor(QStringLiteral("Select VeiculosPatio From Contador Order By rowid Limit 1")).toLongLong();
   t.Confirma();
-  return patio;
 }
 
 }  // namespace ModPagto

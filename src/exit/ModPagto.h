@@ -50,7 +50,6 @@ struct Pagamento {
 // open cash period, and deletes the plate's pending services. Everything is
 // checked before the first write: the stay still open, a cash-totals row, an
 // open cash period. Any failure throws and leaves every table as it was.
-// Returns the yard count after the exit.
-qint64 Baixa(const Pagamento& p);
+void Baixa(const Pagamento& p);
 
 }  // namespace ModPagto

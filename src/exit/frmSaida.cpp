@@ -41,8 +41,8 @@ namespace {
 
 // The desk's status bar text: the yard count of the counters row.
 QString TextoPainel() {
-  const QVariant patio = Conexao.Valor(QStringLiteral("Select VeiculosPatio From Contador Order By rowid Limit 1"));
-  return QStringLiteral("EXISTEM  ") + QString::number(patio.toLongLong()) + QStringLiteral(" VEICULOS NO PÁTIO");
+  return QStringLiteral("EXISTEM  ") + QString::number(PainelPatio::VeiculosNoPatio()) +
+         QStringLiteral(" VEICULOS NO PÁTIO");
 }
 
 // The plain error box of the agreement button: the record in the log, then

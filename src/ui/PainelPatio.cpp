@@ -61,6 +61,10 @@ void Instala() {
 }
 }  // namespace
 
+qint64 VeiculosNoPatio() {
+  return Conexao.Valor(QStringLiteral("Select VeiculosPatio From Contador Order By rowid Limit 1")).toLongLong();
+}
+
 QString DicaInicial() {
   return QStringLiteral(
       "(Cadastra Clientes - F2)(Entrada - F3)(Saida - F4)(Caixa - F5)(Consulta - F6)(Serviços - F9)");

@@ -18,6 +18,9 @@ QString DicaInicial();
 // open any more.
 QString Dica();
 
+// The yard count of the counters row, as both desks' texts show it.
+qint64 VeiculosNoPatio();
+
 // A desk opens: texto works out its panel text from the tables as they are
 // (it must not depend on the desk's boxes). The desk becomes the current one
 // and the panel shows its text.
