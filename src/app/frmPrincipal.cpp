@@ -121,6 +121,11 @@ void Protegido(const QString& nome, F&& f) {
 
 AreaPrincipal::AreaPrincipal(QWidget* pai) : QMdiArea(pai) {
   setObjectName("AreaMdi");
+  // A child closing hands the keyboard back to the child used before it (its
+  // frame gives the focus back to the control that had it), not to the child
+  // opened first: the plate typed after closing the help goes into the desk
+  // the attendant was working in.
+  setActivationOrder(QMdiArea::ActivationHistoryOrder);
   setBackground(palette().brush(QPalette::Dark));
 }
 

@@ -33,6 +33,11 @@ bool Contem(const Balcao& b, const QWidget* w) { return w && (b.janela == w || b
 
 // Takes a copy: the list may change while the text is worked out.
 void Mostra(const Balcao b) {
+  // Leaving the program closes the database before its last boxes (the
+  // compaction's, a failed copy's message) close and give the focus back to a
+  // desk: there is nothing to read then, and reading would log an error of a
+  // closed connection though nothing failed. The panel stays as it was.
+  if (!Conexao.Aberta()) return;
   // A table that cannot be read leaves the panel as it was; the error goes to
   // the log only, the attendant's work goes on.
   GravaErros::Protege(QStringLiteral("Painel de veículos no pátio"), {},

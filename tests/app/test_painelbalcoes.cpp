@@ -328,8 +328,8 @@ const Reserva kReservas[] = {
        Processa();
      },
      // The editor closes itself after saving, and the main window makes the
-     // window opened first, the exit desk, the active one: its text is shown.
-     TextoSaida(9), TextoEntrada(9, "150,00")},
+     // window used before it, the entry desk, the active one: its text is shown.
+     TextoEntrada(9, "150,00"), TextoEntrada(9, "150,00")},
     {"Retirada",
      [](Paineis* t) {
        auto* w = t->Menu<frmSangria>(t->p->mnuSangria);

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
@@ -159,6 +161,51 @@ TEST_F(Painel, NothingIsWorkedOutWhileNoDeskIsOpen) {
   Clica(caixa);
   EXPECT_EQ(Lidos(), antes);
   EXPECT_EQ(Janelas::Painel(2), "ANTES");
+}
+
+// Leaving the program closes the database before the boxes that come after
+// it (the compaction's, a failed copy's message); the focus such a box hands
+// back to a desk as it closes, or a click into another desk meanwhile, reads
+// nothing: no error in the log, the panel as it was.
+TEST_F(Painel, TheFocusComingIntoADeskWhileTheDatabaseIsClosedReadsNothing) {
+  PatioSemAviso(3);
+  Balcao a = Abre("A");
+  Balcao b = Abre("B");
+  Clica(a.a);
+  ASSERT_EQ(Janelas::Painel(2), "A 3");
+  const int antes = Lidos();
+  ConectaADO::FechaBanco();
+  ASSERT_FALSE(Conexao.Aberta());
+
+  // A message box over the desk, answered: the desk is active again and its
+  // box has the focus back.
+  auto* caixa = new QMessageBox(QMessageBox::Critical, "Cantiluz", QStringLiteral("Falha na cópia!!!"),
+                                QMessageBox::Ok);
+  caixa->setAttribute(Qt::WA_DeleteOnClose);
+  caixa->show();
+  QApplication::setActiveWindow(caixa);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(caixa));
+  ASSERT_FALSE(a.a->hasFocus());
+  QTest::mouseClick(caixa->button(QMessageBox::Ok), Qt::LeftButton);
+  QApplication::processEvents();
+  a.janela->activateWindow();
+  QApplication::setActiveWindow(a.janela);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(a.janela));
+  QApplication::processEvents();
+  ASSERT_TRUE(a.a->hasFocus());
+  // And a click into the other desk.
+  Clica(b.b);
+
+  EXPECT_EQ(Lidos(), antes);
+  EXPECT_EQ(Janelas::Painel(2), "A 3");
+  QFile log(Config::CaminhoLogErros());
+  EXPECT_FALSE(log.exists()) << (log.open(QIODevice::ReadOnly) ? log.readAll().toStdString() : std::string());
+
+  // The database open again: the next desk the focus comes into is shown.
+  ConectaADO::ConectaBanco();
+  PatioSemAviso(4);
+  Clica(a.b);
+  EXPECT_EQ(Janelas::Painel(2), "A 4");
 }
 
 TEST_F(Painel, ATextThatCannotBeWorkedOutLeavesThePanelAndGoesToTheLog) {
