@@ -8,6 +8,8 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QApplication>
+#include <QTest>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -462,6 +464,61 @@ void BM_SaidaLivre(benchmark::State& st) {
   FechaJanelas();
 }
 
+// The plate of a car entered after the exit desk loaded its list, pasted into
+// the plate box and left by Tab, until its stay is painted. The plate is not
+// in the list: the desk loads the list again (reconnecting), finds the plate
+// there and shows its stay (reconnecting, as a click does); leaving the box
+// checks that the stay is still open.
+void PlacaNovaBruta(qint64 cod, const QString& placa) {
+  Bruto& b = Raw();
+  ReconexaoBruta(b);
+  b.Faz("BEGIN");
+  b.Linhas("SELECT * FROM Movto WHERE ControleSaida = 0");
+  b.Faz("COMMIT");
+  ReconexaoBruta(b);
+  b.Faz("BEGIN");
+  b.Linhas("SELECT * FROM Movto WHERE Placa = ? AND ControleSaida = 0", {placa});
+  b.Faz("COMMIT");
+  b.Um("SELECT count(*) FROM Movto WHERE CodMovto = ? AND ControleSaida = 0", {cod});
+}
+void BM_PlacaNovaNaSaida(benchmark::State& st) {
+  RoteiroCaixas caixas;
+  const int dias = static_cast<int>(st.range(0));
+  auto* w = Abre<frmSaida>(dias, PorTecla(Qt::Key_F4));
+  std::vector<qint64> novas, brutas;
+  QString placaBruta;
+  int semPintar = 0, naoMostradas = 0;
+  Medidas::Mede(st, QStringLiteral("placa colada de um carro que entrou depois → estadia pintada na saída"), dias,
+                {[&] {
+                   // The desk with no stay on display and its list of the yard
+                   // loaded; the stay cursor, read to its end, holds no read
+                   // of the file open while the raw side writes.
+                   w->LimpaCampos();
+                   w->CarregaLista();
+                   rsMovto.Close();
+                   const QString placa = Unica(QLatin1Char('N'));
+                   novas.push_back(PoeNoPatio(placa, "AVULSO", false, Lado::Programa));
+                   QGuiApplication::clipboard()->setText(placa);
+                   w->txtPlaca->setFocus(Qt::MouseFocusReason);  // selects the box's text
+                   QApplication::processEvents();
+                 },
+                 [&] {
+                   QTest::keySequence(w->txtPlaca, QKeySequence::Paste);
+                   QTest::keyClick(w->txtPlaca, Qt::Key_Tab);
+                   if (!AtePintar(w)) ++semPintar;
+                   if (SaidaAtual::Le().codMovto != novas.back()) ++naoMostradas;
+                 },
+                 [&] {
+                   placaBruta = Unica(QLatin1Char('O'));
+                   brutas.push_back(PoeNoPatio(placaBruta, "AVULSO", false, Lado::Bruto));
+                 },
+                 [&] { PlacaNovaBruta(brutas.back(), placaBruta); }});
+  if (naoMostradas) st.SkipWithError("a estadia do carro novo não foi mostrada");
+  else if (semPintar) st.SkipWithError("a saída não foi pintada");
+  ConfereCaixas(st, caixas);
+  FechaJanelas();
+}
+
 // "&Confirma" in the withdrawal window with R$ 0,01 typed, until the window
 // is painted again. The receipt is left unchecked (no printer here); the box
 // "Retirada confirmada" is part of the booking, answered OK by the script.
@@ -579,6 +636,7 @@ void BM_BaixaConvenio(benchmark::State& st) {
 
 BENCHMARK(BM_ConfirmaPagto)->Apply(Medidas::Tamanhos);
 BENCHMARK(BM_SaidaLivre)->Apply(Medidas::Tamanhos);
+BENCHMARK(BM_PlacaNovaNaSaida)->Apply(Medidas::Tamanhos);
 BENCHMARK(BM_ConfirmaRetirada)->Apply(Medidas::Tamanhos);
 BENCHMARK(BM_BaixaMensalidade)->Apply(Medidas::Tamanhos);
 BENCHMARK(BM_BaixaConvenio)->Apply(Medidas::Tamanhos);

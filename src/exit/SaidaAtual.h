@@ -20,6 +20,11 @@ enum class Via {
   CobrarConvenio,    // the payment dialog at the agreement tariff, paid by the driver
 };
 
+// Whether a window opened for the way out "dela" keeps its quote when the way
+// out "escolhida" is chosen. "C&onvenio" before its choice leads to either
+// agreement window; a stay only shown keeps any open window's quote.
+bool MesmaVia(Via dela, Via escolhida);
+
 struct Dados {
   qint64 codMovto = 0;  // Movto.CodMovto of the stay on display; 0 = no stay
   QString placa;
@@ -40,12 +45,15 @@ void Esquece();  // no stay on display
 // LimpaDesk runs the desk's LimpaCampos; ArmaRecarga arms its one reload of
 // the plate list 500 ms later; TomaMomento makes the desk take the exit moment
 // of the stay on display as the way out given is chosen
-// (frmSaida::TomaMomentoSaida). They do nothing while no desk is open.
+// (frmSaida::TomaMomentoSaida); SegueVia tells it that the way out given goes
+// ahead, so the windows of the other ways out open for that stay are closed
+// (frmSaida::SegueVia). They do nothing while no desk is open.
 void RegistraDesk(std::function<void()> limpaCampos, std::function<void()> armaRecarga,
-                  std::function<void(Via)> tomaMomento = nullptr);
+                  std::function<void(Via)> tomaMomento = nullptr, std::function<void(Via)> segueVia = nullptr);
 void RemoveDesk();
 void LimpaDesk();
 void ArmaRecarga();
 void TomaMomento(Via via);
+void SegueVia(Via via);
 
 }  // namespace SaidaAtual

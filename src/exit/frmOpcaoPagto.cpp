@@ -87,6 +87,7 @@ void frmOpcaoPagto::cmdConfirma_Click() {
 
 void frmOpcaoPagto::DebitaEmConta() {
   ModGloboVar::CobrarServicosMensalista = false;
+  SaidaAtual::SegueVia(SaidaAtual::Via::Avulso);
   const SaidaAtual::Dados estadia = SaidaAtual::Le();
   try {
     const FechaEstadia::Medida m = FechaEstadia::Mede(estadia.entrada, estadia.saida);

@@ -97,23 +97,36 @@ void frmPagto::DefineMensagemDesk(std::function<void(const QString&)> mensagem) 
 }
 
 void frmPagto::Abre(bool modal) {
+  const SaidaAtual::Dados saida = SaidaAtual::Le();
   if (frmPagto* aberto = JanelaUnica<frmPagto>::Atual()) {
     // A payment dialog belongs to the stay it priced: one left open (the
     // agreement choice opens it modelessly) is never used for another stay.
     // Nothing is booked and no dialog opens; the attendant is sent to it.
-    if (aberto->codMovto_ != SaidaAtual::Le().codMovto) {
+    if (aberto->codMovto_ != saida.codMovto) {
       MsgBox(QStringLiteral("Existe um pagamento aberto para a placa ") + aberto->placa_ +
                  QStringLiteral(". Conclua ou feche esse pagamento antes de outra saída."),
              Icone::Exclamacao, QStringLiteral("Atenção!"));
       // "&Avulso" turned itself off before asking for the dialog.
       if (frmSaida* desk = JanelaUnica<frmSaida>::Atual())
         desk->cmdConfirma->setEnabled(!desk->txtPlaca->text().isEmpty());
+      aberto->raise();
+      aberto->activateWindow();
+      return;
     }
-    aberto->raise();
-    aberto->activateWindow();
-    return;
+    // The same way out for the same stay brings the dialog back with its
+    // quote.
+    if (SaidaAtual::MesmaVia(aberto->via_, saida.via)) {
+      aberto->raise();
+      aberto->activateWindow();
+      return;
+    }
+    // One of another way out for this stay gives way to the new one.
+    aberto->close();
   }
   frmPagto* w = JanelaUnica<frmPagto>::Obtem();
+  // The way out goes ahead once the dialog can take the payment: an agreement
+  // exit window open for this stay is closed then, and not before.
+  if (w->podeConfirmar_) SaidaAtual::SegueVia(saida.via);
   if (modal) Janelas::MostraModal(w);
   else Janelas::MostraSemModal(w);
 }

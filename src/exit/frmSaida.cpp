@@ -77,7 +77,8 @@ frmSaida::frmSaida() {
   MontaTela();
   SaidaAtual::Esquece();
   SaidaAtual::RegistraDesk([this] { LimpaCampos(); }, [this] { Timer1->start(); },
-                           [this](SaidaAtual::Via via) { TomaMomentoSaida(via); });
+                           [this](SaidaAtual::Via via) { TomaMomentoSaida(via); },
+                           [this](SaidaAtual::Via via) { SegueVia(via); });
   AuxJanelas::PreVisualizaTeclas(this, this);
   RegrasPlaca();
   Form_Load();
@@ -285,15 +286,7 @@ void frmSaida::Publica() {
 
 namespace {
 using Via = SaidaAtual::Via;
-
-// Whether a window opened for the way out "dela" keeps its quote when the way
-// out "escolhida" is chosen. "C&onvenio" before its choice leads to either
-// agreement window; a stay only shown keeps any open window's quote.
-bool MesmaVia(Via dela, Via escolhida) {
-  if (escolhida == Via::Nenhuma) return true;
-  if (escolhida == Via::Convenio) return dela == Via::CreditarConvenio || dela == Via::CobrarConvenio;
-  return dela == escolhida;
-}
+using SaidaAtual::MesmaVia;
 }  // namespace
 
 QDateTime frmSaida::MomentoSaida(qint64 codMovto, Via via) const {
@@ -308,18 +301,17 @@ QDateTime frmSaida::MomentoSaida(qint64 codMovto, Via via) const {
   return Relogio::Agora();
 }
 
-void frmSaida::FechaOutrasVias(qint64 codMovto, Via via) {
-  if (via == Via::Nenhuma || via == Via::Convenio) return;  // no way out taken yet
-  if (frmPagto* p = JanelaUnica<frmPagto>::Atual(); p && p->CodMovto() == codMovto && p->ViaSaida() != via)
+void frmSaida::SegueVia(Via via) {
+  if (codMovto_ == 0 || via == Via::Nenhuma || via == Via::Convenio) return;  // no way out taken yet
+  if (frmPagto* p = JanelaUnica<frmPagto>::Atual(); p && p->CodMovto() == codMovto_ && p->ViaSaida() != via)
     p->close();
   if (frmSaidaConv* c = JanelaUnica<frmSaidaConv>::Atual();
-      c && c->CodMovto() == codMovto && via != Via::CreditarConvenio)
+      c && c->CodMovto() == codMovto_ && via != Via::CreditarConvenio)
     c->close();
 }
 
 void frmSaida::TomaMomentoSaida(Via via) {
   if (codMovto_ == 0) return;
-  FechaOutrasVias(codMovto_, via);
   saida_ = MomentoSaida(codMovto_, via);
   via_ = via;
   txtHoraSaida->setText(Datas::DataGeral(saida_));
@@ -336,16 +328,88 @@ void frmSaida::MedeAteAgora() {
 
 bool frmSaida::EstadiaNaTela() const { return codMovto_ != 0 && !txtHoraEntrada->text().isEmpty(); }
 
+bool frmSaida::MostraPlaca(const QString& placa) {
+  ConectaADO::ConectaBanco();
+  rsMovto.Close();
+  rsMovto.Open(QStringLiteral("Select * From Movto Where Placa = ? And ControleSaida = ?"), Conexao, {placa, false});
+  if (rsMovto.Eof()) return false;
+  MostraVeiculo();
+  LblMens->Mostra(QStringLiteral("Listando as placas"));
+  return true;
+}
+
+void frmSaida::EsqueceEstadia() {
+  for (QLineEdit* e : {txtHoraEntrada, txtHoraSaida, txtTipo, txtModelo, txtCor}) e->clear();
+  {
+    const QSignalBlocker bloqueio(List1);
+    List1->setCurrentRow(-1);
+  }
+  codMovto_ = 0;
+  placa_.clear();
+  entrada_ = saida_ = QDateTime();
+  via_ = SaidaAtual::Via::Nenhuma;
+  SaidaAtual::Esquece();
+}
+
+void frmSaida::RecarregaLista() {
+  {
+    const QSignalBlocker bloqueio(List1);
+    List1->clear();
+  }
+  CarregaLista();
+}
+
+int frmSaida::SelecionaNaLista(const QString& placa) {
+  for (int i = 0; i < List1->count(); ++i) {
+    if (List1->item(i)->text() == placa) {
+      const QSignalBlocker bloqueio(List1);
+      List1->setCurrentRow(i);
+      return i;
+    }
+  }
+  return -1;
+}
+
+// The list is what was parked when it was loaded: cars entered since are not
+// in it, and a car let out or cancelled since may still be. So a text that
+// begins no plate of the list, or whose plate has no open stay any more, has
+// the list loaded again from the tables and looked at once more before the
+// desk gives up. Giving up leaves no stay on display: the stay shown before
+// belongs to another plate than the one being typed.
+bool frmSaida::ProcuraPlaca(const QString& texto) {
+  for (int volta = 0; volta < 2; ++volta) {
+    int achada = -1;
+    for (int i = 0; i < List1->count() && achada < 0; ++i)
+      if (List1->item(i)->text().left(texto.size()).toUpper() == texto) achada = i;
+    if (achada >= 0) {
+      const QString placa = List1->item(achada)->text();
+      // Still the stay on display: the next letter of its plate reads nothing.
+      if (codMovto_ != 0 && placa_ == placa && List1->currentRow() == achada) return true;
+      {
+        const QSignalBlocker bloqueio(List1);
+        List1->setCurrentRow(achada);
+      }
+      if (MostraPlaca(placa)) return true;
+    }
+    if (volta == 0) RecarregaLista();
+  }
+  EsqueceEstadia();
+  return false;
+}
+
 void frmSaida::List1_Click() {
   if (fechando_) return;
   QListWidgetItem* item = List1->currentItem();
   if (!item) return;
-  ConectaADO::ConectaBanco();
-  rsMovto.Close();
-  rsMovto.Open(QStringLiteral("Select * From Movto Where Placa = ? And ControleSaida = ?"), Conexao,
-               {item->text(), false});
-  MostraVeiculo();
-  LblMens->Mostra(QStringLiteral("Listando as placas"));
+  if (MostraPlaca(item->text())) return;
+  // The car chosen on the list is no longer parked: the desk shows no stay,
+  // and the list is loaded again once the list has finished handling the
+  // click or key that chose it (its items must outlive that).
+  EsqueceEstadia();
+  LblMens->Mostra(QStringLiteral("Não foi encontrado"));
+  QTimer::singleShot(0, this, [this] {
+    if (!fechando_) RecarregaLista();
+  });
 }
 
 void frmSaida::List1_LostFocus() {
@@ -400,12 +464,7 @@ void frmSaida::txtPlaca_Change() {
   cmdConv->setEnabled(!texto.isEmpty());
   cmdConfirma->setEnabled(!texto.isEmpty());
   if (texto.isEmpty() || !optPlaca->isChecked()) return;
-  for (int i = 0; i < List1->count(); ++i) {
-    if (List1->item(i)->text().left(texto.size()).toUpper() == texto) {
-      List1->setCurrentRow(i);
-      return;
-    }
-  }
+  ProcuraPlaca(texto);
 }
 
 void frmSaida::txtPlaca_GotFocus() {
@@ -453,33 +512,45 @@ void frmSaida::txtPlaca_LostFocus() {
         optPlaca->setChecked(true);
         return;
       }
+      // The stay of the ticket typed is the one shown, even when its plate
+      // has other open stays (cars entered without a plate are all
+      // "S/PLACA"); its plate is selected in the list, loaded again when the
+      // list does not have it.
       MostraVeiculo();
       const QString placa = rsMovto.Fields(QStringLiteral("Placa")).Texto();
-      for (int i = 0; i < List1->count(); ++i) {
-        if (List1->item(i)->text() == placa) {
-          if (List1->currentRow() == i) List1_Click();
-          else List1->setCurrentRow(i);
-          break;
-        }
+      if (SelecionaNaLista(placa) < 0) {
+        RecarregaLista();
+        SelecionaNaLista(placa);
       }
+      LblMens->Mostra(QStringLiteral("Listando as placas"));
       return;
     }
     // Completes the box with the plate of the stay on display (not with
-    // whatever row the shared stay cursor stands on: other windows move it).
-    // With none, the plate typed is not in the yard: said as the ticket
-    // search says it, and the box is emptied for the next search.
-    if (codMovto_ == 0) {
-      LblMens->Mostra(QStringLiteral("Não foi encontrado"));
-      Pausa(1000);
-      LblMens->Mostra(QStringLiteral("Digite nova pesquisa"));
-      Pausa(800);
-      txtPlaca->clear();
+    // whatever row the shared stay cursor stands on: other windows move it),
+    // when that plate begins with the text and the stay is still open. Else
+    // the text is looked up again, with the list reloaded when needed; with
+    // no open stay for it, the plate typed is not in the yard: said as the
+    // ticket search says it, and the box is emptied for the next search.
+    const bool vale = codMovto_ != 0 && placa_.startsWith(texto) &&
+                      Conexao.Valor(QStringLiteral("Select Count(*) From Movto Where CodMovto = ? And ControleSaida = ?"),
+                                    {codMovto_, false})
+                              .toLongLong() > 0;
+    if (!vale && !ProcuraPlaca(texto)) {
+      NaoEncontrado();
       return;
     }
     txtPlaca->setText(placa_);
   } catch (...) {
     GravaErros::TrataErro(QStringLiteral("Pesquisa em tela saida"), QStringLiteral("Verifique pesquisa em tela saida"));
   }
+}
+
+void frmSaida::NaoEncontrado() {
+  LblMens->Mostra(QStringLiteral("Não foi encontrado"));
+  Pausa(1000);
+  LblMens->Mostra(QStringLiteral("Digite nova pesquisa"));
+  Pausa(800);
+  txtPlaca->clear();
 }
 
 // ---------------------------------------------------------------- modes and new search
@@ -545,6 +616,7 @@ void frmSaida::TocaSomSaida() {
 void frmSaida::cmdConfirma_Click() {
   if (!EstadiaNaTela()) return;
   try {
+    const SaidaAtual::Dados anterior = SaidaAtual::Le();
     MedeAteAgora();
 
     if (txtTipo->text() == QLatin1String("MENSALISTA")) {
@@ -554,6 +626,7 @@ void frmSaida::cmdConfirma_Click() {
         Janelas::MostraModal(JanelaUnica<frmOpcaoPagto>::Obtem());
         return;
       }
+      SegueVia(Via::Avulso);
       if (!FechaSemPagamento()) return;
       LimpaCampos();
       LblMens->Mostra(QStringLiteral("USUARIO MENSALISTA"));
@@ -569,10 +642,18 @@ void frmSaida::cmdConfirma_Click() {
 
     if (!CobrancaHabilitada()) {
       if (MsgBox(QStringLiteral("O sistema não está habilitado a fazer cobrança, continua S/N ?"), Icone::Pergunta,
-                 QStringLiteral("Atenção"), Botoes::SimNao, BotaoPadrao::Segundo) != Resposta::Sim)
+                 QStringLiteral("Atenção"), Botoes::SimNao, BotaoPadrao::Segundo) != Resposta::Sim) {
+        // Nothing happens: the desk shows the moment it showed before the
+        // click, and a window of another way out stays as it was.
+        saida_ = anterior.saida;
+        via_ = anterior.via;
+        txtHoraSaida->setText(Datas::DataGeral(saida_));
+        Publica();
         return;
+      }
       // The answer may come long after the click: the vehicle leaves now.
       MedeAteAgora();
+      SegueVia(Via::Avulso);
       if (!FechaSemPagamento()) return;
       LimpaCampos();
       LblMens->Mostra(QStringLiteral("SEM CONFIGURAÇÃO PARA COBRANÇA"));
@@ -651,6 +732,14 @@ bool frmSaida::eventFilter(QObject* obj, QEvent* e) {
     }
     case QEvent::FocusIn: {
       const auto razao = static_cast<QFocusEvent*>(e)->reason();
+      // A list entered with no entry chosen stays so: the view would make its
+      // first plate the current one, and with it show that car's stay,
+      // though the attendant chose none (after a plate not found, Tab leads
+      // here). Marking "no current entry" as set keeps the view from it.
+      if (obj == List1 && List1->currentRow() < 0) {
+        const QSignalBlocker bloqueio(List1);
+        List1->setCurrentIndex(QModelIndex());
+      }
       if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) break;
       if (obj == txtPlaca) txtPlaca_GotFocus();
       else if (obj == List1) LblMens->Mostra(QStringLiteral("Busca placa de veiculos estacionados."));

@@ -66,10 +66,14 @@ class frmSaida : public QWidget {
   // prints and stores is measured up to the same moment, however long the
   // stay sat on the desk. A payment dialog or an agreement exit window open
   // for this stay keeps the moment it priced for its own way out only, and
-  // the desk then shows that one; a window of another way out open for this
-  // stay is closed (nothing was booked there), so it can never book the stay
-  // after this choice. Nothing happens while no stay is on display.
+  // the desk then shows that one. Nothing happens while no stay is on display.
   void TomaMomentoSaida(SaidaAtual::Via via);
+  // The way out chosen goes ahead (its question answered yes, its window's
+  // own checks passed): a window of another way out open for the stay on
+  // display is closed (nothing was booked there), so it can never book the
+  // stay after this one. Until then such a window stays as it was, and a way
+  // out declined leaves it to the attendant.
+  void SegueVia(SaidaAtual::Via via);
 
   // The payment dialog, shown modally by "&Avulso" and the services choice
   // and modelessly by the agreement choice. Tests replace them to see which
@@ -107,6 +111,21 @@ class frmSaida : public QWidget {
   void MostraVeiculo();
   void TrocaModo();
   void LeLista();  // the plates of the open stays, appended to the list
+  void RecarregaLista();  // the list emptied and loaded again from the tables, after a reconnection
+  // Looks up the open stay of the first plate that begins with the text and
+  // shows it; see the .cpp. Returns whether a stay is on display.
+  bool ProcuraPlaca(const QString& texto);
+  // Shows the first open stay of the plate; false, and nothing shown, when
+  // the plate has none (let out or cancelled since the list was loaded).
+  bool MostraPlaca(const QString& placa);
+  // Puts the plate's entry of the list as the current one without running the
+  // list's own search; -1 when the list has no such entry.
+  int SelecionaNaLista(const QString& placa);
+  // No stay on display: the stay boxes emptied, the plate box and the list
+  // kept.
+  void EsqueceEstadia();
+  // The typed search found nothing: said, and the plate box emptied.
+  void NaoEncontrado();
   void RegrasPlaca();
   bool EstadiaNaTela() const;
   bool txtPlaca_KeyPress(QKeyEvent* k);
@@ -118,9 +137,6 @@ class frmSaida : public QWidget {
   // an open window of that way out priced it to, else the clock's now. While
   // no way out is chosen (the stay just shown) any open window's moment holds.
   QDateTime MomentoSaida(qint64 codMovto, SaidaAtual::Via via) const;
-  // Closes the windows open for the stay with this key that belong to another
-  // way out than the one given.
-  void FechaOutrasVias(qint64 codMovto, SaidaAtual::Via via);
   // Takes the exit moment and works out the stay's hours and minutes
   // (HorasPermanencia, MinutosPermanencia, TotalHorasPermanencia).
   void MedeAteAgora();

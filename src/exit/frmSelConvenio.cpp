@@ -51,7 +51,9 @@ void frmSelConvenio::cmdConfirma_Click() {
   close();
   // The choice may have waited, open beside the desk: the stay on display is
   // measured up to now, or to the moment a window of the same choice open for
-  // it priced. A window of the other choice open for it is closed.
+  // it priced. A window of the other choice open for it is closed once this
+  // one goes ahead (the payment dialog closes it when it can take the
+  // payment).
   SaidaAtual::TomaMomento(empresa ? SaidaAtual::Via::CreditarConvenio : SaidaAtual::Via::CobrarConvenio);
   if (empresa) {
     // The agreement exit books the stay it was loaded for. One left open for
@@ -61,6 +63,7 @@ void frmSelConvenio::cmdConfirma_Click() {
     if (frmSaidaConv* aberta = JanelaUnica<frmSaidaConv>::Atual();
         aberta && aberta->CodMovto() != SaidaAtual::Le().codMovto)
       aberta->close();
+    SaidaAtual::SegueVia(SaidaAtual::Via::CreditarConvenio);
     Janelas::MostraSemModal(JanelaUnica<frmSaidaConv>::Obtem());
     ModGloboVar::SaidaConvenio = true;
     return;

@@ -408,6 +408,126 @@ INSTANTIATE_TEST_SUITE_P(
               " Saida : 14/12/2026 11:45:00"}),
     [](const ::testing::TestParamInfo<Troca>& i) { return std::string(i.param.nome); });
 
+// A way out chosen and then declined books nothing, so the window of another
+// way out open for the stay stays as the attendant left it (the company
+// chosen in it, its figures) and then books the stay at the moment it
+// priced. Declined: "Não" to the charging question, or the payment refused
+// because a payment dialog is open for another vehicle. AAA2222 is first
+// sent out at 11:45; the second way out is tried at 12:30.
+enum class Recusa { NaoACobranca, PagamentoDeOutraPlaca };
+struct ViaRecusada {
+  const char* nome;
+  bool primeiraCredita;  // the window left open: the agreement exit, else the agreement payment
+  Recusa recusa;
+  bool segundaConvenio;  // the way out declined: "C&onvenio" then the driver pays, else "&Avulso"
+  const char* caixa;     // the box that declined it
+};
+void PrintTo(const ViaRecusada& v, std::ostream* os) { *os << v.nome; }
+
+class ViaDeclinada : public MomentoSaida, public ::testing::WithParamInterface<ViaRecusada> {};
+
+TEST_P(ViaDeclinada, LeavesTheOtherWayOutsWindowAsItWasAndItBooksAfterwards) {
+  const ViaRecusada& v = GetParam();
+  caixas->aoMostrar = nullptr;
+  Mostra("AAA");
+  Convenio(v.primeiraCredita);
+  QPointer<frmSaidaConv> c = JanelaUnica<frmSaidaConv>::Atual();
+  QPointer<frmPagto> d = JanelaUnica<frmPagto>::Atual();
+  ASSERT_TRUE(v.primeiraCredita ? !c.isNull() : !d.isNull());
+  if (c) {
+    c->activateWindow();
+    QApplication::processEvents();
+    c->lstConv->setCurrentRow(0);  // the company chosen, the exit not confirmed yet
+    ASSERT_TRUE(c->cmdConfirma->isEnabled());
+  }
+  const QStringList figuras = c ? QStringList{c->txtTempo->text(), c->txtValor->text(), c->fraPlaca->title()}
+                                : QStringList{d->lblMens->text(), d->txtAPagar->text()};
+
+  // Another vehicle's payment left open at the agreement tariff.
+  QPointer<frmPagto> outro;
+  if (v.recusa == Recusa::PagamentoDeOutraPlaca) {
+    desk->activateWindow();
+    QApplication::processEvents();
+    desk->txtPlaca->clear();
+    QTest::keyClicks(desk->txtPlaca, "BBB");
+    Convenio(false);
+    outro = JanelaUnica<frmPagto>::Atual();
+    ASSERT_TRUE(outro);
+    ASSERT_EQ(outro->CodMovto(), curto);
+    ASSERT_TRUE(c);
+    desk->activateWindow();
+    QApplication::processEvents();
+    desk->txtPlaca->clear();
+    QTest::keyClicks(desk->txtPlaca, "AAA");
+  } else {
+    frmSaida::DefineCobrancaHabilitada(false);
+    caixas->Responde(Resposta::Nao);
+  }
+  const QString momentoDesk = desk->txtHoraSaida->text();
+  const QStringList antes = Tudo();
+
+  Relogio::Fixa(Em(12, 30));
+  desk->activateWindow();
+  QApplication::processEvents();
+  if (v.segundaConvenio) {
+    QTest::mouseClick(desk->cmdConv, Qt::LeftButton);
+    frmSelConvenio* s = JanelaUnica<frmSelConvenio>::Atual();
+    ASSERT_NE(s, nullptr);
+    s->optUsuario->setChecked(true);
+    QTest::mouseClick(s->cmdConfirma, Qt::LeftButton);
+  } else {
+    QTest::mouseClick(desk->cmdConfirma, Qt::LeftButton);
+  }
+  Processa();
+  ASSERT_EQ(caixas->Mostradas().size(), 1u) << caixas->Textos().join("|").toStdString();
+  EXPECT_TRUE(caixas->Mostradas()[0].texto.startsWith(QString::fromUtf8(v.caixa)))
+      << caixas->Mostradas()[0].texto.toStdString();
+  EXPECT_EQ(Tudo(), antes);
+
+  // The window left open is the same, with what it showed and what was chosen.
+  if (v.primeiraCredita) {
+    ASSERT_FALSE(c.isNull());
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_EQ(c->lstConv->currentRow(), 0);
+    EXPECT_TRUE(c->cmdConfirma->isEnabled());
+    EXPECT_EQ((QStringList{c->txtTempo->text(), c->txtValor->text(), c->fraPlaca->title()}), figuras);
+  } else {
+    ASSERT_FALSE(d.isNull());
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ((QStringList{d->lblMens->text(), d->txtAPagar->text()}), figuras);
+  }
+  EXPECT_EQ(JanelaUnica<frmPagto>::Atual(), v.primeiraCredita ? outro.data() : d.data());
+  // Answered "Não", nothing happened: the desk shows the moment it showed.
+  if (v.recusa == Recusa::NaoACobranca) EXPECT_EQ(desk->txtHoraSaida->text(), momentoDesk);
+
+  // It books the stay as it priced it, at 11:45.
+  if (v.primeiraCredita) {
+    c->activateWindow();
+    QApplication::processEvents();
+    QTest::mouseClick(c->cmdConfirma, Qt::LeftButton);
+    Processa();
+    EXPECT_EQ(Estadia("AAA2222"), (QStringList{"2026-12-14 11:45:00", "4 Horas :55 Minutos", "0", "1"}));
+    EXPECT_EQ(Conta("MovConvenios", "Saida = ?", {kSegunda}), 1);
+  } else {
+    Paga(d);
+    EXPECT_EQ(Estadia("AAA2222"), (QStringList{"2026-12-14 11:45:00", "4 Horas :55 Minutos", "70000", "1"}));
+  }
+  EXPECT_EQ(Estadia("BBB3333").value(3), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vias, ViaDeclinada,
+    ::testing::Values(
+        ViaRecusada{"CreditarAbertaAvulsoRespondidoNao", true, Recusa::NaoACobranca, false,
+                    "O sistema não está habilitado a fazer cobrança"},
+        ViaRecusada{"CobrarAbertoAvulsoRespondidoNao", false, Recusa::NaoACobranca, false,
+                    "O sistema não está habilitado a fazer cobrança"},
+        ViaRecusada{"CreditarAbertaAvulsoComPagamentoDeOutraPlaca", true, Recusa::PagamentoDeOutraPlaca, false,
+                    "Existe um pagamento aberto para a placa BBB3333"},
+        ViaRecusada{"CreditarAbertaCobrarComPagamentoDeOutraPlaca", true, Recusa::PagamentoDeOutraPlaca, true,
+                    "Existe um pagamento aberto para a placa BBB3333"}),
+    [](const ::testing::TestParamInfo<ViaRecusada>& i) { return std::string(i.param.nome); });
+
 // Windows left open while the desk moves on to another vehicle: the
 // agreement exit comes up afresh for the vehicle on display, and the agreement
 // choice, left open, leads to that vehicle measured up to its confirmation.
