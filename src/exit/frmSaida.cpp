@@ -741,8 +741,13 @@ bool frmSaida::eventFilter(QObject* obj, QEvent* e) {
         List1->setCurrentIndex(QModelIndex());
       }
       if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) break;
-      if (obj == txtPlaca) txtPlaca_GotFocus();
-      else if (obj == List1) LblMens->Mostra(QStringLiteral("Busca placa de veiculos estacionados."));
+      if (obj == txtPlaca) {
+        txtPlaca_GotFocus();
+        // Selected when entered by a click too (the press would put the
+        // cursor where it fell), so a plate typed over the stay shown
+        // replaces it.
+        AuxJanelas::SelecionaAposClique(txtPlaca, e);
+      } else if (obj == List1) LblMens->Mostra(QStringLiteral("Busca placa de veiculos estacionados."));
       else if (obj == cmdConfirma) LblMens->Mostra(QStringLiteral("Saida avulso,diarista,veic.pesados ou mensalista."));
       else if (obj == cmdConv) LblMens->Mostra(QStringLiteral("Confirma saida de usuario conveniado."));
       else if (obj == cmdPesquisa) LblMens->Mostra(QStringLiteral("Inicia nova busca"));

@@ -191,6 +191,22 @@ TEST_F(Busca, ATextOfNoParkedPlateTypedOverAStayLeavesNoStay) {
   EXPECT_EQ(Conta("Movto", "ControleSaida = 0"), 3);
 }
 
+// A click into the plate box selects its text as Tab does, wherever the click
+// fell: the plate typed next replaces the one on display.
+TEST_F(Busca, AClickIntoThePlateBoxSelectsItSoTheNextPlateReplacesIt) {
+  Mostra("AAA");
+  QTest::keyClick(desk->txtPlaca, Qt::Key_Tab);
+  ASSERT_EQ(desk->txtPlaca->text(), "AAA2222");
+  QTest::mouseClick(desk->txtPlaca, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(desk->txtPlaca->width() / 2, desk->txtPlaca->height() / 2));
+  QApplication::processEvents();
+  ASSERT_TRUE(desk->txtPlaca->hasFocus());
+  EXPECT_EQ(desk->txtPlaca->selectedText(), "AAA2222");
+  QTest::keyClicks(desk->txtPlaca, "BBB3333");
+  QTest::keyClick(desk->txtPlaca, Qt::Key_Tab);
+  EXPECT_EQ(Tela(), TelaDe(curto));
+}
+
 // An entry of the list whose stay is no longer open (cancelled at another
 // window) is never shown as parked, whether typed or clicked; the desk says
 // so and loads the list again.
