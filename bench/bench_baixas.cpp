@@ -467,7 +467,7 @@ void BM_SaidaLivre(benchmark::State& st) {
 // The plate of a car entered after the exit desk loaded its list, pasted into
 // the plate box and left by Tab, until its stay is painted. The plate is not
 // in the list: the desk loads the list again (reconnecting), finds the plate
-// there and shows its stay (reconnecting, as a click does); leaving the box
+// there and shows its stay (on the same reconnection); leaving the box
 // checks that the stay is still open.
 void PlacaNovaBruta(qint64 cod, const QString& placa) {
   Bruto& b = Raw();
@@ -475,7 +475,6 @@ void PlacaNovaBruta(qint64 cod, const QString& placa) {
   b.Faz("BEGIN");
   b.Linhas("SELECT * FROM Movto WHERE ControleSaida = 0");
   b.Faz("COMMIT");
-  ReconexaoBruta(b);
   b.Faz("BEGIN");
   b.Linhas("SELECT * FROM Movto WHERE Placa = ? AND ControleSaida = 0", {placa});
   b.Faz("COMMIT");

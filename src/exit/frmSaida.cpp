@@ -212,7 +212,7 @@ void frmSaida::closeEvent(QCloseEvent* e) {
 // ---------------------------------------------------------------- the list and the stay shown
 
 void frmSaida::LimpaCampos() {
-  for (QLineEdit* e : {txtHoraEntrada, txtHoraSaida, txtPlaca, txtTipo, txtModelo, txtCor}) e->clear();
+  txtPlaca->clear();
   {
     const QSignalBlocker bloqueio(List1);
     List1->clear();
@@ -221,11 +221,7 @@ void frmSaida::LimpaCampos() {
   // event loop: the pauses that follow a booking show the desk without its
   // plates, and they do not turn the event loop.
   List1->doItemsLayout();
-  codMovto_ = 0;
-  placa_.clear();
-  entrada_ = saida_ = QDateTime();
-  via_ = SaidaAtual::Via::Nenhuma;
-  SaidaAtual::Esquece();
+  EsqueceEstadia();
 }
 
 void frmSaida::CarregaLista() {
@@ -311,8 +307,11 @@ void frmSaida::SegueVia(Via via) {
 }
 
 void frmSaida::TomaMomentoSaida(Via via) {
-  if (codMovto_ == 0) return;
-  saida_ = MomentoSaida(codMovto_, via);
+  if (codMovto_ != 0) PoeMomento(MomentoSaida(codMovto_, via), via);
+}
+
+void frmSaida::PoeMomento(const QDateTime& saida, Via via) {
+  saida_ = saida;
   via_ = via;
   txtHoraSaida->setText(Datas::DataGeral(saida_));
   Publica();
@@ -328,8 +327,8 @@ void frmSaida::MedeAteAgora() {
 
 bool frmSaida::EstadiaNaTela() const { return codMovto_ != 0 && !txtHoraEntrada->text().isEmpty(); }
 
-bool frmSaida::MostraPlaca(const QString& placa) {
-  ConectaADO::ConectaBanco();
+bool frmSaida::MostraPlaca(const QString& placa, bool reconecta) {
+  if (reconecta) ConectaADO::ConectaBanco();
   rsMovto.Close();
   rsMovto.Open(QStringLiteral("Select * From Movto Where Placa = ? And ControleSaida = ?"), Conexao, {placa, false});
   if (rsMovto.Eof()) return false;
@@ -389,7 +388,8 @@ bool frmSaida::ProcuraPlaca(const QString& texto) {
         const QSignalBlocker bloqueio(List1);
         List1->setCurrentRow(achada);
       }
-      if (MostraPlaca(placa)) return true;
+      // The list just loaded again came with its reconnection.
+      if (MostraPlaca(placa, volta == 0)) return true;
     }
     if (volta == 0) RecarregaLista();
   }
@@ -645,10 +645,7 @@ void frmSaida::cmdConfirma_Click() {
                  QStringLiteral("Atenção"), Botoes::SimNao, BotaoPadrao::Segundo) != Resposta::Sim) {
         // Nothing happens: the desk shows the moment it showed before the
         // click, and a window of another way out stays as it was.
-        saida_ = anterior.saida;
-        via_ = anterior.via;
-        txtHoraSaida->setText(Datas::DataGeral(saida_));
-        Publica();
+        PoeMomento(anterior.saida, anterior.via);
         return;
       }
       // The answer may come long after the click: the vehicle leaves now.

@@ -115,9 +115,10 @@ class frmSaida : public QWidget {
   // Looks up the open stay of the first plate that begins with the text and
   // shows it; see the .cpp. Returns whether a stay is on display.
   bool ProcuraPlaca(const QString& texto);
-  // Shows the first open stay of the plate; false, and nothing shown, when
-  // the plate has none (let out or cancelled since the list was loaded).
-  bool MostraPlaca(const QString& placa);
+  // Reconnects (unless just done) and shows the first open stay of the
+  // plate; false, and nothing shown, when the plate has none (let out or
+  // cancelled since the list was loaded).
+  bool MostraPlaca(const QString& placa, bool reconecta = true);
   // Puts the plate's entry of the list as the current one without running the
   // list's own search; -1 when the list has no such entry.
   int SelecionaNaLista(const QString& placa);
@@ -140,6 +141,8 @@ class frmSaida : public QWidget {
   // Takes the exit moment and works out the stay's hours and minutes
   // (HorasPermanencia, MinutosPermanencia, TotalHorasPermanencia).
   void MedeAteAgora();
+  // The exit moment and the way out it was taken for, into the box and SaidaAtual.
+  void PoeMomento(const QDateTime& saida, SaidaAtual::Via via);
   void Publica();  // the stay on display into SaidaAtual
   void TocaSomSaida();
 

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "AbreJanela.h"
+#include "AcessoTeste.h"
 #include "ConectaADO.h"
 #include "CriptoSenha.h"
 #include "Dados.h"
@@ -51,17 +52,10 @@ QString TextoEntrada(int patio, const char* caixa) {
       .arg(QLatin1String(caixa));
 }
 QString TextoSaida(int patio) { return QStringLiteral("EXISTEM  %1 VEICULOS NO PÁTIO").arg(patio); }
-// The panel's text and the texts expected, readable in a failure.
-std::string S(const QString& t) { return t.toStdString(); }
+// The panel's text, readable in a failure (as the texts expected, through S).
 std::string Painel() { return S(Janelas::Painel(2)); }
 QDateTime Hoje(int h, int m) { return QDateTime(QDate(2026, 12, 14), QTime(h, m)); }
 
-// Makes the window the active one, as a click on it does.
-void Ativa(QWidget* w) {
-  w->activateWindow();
-  QApplication::setActiveWindow(w);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-}
 
 class Paineis : public TesteBanco {
  protected:

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "AbreJanela.h"
+#include "AcessoTeste.h"
 #include "ConectaADO.h"
 #include "Fixture.h"
 #include "Janelas.h"
@@ -30,12 +31,6 @@
 #include "frmSaida.h"
 
 namespace {
-// Makes the window the active one, as a click on it does.
-void Ativa(QWidget* w) {
-  w->activateWindow();
-  QApplication::setActiveWindow(w);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-}
 
 std::string Nome(const QWidget* w) {
   return w ? (w->objectName().isEmpty() ? std::string(w->metaObject()->className()) : w->objectName().toStdString())
