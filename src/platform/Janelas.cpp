@@ -14,6 +14,7 @@
 #include <QLayout>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QThread>
 #include <QWindow>
 #include <QBackingStore>
@@ -561,23 +562,95 @@ class EstiloComIcones : public QProxyStyle {
 };
 }  // namespace
 
-// A child frame repaints its whole border and title bar at every change of
+// The frame of a child window inside the main window.
+//
+// Whenever the window becomes active again (another child closed, Ctrl+Tab,
+// a click on its frame), the focus goes back to the control that had it when
+// the window was left, however the attendant moved around inside it before.
+// Qt's frame gets this wrong in two ways. It keeps the reason it last took
+// the focus itself: a Tab round through a window passes the frame (the last
+// control hands the focus to the frame, which hands it on to the first), and
+// from then on every return to the window moved the focus one control past
+// the one in use. And it keeps the control to go back to until it gives the
+// focus back itself: a window made active by a click straight into one of
+// its controls kept the old one, and went back to it later however far the
+// attendant had moved. The frame here remembers the control
+// that last had the focus inside it and gives it back itself.
+//
+// A frame also repaints its whole border and title bar at every change of
 // focus inside it, even while it is already the active frame and nothing on
 // them changes: each button pressed or box left costs a frame's drawing.
 // The frame is told of a focus change only when it can change something:
 // the frame itself takes the focus, or the focus enters a frame not yet
 // active. Where Qt offers no such hook the frame keeps its own handling.
-static void AvisaFocoSoQuandoMuda(QMdiSubWindow* sub) {
-  if (!QObject::disconnect(qApp, SIGNAL(focusChanged(QWidget*, QWidget*)), sub,
-                           SLOT(_q_processFocusChanged(QWidget*, QWidget*))))
-    return;
-  QObject::connect(qApp, &QApplication::focusChanged, sub, [sub](QWidget* antes, QWidget* agora) {
-    if (!agora || (agora != sub && !sub->isAncestorOf(agora))) return;
-    if (agora != sub && sub->windowState().testFlag(Qt::WindowActive)) return;
-    QMetaObject::invokeMethod(sub, "_q_processFocusChanged", Qt::DirectConnection, Q_ARG(QWidget*, antes),
+class MolduraMdi : public QMdiSubWindow {
+ public:
+  explicit MolduraMdi(Qt::WindowFlags flags) : QMdiSubWindow(nullptr, flags) {
+    proprio_ = QObject::disconnect(qApp, SIGNAL(focusChanged(QWidget*, QWidget*)), this,
+                                   SLOT(_q_processFocusChanged(QWidget*, QWidget*)));
+    foco_ = connect(qApp, &QApplication::focusChanged, this, &MolduraMdi::FocoMudou);
+    // Made active by the area (another child closed, Ctrl+Tab, a window
+    // shown) with the focus elsewhere: Qt would now choose the control.
+    ativacao_ = connect(this, &QMdiSubWindow::aboutToActivate, this, [this] {
+      QWidget* foco = QApplication::focusWidget();
+      if (foco && (foco == this || isAncestorOf(foco))) return;
+      if (isActiveWindow()) DevolveFoco();
+    });
+  }
+  // Qt's frame still makes itself inactive as it is taken apart, which moves
+  // the focus: nothing of this class may hear it then.
+  ~MolduraMdi() override {
+    disconnect(foco_);
+    disconnect(ativacao_);
+  }
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    razao_ = e->reason();
+    QMdiSubWindow::focusInEvent(e);
+  }
+  // The reason the frame took the focus counts only while it holds it: Qt
+  // would act on a Tab long gone at the next activation.
+  void focusOutEvent(QFocusEvent* e) override {
+    QMdiSubWindow::focusOutEvent(e);
+    QFocusEvent esquecida(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QMdiSubWindow::focusInEvent(&esquecida);
+  }
+
+ private:
+  bool Aceita(const QWidget* w) const {
+    return w && w != this && isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+           w->focusPolicy() != Qt::NoFocus;
+  }
+  // Gives the focus to the control that had it when the window was left: the
+  // window's own focus child while it has one (also set by the window while
+  // it was not active), else the control that last had the focus, which Qt
+  // takes from the window when it makes it inactive. False when neither can
+  // take the focus; Qt then chooses.
+  bool DevolveFoco() {
+    QWidget* alvo = widget() ? widget()->focusWidget() : nullptr;
+    if (!Aceita(alvo)) alvo = ultimo_;
+    if (!Aceita(alvo)) return false;
+    if (!alvo->hasFocus()) alvo->setFocus(Qt::OtherFocusReason);
+    return alvo->hasFocus();
+  }
+  void FocoMudou(QWidget* antes, QWidget* agora) {
+    if (!agora || (agora != this && !isAncestorOf(agora))) return;
+    if (agora != this) ultimo_ = agora;
+    if (!proprio_) return;  // Qt's own slot hears every change
+    if (agora != this && windowState().testFlag(Qt::WindowActive)) return;
+    // A click on the frame (its title bar or border) gives it the focus:
+    // it goes on to the control in use.
+    if (agora == this && razao_ == Qt::MouseFocusReason && DevolveFoco()) return;
+    QMetaObject::invokeMethod(this, "_q_processFocusChanged", Qt::DirectConnection, Q_ARG(QWidget*, antes),
                               Q_ARG(QWidget*, agora));
-  });
-}
+  }
+
+  QMetaObject::Connection foco_, ativacao_;
+  bool proprio_ = false;  // Qt's focus slot replaced by FocoMudou
+  Qt::FocusReason razao_ = Qt::ActiveWindowFocusReason;
+  QPointer<QWidget> ultimo_;
+};
 
 void InstalaEstilo() {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
@@ -612,11 +685,10 @@ void MostraFilho(QWidget* janela) {
       // the frame is in place.
       titulo = janela->windowTitle();
       janela->setWindowTitle(QString());
-      sub = new QMdiSubWindow(nullptr, MolduraFilho(proprias));
+      sub = new MolduraMdi(MolduraFilho(proprias));
       sub->setAttribute(Qt::WA_DeleteOnClose);
       sub->setWidget(janela);
       g_area->addSubWindow(sub);
-      AvisaFocoSoQuandoMuda(sub);
       if ((proprias & Qt::WindowType_Mask) == Qt::Tool) {
         // A tool-window frame carries no icon before its caption.
         QPixmap vazio(16, 16);

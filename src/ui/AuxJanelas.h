@@ -50,6 +50,8 @@ bool EscFecha(QWidget* janela, QEvent* e);
 // For a box that selects its whole text when entered, called from its focus
 // event: when a mouse click brought the focus, the click places the caret
 // after the focus came (dropping the selection), so the whole text is
-// selected again once the click is done, while the box still has the focus.
+// selected again once the click is done, while the box still has the focus,
+// or before the first key typed into the box after the click is handled,
+// whichever comes first.
 void SelecionaAposClique(QLineEdit* caixa, const QEvent* foco);
 }  // namespace AuxJanelas

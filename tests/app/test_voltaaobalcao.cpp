@@ -4,9 +4,13 @@
 // from a desk and closes it again as a person does (its own button, Esc or
 // the close box of its frame); the desk worked in comes back to the front
 // with the focus in the box it was in, and the plate typed next lands there,
-// not in the other desk.
+// not in the other desk. That holds however the attendant moved around inside
+// the desk before (a Tab or Enter round through it, a click straight into
+// its box), and however the desk is made active again (another window
+// closed, Ctrl+Tab, a click on its frame).
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -29,6 +33,7 @@
 #include "frmEntrada.h"
 #include "frmPrincipal.h"
 #include "frmSaida.h"
+#include "frmSistema.h"
 
 namespace {
 
@@ -44,39 +49,50 @@ QMdiSubWindow* Moldura(QWidget* janela) {
   return nullptr;
 }
 
-// A click on the close box of the window's frame.
-void ClicaFecharDaMoldura(QWidget* janela) {
-  QMdiSubWindow* sub = Moldura(janela);
-  ASSERT_NE(sub, nullptr);
+// The title bar of a child window's frame, as the frame lays it out (inside
+// its border).
+QStyleOptionTitleBar TituloDaMoldura(QMdiSubWindow* sub) {
   QStyleOptionTitleBar opcao;
   opcao.initFrom(sub);
   opcao.subControls = QStyle::SC_All;
   opcao.titleBarFlags = sub->windowFlags();
   opcao.titleBarState = sub->windowState();
   opcao.text = sub->windowTitle();
-  // The title bar lies inside the frame's border, as the frame lays it out.
   const int borda = sub->style()->styleHint(QStyle::SH_TitleBar_NoBorder, &opcao, sub) ? 0 : 4;
   opcao.rect = QRect(borda, borda, sub->width() - 2 * borda,
                      sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opcao, sub));
-  const QRect botao = sub->style()->subControlRect(QStyle::CC_TitleBar, &opcao, QStyle::SC_TitleBarCloseButton, sub);
-  ASSERT_TRUE(botao.isValid());
-  // The frame presses the part of its title bar the pointer is over.
-  QTest::mouseMove(sub, botao.center());
-  QTest::mouseClick(sub, Qt::LeftButton, {}, botao.center());
+  return opcao;
 }
 
-class VoltaAoBalcao;
+// A click on a part of the title bar of the window's frame (the frame
+// presses the part the pointer is over).
+void ClicaNaMoldura(QWidget* janela, QStyle::SubControl parte) {
+  QMdiSubWindow* sub = Moldura(janela);
+  ASSERT_NE(sub, nullptr);
+  const QStyleOptionTitleBar opcao = TituloDaMoldura(sub);
+  const QRect area = sub->style()->subControlRect(QStyle::CC_TitleBar, &opcao, parte, sub);
+  ASSERT_TRUE(area.isValid());
+  const QPoint ponto = parte == QStyle::SC_TitleBarLabel ? QPoint(area.left() + 4, area.center().y()) : area.center();
+  QTest::mouseMove(sub, ponto);
+  QTest::mouseClick(sub, Qt::LeftButton, {}, ponto);
+}
+
+// A click on the close box of the window's frame.
+void ClicaFecharDaMoldura(QWidget* janela) { ClicaNaMoldura(janela, QStyle::SC_TitleBarCloseButton); }
+
+class DoisBalcoes;
 
 // A window opened over the desks from the main window, and how it is closed.
 struct Fechamento {
   const char* nome;
-  std::function<QWidget*(VoltaAoBalcao*)> abre;  // returns the window opened
+  std::function<QWidget*(DoisBalcoes*)> abre;  // returns the window opened
   std::function<void(QWidget*)> fecha;
   bool entradaPorUltimo;  // the entry desk was the one worked in (else the exit desk)
 };
 void PrintTo(const Fechamento& f, std::ostream* os) { *os << f.nome; }
 
-class VoltaAoBalcao : public TesteBanco, public ::testing::WithParamInterface<Fechamento> {
+// The main window, in which the test opens both desks.
+class DoisBalcoes : public TesteBanco {
  protected:
   void SetUp() override {
     TesteBanco::SetUp();
@@ -109,6 +125,8 @@ class VoltaAoBalcao : public TesteBanco, public ::testing::WithParamInterface<Fe
 
   frmPrincipal* p = nullptr;
 };
+
+class VoltaAoBalcao : public DoisBalcoes, public ::testing::WithParamInterface<Fechamento> {};
 
 TEST_P(VoltaAoBalcao, ClosingAWindowGivesTheKeyboardBackToTheDeskWorkedInBeforeIt) {
   const Fechamento& f = GetParam();
@@ -164,15 +182,15 @@ void Esc(QWidget* w) {
   QTest::keyClick(foco && w->isAncestorOf(foco) ? foco : w, Qt::Key_Escape);
 }
 
-QWidget* Ajuda(VoltaAoBalcao* t) {
+QWidget* Ajuda(DoisBalcoes* t) {
   t->Menu(t->p->mnuAjuda);
   return t->Ativo<frmAjuda>();
 }
-QWidget* CancelaTicket(VoltaAoBalcao* t) {
+QWidget* CancelaTicket(DoisBalcoes* t) {
   t->Tecla(Qt::Key_F8);
   return t->Ativo<frmCancelaTicket>();
 }
-QWidget* Convenios(VoltaAoBalcao* t) {
+QWidget* Convenios(DoisBalcoes* t) {
   t->Menu(t->p->mnuConvenios);
   return t->Ativo<frmConvenios>();
 }
@@ -194,5 +212,154 @@ const Fechamento kFechamentos[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Tabela, VoltaAoBalcao, ::testing::ValuesIn(kFechamentos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+// How the attendant went about inside the desk before leaving it; each ends
+// with a click back into the desk's plate box.
+enum class Andou {
+  Tab,          // round the desk's controls with Tab (through its frame)
+  Enter,        // the same with Enter, which moves on as Tab does
+  ShiftTab,     // the same backwards
+  CliqueDireto  // on another control, then to the other desk, then a click straight into the box
+};
+// How the desk is left and made active again.
+enum class Volta { AjudaPorEsc, CancelaTicketPorSair, ConfiguracaoPorSair, CtrlTab, CliqueNaMoldura };
+
+struct Retorno {
+  const char* nome;
+  bool entrada;  // the entry desk is the one worked in (else the exit desk)
+  Andou andou;
+  Volta volta;
+};
+void PrintTo(const Retorno& r, std::ostream* os) { *os << r.nome; }
+
+class RetornoAoBalcao : public DoisBalcoes {
+ protected:
+  // Ctrl+Tab pressed in the focus widget: the MDI area makes the child used
+  // before the active one active when Ctrl is let go.
+  static void CtrlTab() {
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    QTest::keyPress(foco, Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyClick(foco, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyRelease(foco, Qt::Key_Control, Qt::NoModifier);
+    Processa();
+  }
+  // Presses the key in the focus widget until the focus has gone round the
+  // desk back to the box, then once more.
+  static void Ronda(QLineEdit* caixa, Qt::Key tecla) {
+    QTest::mouseClick(caixa, Qt::LeftButton);
+    Processa();
+    ASSERT_EQ(QApplication::focusWidget(), caixa);
+    int teclas = 0;
+    do {
+      QTest::keyClick(QApplication::focusWidget(), tecla);
+      Processa();
+    } while (QApplication::focusWidget() != caixa && ++teclas < 20);
+    ASSERT_EQ(QApplication::focusWidget(), caixa) << Nome(QApplication::focusWidget());
+    QTest::keyClick(caixa, tecla);
+    Processa();
+    ASSERT_NE(QApplication::focusWidget(), caixa);
+  }
+};
+
+class RetornoAoBalcaoCasos : public RetornoAoBalcao, public ::testing::WithParamInterface<Retorno> {};
+
+TEST_P(RetornoAoBalcaoCasos, TheKeyboardGoesBackToTheBoxInUseHoweverTheAttendantMovedAroundBefore) {
+  const Retorno& r = GetParam();
+  Tecla(r.entrada ? Qt::Key_F4 : Qt::Key_F3);
+  Tecla(r.entrada ? Qt::Key_F3 : Qt::Key_F4);
+  frmEntrada* entrada = JanelaUnica<frmEntrada>::Atual();
+  frmSaida* saida = JanelaUnica<frmSaida>::Atual();
+  ASSERT_TRUE(entrada && saida);
+  QWidget* balcao = r.entrada ? static_cast<QWidget*>(entrada) : saida;
+  QLineEdit* caixa = r.entrada ? entrada->txtPlaca : saida->txtPlaca;
+  QLineEdit* outraCaixa = r.entrada ? saida->txtPlaca : entrada->txtPlaca;
+
+  switch (r.andou) {
+    case Andou::Tab: Ronda(caixa, Qt::Key_Tab); break;
+    case Andou::Enter: Ronda(caixa, Qt::Key_Return); break;
+    case Andou::ShiftTab: Ronda(caixa, Qt::Key_Backtab); break;
+    case Andou::CliqueDireto:
+      // Left with the focus on another control: the frame keeps that one as
+      // the control to go back to.
+      if (r.entrada)
+        QTest::mouseClick(entrada->optAvulso, Qt::LeftButton);
+      else
+        QTest::mouseClick(saida->List1->viewport(), Qt::LeftButton);
+      Processa();
+      ASSERT_NE(QApplication::focusWidget(), caixa);
+      Tecla(r.entrada ? Qt::Key_F4 : Qt::Key_F3);
+      ASSERT_NE(p->AreaMdi->activeSubWindow(), Moldura(balcao));
+      break;
+  }
+  if (QApplication::focusWidget() != caixa) {
+    QTest::mouseClick(caixa, Qt::LeftButton);
+    Processa();
+  }
+  ASSERT_EQ(p->AreaMdi->activeSubWindow(), Moldura(balcao));
+  ASSERT_EQ(QApplication::focusWidget(), caixa) << Nome(QApplication::focusWidget());
+
+  switch (r.volta) {
+    case Volta::AjudaPorEsc: {
+      QWidget* ajuda = Ajuda(this);
+      ASSERT_NE(ajuda, nullptr);
+      Esc(ajuda);
+      break;
+    }
+    case Volta::CancelaTicketPorSair: {
+      auto* cancela = static_cast<frmCancelaTicket*>(CancelaTicket(this));
+      ASSERT_NE(cancela, nullptr);
+      QTest::mouseClick(cancela->cmdSair, Qt::LeftButton);
+      break;
+    }
+    case Volta::ConfiguracaoPorSair: {
+      Menu(p->mnuConfigura);
+      auto* sistema = Ativo<frmSistema>();
+      ASSERT_NE(sistema, nullptr);
+      QTest::mouseClick(sistema->BT[2], Qt::LeftButton);
+      break;
+    }
+    case Volta::CtrlTab:
+      CtrlTab();
+      ASSERT_NE(p->AreaMdi->activeSubWindow(), Moldura(balcao));
+      CtrlTab();
+      break;
+    case Volta::CliqueNaMoldura:
+      QTest::mouseClick(outraCaixa, Qt::LeftButton);
+      Processa();
+      ASSERT_EQ(QApplication::focusWidget(), outraCaixa);
+      ClicaNaMoldura(balcao, QStyle::SC_TitleBarLabel);
+      break;
+  }
+  Processa();
+
+  ASSERT_NE(p->AreaMdi->activeSubWindow(), nullptr);
+  EXPECT_EQ(p->AreaMdi->activeSubWindow()->widget(), balcao) << Nome(p->AreaMdi->activeSubWindow()->widget());
+  EXPECT_EQ(QApplication::focusWidget(), caixa) << Nome(QApplication::focusWidget());
+  // The plate typed next lands in that box, not in another control.
+  const QString outra = outraCaixa->text();
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QTest::keyClicks(QApplication::focusWidget(), "KZX9");
+  Processa();
+  EXPECT_TRUE(caixa->text().contains("KZX9")) << caixa->text().toStdString();
+  EXPECT_EQ(outraCaixa->text(), outra);
+}
+
+const Retorno kRetornos[] = {
+    {"SaidaTabAjudaPorEsc", false, Andou::Tab, Volta::AjudaPorEsc},
+    {"SaidaTabCancelaTicketPorSair", false, Andou::Tab, Volta::CancelaTicketPorSair},
+    {"SaidaTabConfiguracaoPorSair", false, Andou::Tab, Volta::ConfiguracaoPorSair},
+    {"SaidaEnterAjudaPorEsc", false, Andou::Enter, Volta::AjudaPorEsc},
+    {"SaidaTabCtrlTab", false, Andou::Tab, Volta::CtrlTab},
+    {"SaidaCliqueDiretoAjudaPorEsc", false, Andou::CliqueDireto, Volta::AjudaPorEsc},
+    {"SaidaCliqueDiretoCliqueNaMoldura", false, Andou::CliqueDireto, Volta::CliqueNaMoldura},
+    {"EntradaTabAjudaPorEsc", true, Andou::Tab, Volta::AjudaPorEsc},
+    {"EntradaShiftTabCancelaTicketPorSair", true, Andou::ShiftTab, Volta::CancelaTicketPorSair},
+    {"EntradaTabConfiguracaoPorSair", true, Andou::Tab, Volta::ConfiguracaoPorSair},
+    {"EntradaTabCliqueNaMoldura", true, Andou::Tab, Volta::CliqueNaMoldura},
+    {"EntradaCliqueDiretoCtrlTab", true, Andou::CliqueDireto, Volta::CtrlTab},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tabela, RetornoAoBalcaoCasos, ::testing::ValuesIn(kRetornos),
                          [](const auto& info) { return std::string(info.param.nome); });
 }  // namespace

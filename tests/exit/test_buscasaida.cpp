@@ -207,6 +207,31 @@ TEST_F(Busca, AClickIntoThePlateBoxSelectsItSoTheNextPlateReplacesIt) {
   EXPECT_EQ(Tela(), TelaDe(curto));
 }
 
+// A click into the plate box and a plate typed while the desk is still busy
+// with the refusal of "C&onvenio" for a day-rate stay (its messages and
+// pauses): the keys wait behind the click and are handled before anything
+// the click put off, and still replace the plate shown.
+TEST_F(Busca, APlateTypedAfterAClickWhileTheDeskIsBusyReplacesThePlateShown) {
+  Conexao.Execute("Update Movto Set ModoCobranca = 'DIARISTA' Where CodMovto = ?", {avulso});
+  Mostra("AAA");
+  QTest::keyClick(desk->txtPlaca, Qt::Key_Tab);
+  ASSERT_EQ(Tela(), TelaDe(avulso));
+  QStringList pausas;
+  DefineGanchoPausa([&](int) { pausas << desk->LblMens->text(); });
+  QTest::mouseClick(desk->cmdConv, Qt::LeftButton);
+  DefineGanchoPausa(nullptr);
+  ASSERT_EQ(pausas, (QStringList{"Usuario diarista", "Use saida normal."}));
+  // The click and the keys the attendant gave during those pauses, handled
+  // in their order once the refusal is done.
+  QTest::mouseClick(desk->txtPlaca, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(desk->txtPlaca->width() / 2, desk->txtPlaca->height() / 2));
+  QTest::keyClicks(desk->txtPlaca, "bbb3333");
+  QApplication::processEvents();
+  EXPECT_EQ(desk->txtPlaca->text(), "BBB3333");
+  QTest::keyClick(desk->txtPlaca, Qt::Key_Tab);
+  EXPECT_EQ(Tela(), TelaDe(curto));
+}
+
 // An entry of the list whose stay is no longer open (cancelled at another
 // window) is never shown as parked, whether typed or clicked; the desk says
 // so and loads the list again.
