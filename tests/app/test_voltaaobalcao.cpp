@@ -123,21 +123,27 @@ class DoisBalcoes : public TesteBanco {
     return sub ? qobject_cast<T*>(sub->widget()) : nullptr;
   }
 
+  // Opens both desks, the one worked in second: the desk opened first would
+  // be the right one to go back to even for a main window that goes back to
+  // the window opened first.
+  void AbreBalcoes(bool entradaPorUltimo) {
+    Tecla(entradaPorUltimo ? Qt::Key_F4 : Qt::Key_F3);
+    Tecla(entradaPorUltimo ? Qt::Key_F3 : Qt::Key_F4);
+    entrada = JanelaUnica<frmEntrada>::Atual();
+    saida = JanelaUnica<frmSaida>::Atual();
+    ASSERT_TRUE(entrada && saida);
+  }
+
   frmPrincipal* p = nullptr;
+  frmEntrada* entrada = nullptr;
+  frmSaida* saida = nullptr;
 };
 
 class VoltaAoBalcao : public DoisBalcoes, public ::testing::WithParamInterface<Fechamento> {};
 
 TEST_P(VoltaAoBalcao, ClosingAWindowGivesTheKeyboardBackToTheDeskWorkedInBeforeIt) {
   const Fechamento& f = GetParam();
-  // The desk worked in is the one opened second: the desk opened first would
-  // be the right one to go back to even for a main window that goes back to
-  // the window opened first.
-  Tecla(f.entradaPorUltimo ? Qt::Key_F4 : Qt::Key_F3);
-  Tecla(f.entradaPorUltimo ? Qt::Key_F3 : Qt::Key_F4);
-  frmEntrada* entrada = JanelaUnica<frmEntrada>::Atual();
-  frmSaida* saida = JanelaUnica<frmSaida>::Atual();
-  ASSERT_TRUE(entrada && saida);
+  ASSERT_NO_FATAL_FAILURE(AbreBalcoes(f.entradaPorUltimo));
 
   // The attendant's box in the desk worked in: the exit desk's plate box,
   // clicked; the entry desk's plate box, reached by Enter from "&Avulso".
@@ -266,11 +272,7 @@ class RetornoAoBalcaoCasos : public RetornoAoBalcao, public ::testing::WithParam
 
 TEST_P(RetornoAoBalcaoCasos, TheKeyboardGoesBackToTheBoxInUseHoweverTheAttendantMovedAroundBefore) {
   const Retorno& r = GetParam();
-  Tecla(r.entrada ? Qt::Key_F4 : Qt::Key_F3);
-  Tecla(r.entrada ? Qt::Key_F3 : Qt::Key_F4);
-  frmEntrada* entrada = JanelaUnica<frmEntrada>::Atual();
-  frmSaida* saida = JanelaUnica<frmSaida>::Atual();
-  ASSERT_TRUE(entrada && saida);
+  ASSERT_NO_FATAL_FAILURE(AbreBalcoes(r.entrada));
   QWidget* balcao = r.entrada ? static_cast<QWidget*>(entrada) : saida;
   QLineEdit* caixa = r.entrada ? entrada->txtPlaca : saida->txtPlaca;
   QLineEdit* outraCaixa = r.entrada ? saida->txtPlaca : entrada->txtPlaca;
