@@ -21,6 +21,7 @@
 #include "Aparencia.h"
 #include "Balcao.h"
 #include "Caixas.h"
+#include "Foco.h"
 #include "GeraTrafego.h"
 #include "Inicio.h"
 #include "Janelas.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   Aparencia::Prepara();  // the program's fonts: the windows measured are those it shows
   Janelas::InstalaEstilo();
+  Foco::Instala();  // as the program installs it at start-up
   RoteiroCaixas caixas;  // no box waits for a click
   Inicio::InstalaPassagens();
   bool memoria = true;

@@ -48,11 +48,7 @@ bool frmTrocaUsuario::eventFilter(QObject* alvo, QEvent* e) {
   if (e->type() == QEvent::FocusIn)
     for (QLineEdit* t : TX)
       if (alvo == t) {
-        GravaErros::SelecionaTexto(t);
-        // after a click has placed the caret
-        QTimer::singleShot(0, t, [t]() {
-          if (t->hasFocus()) GravaErros::SelecionaTexto(t);
-        });
+        GravaErros::SelecionaTexto(t);  // by a click too
       }
   return QWidget::eventFilter(alvo, e);
 }

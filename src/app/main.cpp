@@ -6,6 +6,7 @@
 #include "Aplicacao.h"
 #include "Config.h"
 #include "EntradaTexto.h"
+#include "Foco.h"
 #include "Inicio.h"
 #include "Janelas.h"
 #include "TeclasAcesso.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Cantiluz");
   QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   EntradaTexto::InstalaEmTodas();  // the rules of every text box
+  Foco::Instala();                 // entering a control, and a box entered by a click
   Janelas::InstalaEstilo();        // before any window is made
   TeclasAcesso::Instala();         // access keys: focus first, and before the menu bar
   Config::FormatoDataCurta();  // reads the settings file (created with defaults when missing)

@@ -7,13 +7,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <stdexcept>
 
 #include "Banco.h"
 #include "ConectaADO.h"
 #include "EntradaTexto.h"
+#include "Foco.h"
 #include "GravaErros.h"
 #include "ModAcesso.h"
 #include "ModGloboVar.h"
@@ -122,11 +122,6 @@ void frmAbreCaixa::closeEvent(QCloseEvent* e) {
 void frmAbreCaixa::txtTroco_GotFocus() {
   txtTroco->setText("0,0");
   GravaErros::SelecionaTexto(txtTroco);
-  // A click that brought the focus places the caret after this; select again
-  // once it is done.
-  QTimer::singleShot(0, txtTroco, [caixa = txtTroco]() {
-    if (caixa->hasFocus() && caixa->text() == "0,0") GravaErros::SelecionaTexto(caixa);
-  });
 }
 
 // Leaving the box shows the float in the currency format.
@@ -145,13 +140,11 @@ bool frmAbreCaixa::eventFilter(QObject* alvo, QEvent* e) {
     case QEvent::FocusIn: {
       // Only the operator's moves count, not the window coming back to the
       // front (after a message box, for instance).
-      const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-      if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) txtTroco_GotFocus();
+      if (Foco::Chegada(e)) txtTroco_GotFocus();
       break;
     }
     case QEvent::FocusOut: {
-      const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-      if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) txtTroco_LostFocus();
+      if (Foco::Saida(e)) txtTroco_LostFocus();
       break;
     }
     case QEvent::KeyPress: {

@@ -243,9 +243,7 @@ bool frmDespesas::eventFilter(QObject* obj, QEvent* ev) {
     close();
     return true;
   }
-  if (obj == txtDataMov && ev->type() == QEvent::FocusIn)
-    // After the box's own handling of the focus, which may place the caret.
-    QMetaObject::invokeMethod(txtDataMov, [this] { GravaErros::SelecionaTexto(txtDataMov); }, Qt::QueuedConnection);
+  if (obj == txtDataMov && ev->type() == QEvent::FocusIn) GravaErros::SelecionaTexto(txtDataMov);
   if (obj == txtDataMov && ev->type() == QEvent::FocusOut) txtDataMov_LostFocus();
   return QWidget::eventFilter(obj, ev);
 }

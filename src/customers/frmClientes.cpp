@@ -13,6 +13,7 @@
 #include "ConectaADO.h"
 #include "Dialogos.h"
 #include "AuxJanelas.h"
+#include "Foco.h"
 #include "GravaErros.h"
 #include "ModFormata.h"
 #include "ModVencimento.h"
@@ -334,11 +335,9 @@ bool frmClientes::eventFilter(QObject* alvo, QEvent* e) {
     const bool entra = tipo == QEvent::FocusIn;
     for (int i = 1; i <= 15; ++i)
       if (alvo == TX[i]) {
-        entra ? TX_GotFocus(i) : TX_LostFocus(i);
-        // A box that selected its whole text when entered keeps it selected
-        // when a click brought the focus, so typing replaces it.
-        if (entra && TX[i]->hasSelectedText() && TX[i]->selectedText() == TX[i]->text())
-          AuxJanelas::SelecionaAposClique(TX[i], e);
+        // The window coming back to the front gives the box the focus back:
+        // no entering or leaving, and nothing typed changes.
+        if (entra ? Foco::Chegada(e) : Foco::Saida(e)) entra ? TX_GotFocus(i) : TX_LostFocus(i);
         return JanelaCadastro::eventFilter(alvo, e);
       }
     if (alvo == cboStatus->lineEdit() || alvo == cboStatus) {

@@ -26,6 +26,7 @@
 #include "ConectaADO.h"
 #include "Config.h"
 #include "Datas.h"
+#include "Foco.h"
 #include "GravaErros.h"
 #include "Janelas.h"
 #include "ModGloboVar.h"
@@ -317,8 +318,7 @@ bool frmEntrada::eventFilter(QObject* obj, QEvent* e) {
     case QEvent::FocusIn: {
       // Coming back to the same control when the window is activated again is
       // no new arrival.
-      const auto razao = static_cast<QFocusEvent*>(e)->reason();
-      const bool volta = (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) && w == ultimoFoco_;
+      const bool volta = !Foco::Chegada(e) && w == ultimoFoco_;
       ultimoFoco_ = w;
       if (volta) break;
       if (obj == txtPlaca) txtPlaca_GotFocus();
@@ -329,8 +329,7 @@ bool frmEntrada::eventFilter(QObject* obj, QEvent* e) {
       break;
     }
     case QEvent::FocusOut: {
-      const auto razao = static_cast<QFocusEvent*>(e)->reason();
-      if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) break;
+      if (!Foco::Saida(e)) break;
       if (obj == txtPlaca) txtPlaca_LostFocus();
       else if (obj == txtCor) txtCor_LostFocus();
       else if (obj == cboModelo) cboModelo_LostFocus();

@@ -14,6 +14,7 @@
 #include "Caixas.h"
 #include "ConectaADO.h"
 #include "EntradaTexto.h"
+#include "Foco.h"
 #include "GravaErros.h"
 #include "Janelas.h"
 #include "ModGloboVar.h"
@@ -236,15 +237,13 @@ bool frmIncluiServ::eventFilter(QObject* obj, QEvent* ev) {
     if (obj == txtCodigo) return TeclaCodigo(k);
   } else if (ev->type() == QEvent::FocusIn) {
     // Coming back to the dialog from another window is no entering of a box.
-    const auto razao = static_cast<QFocusEvent*>(ev)->reason();
-    if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) return false;
+    if (!Foco::Chegada(ev)) return false;
     if (obj == txtCodigo) txtCodigo_GotFocus();
     else if (obj == cmdConfirma) LblMens->Mostra(QStringLiteral("Confirma o serviço"));
     else if (obj == cmdCancelar) LblMens->Mostra(QStringLiteral("Cancela essa busca, e tenta novamente"));
     else if (obj == cmdVolta) LblMens->Mostra(QStringLiteral("Volta na janela de serviços"));
   } else if (ev->type() == QEvent::FocusOut) {
-    const auto razao = static_cast<QFocusEvent*>(ev)->reason();
-    const bool saiu = razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason;
+    const bool saiu = Foco::Saida(ev);
     if (saiu && obj == txtCodigo && isVisible()) txtCodigo_LostFocus();
     if (saiu && obj == txtValor) txtValor_LostFocus();
   }

@@ -91,7 +91,7 @@ void frmPatio::cmdGravar_Click() {
 bool frmPatio::eventFilter(QObject* obj, QEvent* ev) {
   if (obj == txtVeiculos) {
     if (ev->type() == QEvent::FocusIn) {
-      txtVeiculos->selectAll();
+      GravaErros::SelecionaTexto(txtVeiculos);
     } else if (ev->type() == QEvent::KeyPress) {
       auto* k = static_cast<QKeyEvent*>(ev);
       if (!AuxJanelas::EhCaractere(k)) return false;

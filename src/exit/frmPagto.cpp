@@ -21,6 +21,7 @@
 #include "ConectaADO.h"
 #include "EntradaTexto.h"
 #include "Config.h"
+#include "Foco.h"
 #include "GravaErros.h"
 #include "Janelas.h"
 #include "ModGloboVar.h"
@@ -80,11 +81,6 @@ std::function<void(const QString&)> MensagemDesk() {
   };
 }
 
-bool EntradaReal(QEvent* e) {
-  // Coming back to the dialog from another window is no entering of a box.
-  const auto razao = static_cast<QFocusEvent*>(e)->reason();
-  return razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason;
-}
 }  // namespace
 
 frmPagto::frmPagto() {
@@ -480,7 +476,9 @@ bool frmPagto::eventFilter(QObject* obj, QEvent* e) {
       break;
     }
     case QEvent::FocusIn:
-      if (!EntradaReal(e)) break;
+      // Coming back to the dialog from another window is no entering of a
+      // box; a move into a box that a message interrupted still is.
+      if (!Foco::Chegada(e)) break;
       if (obj == txtDinheiro) txtDinheiro_GotFocus();
       else if (obj == txtCheque) txtCheque_GotFocus();
       else if (obj == txtDesconto) txtDesconto_GotFocus();
@@ -488,13 +486,9 @@ bool frmPagto::eventFilter(QObject* obj, QEvent* e) {
       else if (obj == txtTroco) txtTroco_GotFocus();
       else if (obj == txtAPagar) txtAPagar_GotFocus();
       else if (obj == txtServicos) txtServicos_GotFocus();
-      // Each of these boxes selects its whole text when entered, by a click too.
-      if (obj == txtDinheiro || obj == txtCheque || obj == txtDesconto || obj == txtRecebido || obj == txtTroco ||
-          obj == txtAPagar || obj == txtServicos)
-        AuxJanelas::SelecionaAposClique(static_cast<QLineEdit*>(obj), e);
       break;
     case QEvent::FocusOut:
-      if (!EntradaReal(e) || !isVisible()) break;
+      if (!Foco::Saida(e) || !isVisible()) break;
       if (obj == txtDinheiro || obj == txtCheque || obj == txtRecebido || obj == txtTroco)
         FormataAoSair(static_cast<QLineEdit*>(obj));
       else if (obj == txtDesconto) txtDesconto_LostFocus();

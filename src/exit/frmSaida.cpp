@@ -26,6 +26,7 @@
 #include "Datas.h"
 #include "EntradaTexto.h"
 #include "FechaEstadia.h"
+#include "Foco.h"
 #include "GravaErros.h"
 #include "Janelas.h"
 #include "ModGloboVar.h"
@@ -728,7 +729,6 @@ bool frmSaida::eventFilter(QObject* obj, QEvent* e) {
       break;
     }
     case QEvent::FocusIn: {
-      const auto razao = static_cast<QFocusEvent*>(e)->reason();
       // A list entered with no entry chosen stays so: the view would make its
       // first plate the current one, and with it show that car's stay,
       // though the attendant chose none (after a plate not found, Tab leads
@@ -737,22 +737,16 @@ bool frmSaida::eventFilter(QObject* obj, QEvent* e) {
         const QSignalBlocker bloqueio(List1);
         List1->setCurrentIndex(QModelIndex());
       }
-      if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) break;
-      if (obj == txtPlaca) {
-        txtPlaca_GotFocus();
-        // Selected when entered by a click too (the press would put the
-        // cursor where it fell), so a plate typed over the stay shown
-        // replaces it.
-        AuxJanelas::SelecionaAposClique(txtPlaca, e);
-      } else if (obj == List1) LblMens->Mostra(QStringLiteral("Busca placa de veiculos estacionados."));
+      if (!Foco::Chegada(e)) break;
+      if (obj == txtPlaca) txtPlaca_GotFocus();
+      else if (obj == List1) LblMens->Mostra(QStringLiteral("Busca placa de veiculos estacionados."));
       else if (obj == cmdConfirma) LblMens->Mostra(QStringLiteral("Saida avulso,diarista,veic.pesados ou mensalista."));
       else if (obj == cmdConv) LblMens->Mostra(QStringLiteral("Confirma saida de usuario conveniado."));
       else if (obj == cmdPesquisa) LblMens->Mostra(QStringLiteral("Inicia nova busca"));
       break;
     }
     case QEvent::FocusOut: {
-      const auto razao = static_cast<QFocusEvent*>(e)->reason();
-      if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) break;
+      if (!Foco::Saida(e)) break;
       if (obj == txtPlaca) txtPlaca_LostFocus();
       else if (obj == List1) List1_LostFocus();
       break;

@@ -21,6 +21,7 @@
 #include "Datas.h"
 #include "EntradaTexto.h"
 #include "FechaEstadia.h"
+#include "Foco.h"
 #include "GravaErros.h"
 #include "ModImp.h"
 #include "ModSaidaConvenio.h"
@@ -439,8 +440,8 @@ bool frmSaidaConv::eventFilter(QObject* obj, QEvent* e) {
       break;
     }
     case QEvent::FocusIn: {
+      if (!Foco::Chegada(e)) break;
       const auto razao = static_cast<QFocusEvent*>(e)->reason();
-      if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) break;
       // The list is entered by the operator (keys or mouse); the focus it
       // gets when the window comes up chooses no company.
       if (obj == lstConv) {
@@ -448,10 +449,7 @@ bool frmSaidaConv::eventFilter(QObject* obj, QEvent* e) {
             razao == Qt::ShortcutFocusReason)
           lstConv_GotFocus();
       }
-      else if (obj == txtPagar) {
-        txtPagar_GotFocus();
-        AuxJanelas::SelecionaAposClique(txtPagar, e);  // selected when entered by a click too
-      }
+      else if (obj == txtPagar) txtPagar_GotFocus();
       else if (obj == optCobrar) LblMens->Mostra(QStringLiteral("Selecione aqui para registrar valor no caixa."));
       else if (obj == optNCobrar) LblMens->Mostra(QStringLiteral("Selecione aqui para liberar a saida sem cobrança."));
       else if (obj == cmdConfirma) LblMens->Mostra(QStringLiteral("Confirma saida."));
@@ -459,8 +457,7 @@ bool frmSaidaConv::eventFilter(QObject* obj, QEvent* e) {
       break;
     }
     case QEvent::FocusOut: {
-      const auto razao = static_cast<QFocusEvent*>(e)->reason();
-      if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) break;
+      if (!Foco::Saida(e)) break;
       if (obj == txtPagar) txtPagar_LostFocus();
       else if (obj == lstConv || obj == optCobrar || obj == cmdConfirma || obj == cmdVolta) MostraPadrao();
       break;

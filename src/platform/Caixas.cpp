@@ -42,8 +42,11 @@ class AdiaExclusoes : public QObject {
 
 // Runs a box made on the heap over the active window. Returns its result, or
 // nothing when the box was destroyed before it was answered.
+// The keyboard goes back to the window that showed the box once it is
+// answered, whatever that window is (see Janelas::DevolveTeclado).
 std::optional<int> Executa(QDialog* caixa) {
   QPointer<QDialog> guarda(caixa);
+  const QPointer<QWidget> dono(caixa->parentWidget());
   int r = 0;
   // The windows under the box are painted again as it closes, before the code
   // that asked goes on: a pause or a printout right after the answer would
@@ -53,6 +56,7 @@ std::optional<int> Executa(QDialog* caixa) {
     AdiaExclusoes adia(caixa);
     r = caixa->exec();
   }
+  Janelas::DevolveTeclado(dono, guarda);
   if (!guarda) return std::nullopt;
   delete caixa;
   return r;

@@ -7,6 +7,7 @@
 #include "Caixas.h"
 #include "Config.h"
 #include "Datas.h"
+#include "Foco.h"
 #include "Relogio.h"
 
 ErroNumerado::ErroNumerado(int n, const QString& d, const QString& f)
@@ -62,8 +63,6 @@ bool Protege(const QString& origem, const QString& texto, const std::function<vo
   }
 }
 
-void SelecionaTexto(QLineEdit* caixa) {
-  if (!caixa) return;
-  caixa->setSelection(0, caixa->text().length());
-}
+// Also when a click gives the box the focus (see Foco).
+void SelecionaTexto(QLineEdit* caixa) { Foco::SelecionaTexto(caixa); }
 }  // namespace GravaErros

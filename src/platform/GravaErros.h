@@ -54,6 +54,8 @@ void TrataErro(const QString& origem, const QString& texto = {}, const QString& 
 // here.
 bool Protege(const QString& origem, const QString& texto, const std::function<void()>& trabalho);
 
-// Selects a text box's whole text.
+// Selects a text box's whole text; when a click is giving the box the focus,
+// again once the click is done (Foco::SelecionaTexto): the rule of every box
+// that selects its text when entered.
 void SelecionaTexto(QLineEdit* caixa);
 }  // namespace GravaErros

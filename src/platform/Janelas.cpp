@@ -66,6 +66,26 @@ class Vigia : public QObject {
 namespace {
 const char* const kImovel = "cantiluz_imovel";
 
+// A window shown modelessly that is closed while it has the keyboard gives
+// it back to the window that was active when it was shown, else to the main
+// window.
+class DevolveAoFechar : public QObject {
+ public:
+  DevolveAoFechar(QWidget* janela, QWidget* anterior) : QObject(janela), anterior_(anterior) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Hide || e->spontaneous()) return false;
+    auto* janela = static_cast<QWidget*>(o);
+    if (!janela->isWindow() || QApplication::activeWindow() != janela) return false;
+    QWidget* dono = anterior_ && anterior_ != janela && anterior_->isVisible() ? anterior_.data() : nullptr;
+    if (!dono && g_area) dono = g_area->window();
+    Janelas::DevolveTeclado(dono, janela);
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> anterior_;
+};
+
 // A window's layout request (at every change of a label's text, for one)
 // is seen by its child frame too, which then works out again where its
 // borders and buttons are, eliding its caption a dozen times. A frame of
@@ -625,14 +645,35 @@ class MolduraMdi : public QMdiSubWindow {
   // Gives the focus to the control that had it when the window was left: the
   // window's own focus child while it has one (also set by the window while
   // it was not active), else the control that last had the focus, which Qt
-  // takes from the window when it makes it inactive. False when neither can
+  // takes from the window when it makes it inactive. It comes back as the
+  // window becomes active again, no new entering of the control.
+  // When that control can no longer take the focus (it hid itself as it lost
+  // the focus, as the paid-flag list of the customer register does, or was
+  // disabled or deleted), the focus goes to the next control after it in the
+  // window's own order, as Tab would take it there; never to a control Qt
+  // remembers from an earlier visit. False when nothing in the window can
   // take the focus; Qt then chooses.
   bool DevolveFoco() {
     QWidget* alvo = widget() ? widget()->focusWidget() : nullptr;
     if (!Aceita(alvo)) alvo = ultimo_;
-    if (!Aceita(alvo)) return false;
-    if (!alvo->hasFocus()) alvo->setFocus(Qt::OtherFocusReason);
+    if (Aceita(alvo)) {
+      if (!alvo->hasFocus()) alvo->setFocus(Qt::ActiveWindowFocusReason);
+      return alvo->hasFocus();
+    }
+    alvo = Seguinte(ultimo_ ? ultimo_.data() : widget());
+    if (!alvo) return false;
+    alvo->setFocus(Qt::TabFocusReason);
     return alvo->hasFocus();
+  }
+  // The first control after `de` in the window's tab order that can take the
+  // focus by Tab.
+  QWidget* Seguinte(QWidget* de) const {
+    if (!de || !widget()) return nullptr;
+    for (QWidget* w = de->nextInFocusChain(); w && w != de; w = w->nextInFocusChain()) {
+      if (!widget()->isAncestorOf(w)) continue;
+      if (Aceita(w) && (w->focusPolicy() & Qt::TabFocus)) return w;
+    }
+    return nullptr;
   }
   void FocoMudou(QWidget* antes, QWidget* agora) {
     if (!agora || (agora != this && !isAncestorOf(agora))) return;
@@ -917,7 +958,7 @@ void MostraModal(QWidget* janela) {
   // The window that had the keyboard before: a window without a parent gives
   // the window manager nothing to hand the focus back to when it closes, and
   // the keys typed next would be lost.
-  QPointer<QWidget> anterior(QApplication::activeWindow());
+  const QPointer<QWidget> anterior(QApplication::activeWindow());
   janela->setWindowModality(Qt::ApplicationModal);
   RepintaAoEsconder(janela);
   AjustaMoldura(janela);
@@ -926,8 +967,17 @@ void MostraModal(QWidget* janela) {
   Vigia vigia(janela, &loop);
   QObject::connect(janela, &QObject::destroyed, &loop, &QEventLoop::quit);
   if (w && w->isVisible()) loop.exec();
-  if (anterior && anterior != w && anterior->isVisible() && !QApplication::activeModalWidget())
-    anterior->activateWindow();
+  DevolveTeclado(anterior, w);
+}
+
+void DevolveTeclado(QWidget* dono, QWidget* fechada) {
+  if (!dono || dono == fechada || !dono->isVisible() || Fechada(dono)) return;
+  QWidget* janela = dono->window();
+  // Another modal window up meanwhile keeps the keyboard; the window that
+  // showed the box may itself be modal.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != janela && modal != fechada) return;
+  if (QApplication::activeWindow() == janela) return;
+  janela->activateWindow();
 }
 void DefineGanchoModal(GanchoModal g) { g_gancho = std::move(g); }
 GanchoModal GanchoModalAtual() { return g_gancho; }
@@ -950,6 +1000,10 @@ void MostraSemModal(QWidget* janela) {
   }
   janela->setWindowFlag(Qt::Window, true);
   AjustaMoldura(janela);
+  if (!janela->property("cantiluz_devolve").toBool()) {
+    janela->setProperty("cantiluz_devolve", true);
+    janela->installEventFilter(new DevolveAoFechar(janela, QApplication::activeWindow()));
+  }
   janela->show();
   janela->raise();
   janela->activateWindow();

@@ -56,6 +56,15 @@ void AjustaMoldura(QWidget* janela);
 // by dragging its title bar is put back at once.
 void Imovel(QWidget* janela);
 
+// Gives the keyboard back to the window that showed a message box or a
+// dialog, once it has closed: a top-level window or the main window (with
+// the child window it holds), modal or not. Nothing when that window is gone
+// or hidden, or another modal window has come up meanwhile. Left to the
+// window system, a box over a window that is no main window (the payment
+// dialog opened beside the exit desk) handed the keyboard to the main window,
+// or to no window at all.
+void DevolveTeclado(QWidget* dono, QWidget* fechada = nullptr);
+
 // Shows a window modelessly on top of the main window. A tool window (no
 // task-bar entry) is made transient for the main window, so it stays above it
 // while it is open.

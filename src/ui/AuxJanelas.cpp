@@ -1,20 +1,14 @@
 #include "AuxJanelas.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QFocusEvent>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
-#include <QPointer>
-#include <QTimer>
 #include <algorithm>
 #include <QWidget>
 
-#include "GravaErros.h"
 
 namespace AuxJanelas {
 void Moldura(QWidget* janela, const QString& titulo, bool caixaFechar) {
@@ -83,61 +77,5 @@ bool EscFecha(QWidget* janela, QEvent* e) {
   if (k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier) return false;
   janela->close();
   return true;
-}
-
-namespace {
-// The box a click has just given the focus, whose text is still to be
-// selected once the click is done.
-QPointer<QLineEdit> g_aSelecionar;
-
-void SelecionaPendente() {
-  QLineEdit* caixa = g_aSelecionar;
-  g_aSelecionar.clear();
-  if (caixa && caixa->hasFocus()) GravaErros::SelecionaTexto(caixa);
-}
-
-// Sees every event before its receiver and its receiver's own filters: the
-// first key typed into the box after the click finds the text selected,
-// though it was already waiting when the click came (the program was busy)
-// and is handled before the selection the click put off. Leaving the box
-// drops the selection still to be made.
-class SelecaoAntesDaTecla : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (!g_aSelecionar || o != g_aSelecionar) return false;
-    switch (e->type()) {
-      case QEvent::KeyPress:
-      case QEvent::InputMethod:
-        SelecionaPendente();
-        break;
-      case QEvent::FocusOut:
-        g_aSelecionar.clear();
-        break;
-      default:
-        break;
-    }
-    return false;
-  }
-};
-}  // namespace
-
-void SelecionaAposClique(QLineEdit* caixa, const QEvent* foco) {
-  if (!caixa || !foco || foco->type() != QEvent::FocusIn) return;
-  if (static_cast<const QFocusEvent*>(foco)->reason() != Qt::MouseFocusReason) return;
-  // Installed once, on the application: a filter installed on the box from
-  // the box's own filter (where this is called) would be called again in
-  // the same pass, and again, without end.
-  static const bool instalado = [] {
-    qApp->installEventFilter(new SelecaoAntesDaTecla(qApp));
-    return true;
-  }();
-  (void)instalado;
-  g_aSelecionar = caixa;
-  // With no key after the click, once the click is done; a key typed first
-  // has made the selection already.
-  QTimer::singleShot(0, caixa, [caixa] {
-    if (g_aSelecionar == caixa) SelecionaPendente();
-  });
 }
 }  // namespace AuxJanelas

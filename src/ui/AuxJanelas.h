@@ -10,7 +10,6 @@
 class QEvent;
 class QKeyEvent;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QObject;
 class QWidget;
@@ -46,12 +45,4 @@ bool EhCaractere(const QKeyEvent* tecla);
 // Esc pressed alone closes the window: true when the event was that key
 // (the caller then drops it).
 bool EscFecha(QWidget* janela, QEvent* e);
-
-// For a box that selects its whole text when entered, called from its focus
-// event: when a mouse click brought the focus, the click places the caret
-// after the focus came (dropping the selection), so the whole text is
-// selected again once the click is done, while the box still has the focus,
-// or before the first key typed into the box after the click is handled,
-// whichever comes first.
-void SelecionaAposClique(QLineEdit* caixa, const QEvent* foco);
 }  // namespace AuxJanelas

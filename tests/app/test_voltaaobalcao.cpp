@@ -22,63 +22,15 @@
 #include <ostream>
 #include <string>
 
-#include "AbreJanela.h"
-#include "AcessoTeste.h"
-#include "ConectaADO.h"
-#include "Fixture.h"
-#include "Janelas.h"
+#include "PrincipalTeste.h"
 #include "frmAjuda.h"
 #include "frmCancelaTicket.h"
 #include "frmConvenios.h"
 #include "frmEntrada.h"
-#include "frmPrincipal.h"
 #include "frmSaida.h"
 #include "frmSistema.h"
 
 namespace {
-
-std::string Nome(const QWidget* w) {
-  return w ? (w->objectName().isEmpty() ? std::string(w->metaObject()->className()) : w->objectName().toStdString())
-           : std::string("(nenhum)");
-}
-
-// The frame of a child window of the main window.
-QMdiSubWindow* Moldura(QWidget* janela) {
-  for (QWidget* w = janela; w; w = w->parentWidget())
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) return sub;
-  return nullptr;
-}
-
-// The title bar of a child window's frame, as the frame lays it out (inside
-// its border).
-QStyleOptionTitleBar TituloDaMoldura(QMdiSubWindow* sub) {
-  QStyleOptionTitleBar opcao;
-  opcao.initFrom(sub);
-  opcao.subControls = QStyle::SC_All;
-  opcao.titleBarFlags = sub->windowFlags();
-  opcao.titleBarState = sub->windowState();
-  opcao.text = sub->windowTitle();
-  const int borda = sub->style()->styleHint(QStyle::SH_TitleBar_NoBorder, &opcao, sub) ? 0 : 4;
-  opcao.rect = QRect(borda, borda, sub->width() - 2 * borda,
-                     sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opcao, sub));
-  return opcao;
-}
-
-// A click on a part of the title bar of the window's frame (the frame
-// presses the part the pointer is over).
-void ClicaNaMoldura(QWidget* janela, QStyle::SubControl parte) {
-  QMdiSubWindow* sub = Moldura(janela);
-  ASSERT_NE(sub, nullptr);
-  const QStyleOptionTitleBar opcao = TituloDaMoldura(sub);
-  const QRect area = sub->style()->subControlRect(QStyle::CC_TitleBar, &opcao, parte, sub);
-  ASSERT_TRUE(area.isValid());
-  const QPoint ponto = parte == QStyle::SC_TitleBarLabel ? QPoint(area.left() + 4, area.center().y()) : area.center();
-  QTest::mouseMove(sub, ponto);
-  QTest::mouseClick(sub, Qt::LeftButton, {}, ponto);
-}
-
-// A click on the close box of the window's frame.
-void ClicaFecharDaMoldura(QWidget* janela) { ClicaNaMoldura(janela, QStyle::SC_TitleBarCloseButton); }
 
 class DoisBalcoes;
 
@@ -92,37 +44,8 @@ struct Fechamento {
 void PrintTo(const Fechamento& f, std::ostream* os) { *os << f.nome; }
 
 // The main window, in which the test opens both desks.
-class DoisBalcoes : public TesteBanco {
- protected:
-  void SetUp() override {
-    TesteBanco::SetUp();
-    // Not a new numbering: the entry desk opens without the printer notice.
-    Conexao.Execute("Update Contador Set UltimoTicket = 50");
-    p = JanelaUnica<frmPrincipal>::Obtem();
-    p->show();
-    Ativa(p);
-  }
-
+class DoisBalcoes : public ComPrincipal {
  public:
-  // A key pressed in the main window, over the child window active in it.
-  void Tecla(Qt::Key k) {
-    Ativa(p);
-    QTest::keyClick(p, k);
-    Processa();
-  }
-  // A menu item of the main window chosen.
-  void Menu(QAction* item) {
-    Ativa(p);
-    item->trigger();
-    Processa();
-  }
-  // The child window of the main window now active, if it is of class T.
-  template <class T>
-  T* Ativo() {
-    QMdiSubWindow* sub = p->AreaMdi->activeSubWindow();
-    return sub ? qobject_cast<T*>(sub->widget()) : nullptr;
-  }
-
   // Opens both desks, the one worked in second: the desk opened first would
   // be the right one to go back to even for a main window that goes back to
   // the window opened first.
@@ -134,7 +57,6 @@ class DoisBalcoes : public TesteBanco {
     ASSERT_TRUE(entrada && saida);
   }
 
-  frmPrincipal* p = nullptr;
   frmEntrada* entrada = nullptr;
   frmSaida* saida = nullptr;
 };
@@ -240,16 +162,6 @@ void PrintTo(const Retorno& r, std::ostream* os) { *os << r.nome; }
 
 class RetornoAoBalcao : public DoisBalcoes {
  protected:
-  // Ctrl+Tab pressed in the focus widget: the MDI area makes the child used
-  // before the active one active when Ctrl is let go.
-  static void CtrlTab() {
-    QWidget* foco = QApplication::focusWidget();
-    ASSERT_NE(foco, nullptr);
-    QTest::keyPress(foco, Qt::Key_Control, Qt::ControlModifier);
-    QTest::keyClick(foco, Qt::Key_Tab, Qt::ControlModifier);
-    QTest::keyRelease(foco, Qt::Key_Control, Qt::NoModifier);
-    Processa();
-  }
   // Presses the key in the focus widget until the focus has gone round the
   // desk back to the box, then once more.
   static void Ronda(QLineEdit* caixa, Qt::Key tecla) {

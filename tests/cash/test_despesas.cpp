@@ -123,6 +123,21 @@ TEST_F(Despesas, DateMaskAndTodayForAShortDate) {
   EXPECT_EQ(w->txtDataMov->text(), "14/12/2026");
 }
 
+// The date box selects its whole text when a click gives it the focus; a
+// drag across the year selects the year alone, and the year typed replaces it.
+TEST_F(Despesas, ADragAcrossTheYearOfTheDateSelectsTheYearOnly) {
+  frmDespesas* w = Abre();
+  w->txtDesc->setFocus();
+  QTest::mouseClick(w->txtDataMov, Qt::LeftButton, {}, PontoDoCaractere(w->txtDataMov, 7));
+  QApplication::processEvents();
+  EXPECT_EQ(w->txtDataMov->selectedText(), "14/12/2026");
+  w->txtDesc->setFocus();
+  ArrastaSobre(w->txtDataMov, 6, 10);
+  EXPECT_EQ(w->txtDataMov->selectedText(), "2026");
+  QTest::keyClicks(w->txtDataMov, "2025");
+  EXPECT_EQ(w->txtDataMov->text(), "14/12/2025");
+}
+
 // "&Confirma" reached by its access key from the date box: the box's leaving
 // rule still applies, so a two-digit year gives today's date, the date the
 // box shows afterwards.

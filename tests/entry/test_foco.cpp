@@ -135,6 +135,42 @@ TEST_F(Foco, TheEntryDeskShowsTheFocusOnTheControlHoldingIt) {
   FechaJanelas();
   Janelas::DefineAreaMdi(nullptr);
 }
+// A click into the plate box, which still shows the plate of the entry just
+// confirmed, selects that plate, as Tab does: the plate typed next replaces
+// it, whatever its length and wherever the click fell.
+TEST_F(Foco, AClickIntoThePlateBoxSelectsThePlateItHolds) {
+  Dados::InsereModelo("GOL");
+  frmEntrada* e = AbreEntrada();
+  struct Caso {
+    const char* confirmada;
+    int ondeClica;  // index of the character clicked
+    const char* digitada;
+  };
+  for (const Caso& c : {Caso{"DEF123", 3, "xyz7777"}, Caso{"GHI4567", 7, "jkl8888"}}) {
+    SCOPED_TRACE(c.confirmada);
+    QTest::mouseClick(e->cmdNovaEntrada, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(Atual(), e->optAvulso);
+    QTest::keyClick(Atual(), Qt::Key_Return);
+    QTest::keyClick(Atual(), Qt::Key_Return);
+    ASSERT_EQ(Atual(), e->txtPlaca);
+    QTest::keyClicks(e->txtPlaca, c.confirmada);
+    QTest::mouseClick(e->cmdConfirma, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(Conexao.Valor("Select Count(*) From Movto Where Placa = ?", {QString::fromLatin1(c.confirmada)}).toInt(), 1);
+    ASSERT_EQ(S(e->txtPlaca->text()), c.confirmada);
+    ASSERT_NE(Atual(), e->txtPlaca);
+
+    QTest::mouseClick(e->txtPlaca, Qt::LeftButton, {}, PontoDoCaractere(e->txtPlaca, c.ondeClica));
+    QApplication::processEvents();
+    ASSERT_EQ(Atual(), e->txtPlaca);
+    EXPECT_EQ(S(e->txtPlaca->selectedText()), c.confirmada);
+    QTest::keyClicks(e->txtPlaca, c.digitada);
+    EXPECT_EQ(S(e->txtPlaca->text()), QString::fromLatin1(c.digitada).toUpper().toStdString());
+  }
+  FechaJanelas();
+  Janelas::DefineAreaMdi(nullptr);
+}
 // A window without a parent shown over the main window (the printer notice)
 // hands the keyboard back when it closes: the desk opened next gets the keys.
 TEST_F(Foco, AModalNoticeGivesTheKeyboardBackWhenItCloses) {

@@ -47,6 +47,18 @@ TEST_F(Patio, OpensWithTheCountSelected) {
   EXPECT_EQ(w->txtVeiculos->text(), "4");
 }
 
+// The count is selected whenever the box gets the focus, by a click too: the
+// count typed next replaces it wherever the click fell.
+TEST_F(Patio, AClickBackIntoTheBoxSelectsTheCount) {
+  frmPatio* w = Abre();
+  w->cmdGravar->setFocus();
+  QTest::mouseClick(w->txtVeiculos, Qt::LeftButton, {}, PontoDoCaractere(w->txtVeiculos, 1));
+  QApplication::processEvents();
+  EXPECT_EQ(w->txtVeiculos->selectedText(), "7");
+  QTest::keyClicks(w->txtVeiculos, "12");
+  EXPECT_EQ(w->txtVeiculos->text(), "12");
+}
+
 struct Caso {
   const char* nome;
   const char* digitado;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "AbreJanela.h"
 #include "ConectaADO.h"
 #include "Config.h"
 #include "Dados.h"
@@ -247,6 +248,24 @@ TEST_F(Pagto, ClickingIntoAMoneyBoxSelectsItsWholeText) {
   EXPECT_EQ(Caixa("Movimento"), R("111,5"));  // 100 + 12,50 - 1,00
   EXPECT_EQ(Caixa("ValorTroco"), R("0,5"));
   EXPECT_FALSE(Log().contains("tela pagto"));
+}
+
+// A drag across part of an amount selects that part, also when the drag
+// gives the box the focus: the figures typed replace the cents only.
+TEST_F(Pagto, ADragAcrossTheCentsOfAnAmountSelectsTheCentsOnly) {
+  caixas->Responde(Resposta::Nao);
+  Paga([&](frmPagto* d) {
+    Digita(d->txtDinheiro, "1");
+    Enter(d->txtDinheiro);
+    ASSERT_EQ(d->txtDinheiro->text(), "R$ 1,00");
+    ASSERT_EQ(Foco(), d->txtCheque);
+    ArrastaSobre(d->txtDinheiro, 5, 7);
+    ASSERT_EQ(Foco(), d->txtDinheiro);
+    EXPECT_EQ(d->txtDinheiro->selectedText(), "00");
+    Digita(d->txtDinheiro, "50");
+    EXPECT_EQ(d->txtDinheiro->text(), "R$ 1,50");
+    d->close();
+  });
 }
 
 TEST_F(Pagto, BookingWritesEveryColumnAndOnlyThePlatesServices) {

@@ -82,6 +82,28 @@ inline void SaiEVolta(QWidget* caixa, bool clique) {
   QApplication::processEvents();
 }
 
+// Where the caret would go for a click at the character of that index (the
+// middle of the box's height). The box is painted first: a text aligned to
+// the right or the centre is placed by its painting.
+inline QPoint PontoDoCaractere(QLineEdit* caixa, int indice) {
+  caixa->repaint();
+  const int y = caixa->height() / 2;
+  for (int x = 0; x < caixa->width(); ++x)
+    if (caixa->cursorPositionAt(QPoint(x, y)) >= indice) return QPoint(x, y);
+  return QPoint(caixa->width() - 2, y);
+}
+
+// Drags the mouse across the characters from index `de` up to `ate`, the
+// button held, as a person selects part of a text.
+inline void ArrastaSobre(QLineEdit* caixa, int de, int ate) {
+  const QPoint inicio = PontoDoCaractere(caixa, de), fim = PontoDoCaractere(caixa, ate);
+  QTest::mousePress(caixa, Qt::LeftButton, {}, inicio);
+  QTest::mouseMove(caixa, (inicio + fim) / 2);
+  QTest::mouseMove(caixa, fim);
+  QTest::mouseRelease(caixa, Qt::LeftButton, {}, fim);
+  QApplication::processEvents();
+}
+
 // A click near the left edge of a box that proposes a text, then typing: the
 // click must select the whole proposal, as Tab or Enter does, so what is typed
 // replaces it wherever the click fell.

@@ -6,6 +6,7 @@
 
 #include "Aparencia.h"
 #include "EntradaTexto.h"
+#include "Foco.h"
 #include "Inicio.h"
 #include "Janelas.h"
 #include "TeclasAcesso.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   Janelas::InstalaEstilo();  // the program's style, as its main sets it before any window
   QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   EntradaTexto::InstalaEmTodas();  // the rules of every text box
+  Foco::Instala();                 // entering a control, and a box entered by a click
   TeclasAcesso::Instala();         // the access keys, as the program installs them at start-up
   Inicio::InstalaPassagens();      // the windows the sign-in windows lead to
   ::testing::InitGoogleTest(&argc, argv);

@@ -14,16 +14,18 @@
 #include <ostream>
 #include <string>
 
-#include "AuxJanelas.h"
+#include "AbreJanela.h"
+#include "GravaErros.h"
 
 namespace {
 
-// Calls the selection from the box's own filter, as the windows do.
+// Selects the box's text when it gets the focus, from the box's own filter,
+// as the windows do.
 class FiltroDaCaixa : public QObject {
  public:
   explicit FiltroDaCaixa(QLineEdit* caixa) : QObject(caixa), caixa_(caixa) { caixa->installEventFilter(this); }
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (o == caixa_ && e->type() == QEvent::FocusIn) AuxJanelas::SelecionaAposClique(caixa_, e);
+    if (o == caixa_ && e->type() == QEvent::FocusIn) GravaErros::SelecionaTexto(caixa_);
     return false;
   }
 
@@ -98,6 +100,18 @@ TEST_F(SelecaoAoClicar, AClickIntoTheBoxThatHasTheFocusPlacesTheCaret) {
   QApplication::processEvents();
   EXPECT_EQ(caixa->text(), "AAA22229");
   EXPECT_FALSE(caixa->hasSelectedText());
+}
+
+// A drag across part of the text of a box that gets the focus with it
+// selects what the drag covered, as in any text box: typing replaces that
+// part only.
+TEST_F(SelecaoAoClicar, ADragAcrossPartOfTheTextSelectsThatPart) {
+  caixa->setText(QStringLiteral("R$ 1,00"));
+  ArrastaSobre(caixa, 5, 7);
+  ASSERT_TRUE(caixa->hasFocus());
+  EXPECT_EQ(caixa->selectedText(), "00");
+  QTest::keyClicks(caixa, "50");
+  EXPECT_EQ(caixa->text(), "R$ 1,50");
 }
 
 // Leaving the box before a key drops the selection still to be made: the

@@ -1,0 +1,283 @@
+#include "Foco.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+namespace {
+bool Retorno(Qt::FocusReason r) { return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason; }
+
+// The window a control belongs to: its child window of the main window (the
+// frame around it), or its top-level window.
+const QWidget* JanelaDe(const QWidget* w) {
+  for (; w; w = w->parentWidget()) {
+    if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w)) return w;
+  }
+  return nullptr;
+}
+
+// A move of the focus under way: Qt makes the new control the focus widget,
+// tells the old one it lost the focus, then tells the new one it got it,
+// and then announces the change. The leaving rule of the old control may
+// show a message box in between.
+struct Movimento {
+  QPointer<QWidget> de, para;
+  bool entrou = false;  // the new control has been told it got the focus
+};
+
+class Vigia : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::FocusOut: SaiuDe(o, static_cast<QFocusEvent*>(e)); break;
+      case QEvent::FocusIn: EntrouEm(o, static_cast<QFocusEvent*>(e)); break;
+      case QEvent::WindowDeactivate: Desativou(o); break;
+      case QEvent::MouseButtonPress:
+        if (o == entrandoPorClique_) entrandoPorClique_.clear();  // the focus has come; the press follows
+        break;
+      case QEvent::MouseButtonRelease:
+        if (o == aSelecionar_ && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) Seleciona();
+        break;
+      case QEvent::KeyPress:
+      case QEvent::InputMethod:
+        if (o == aSelecionar_) Seleciona();
+        break;
+      default: break;
+    }
+    return false;
+  }
+
+  // Told by the application after every move, once both controls were told.
+  void Mudou(QWidget* antes) {
+    for (auto it = movimentos_.end(); it != movimentos_.begin();) {
+      --it;
+      if (it->de == antes) {
+        movimentos_.erase(it, movimentos_.end());
+        break;
+      }
+    }
+  }
+
+  bool Chegada(const QEvent* e) const {
+    if (e == evento_) return chegada_;
+    return !Retorno(static_cast<const QFocusEvent*>(e)->reason());
+  }
+  bool Saida(const QEvent* e) const {
+    if (e == eventoSaida_) return saida_;
+    return !Retorno(static_cast<const QFocusEvent*>(e)->reason());
+  }
+
+  void SelecionaTexto(QLineEdit* caixa) {
+    caixa->setSelection(0, static_cast<int>(caixa->text().size()));
+    if (caixa != entrandoPorClique_) return;
+    aSelecionar_ = caixa;
+    // With the button let go already and no release seen (the release went
+    // elsewhere), once the click is handled.
+    QTimer::singleShot(0, caixa, [this, caixa] {
+      if (aSelecionar_ == caixa && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) Seleciona();
+    });
+  }
+
+ private:
+  void SaiuDe(QObject* o, const QFocusEvent* e) {
+    if (o == aSelecionar_) aSelecionar_.clear();
+    if (o == entrandoPorClique_) entrandoPorClique_.clear();
+    if (!o->isWidgetType()) return;
+    // Qt has made the new control the focus widget already.
+    QWidget* para = QApplication::focusWidget();
+    // Going over to another window (another child of the main window, as
+    // for a top-level window) is no leaving of the control: the window keeps
+    // it as the control in use, and gives it the focus back when it becomes
+    // active again.
+    eventoSaida_ = e;
+    const QWidget* janela = JanelaDe(static_cast<QWidget*>(o));
+    saida_ = !Retorno(e->reason()) && (!para || JanelaDe(para) == janela);
+    if (saindo_) return;  // the deferred leaving below: no move of its own
+    // Left for another window: the control is left only if the attendant,
+    // back in its window, goes on elsewhere.
+    if (para && JanelaDe(para) != janela && e->reason() != Qt::PopupFocusReason) {
+      EsqueceEmUso(janela);
+      emUso_.push_back({janela, static_cast<QWidget*>(o)});
+    }
+    // A text box drops its selection when the focus goes to another child
+    // window (Qt keeps it only when the whole window loses the keyboard):
+    // it is kept here and comes back with the focus, as it was.
+    if (!saida_ && !Retorno(e->reason()))
+      if (auto* caixa = qobject_cast<QLineEdit*>(o); caixa && caixa->hasSelectedText()) {
+        Esquece(caixa);
+        selecoes_.push_back({caixa, caixa->text(), caixa->selectionStart(), caixa->selectionEnd(),
+                             caixa->cursorPosition() == caixa->selectionStart()});
+      }
+    if (Retorno(e->reason()) || !para || para == o) return;
+    // Moves left behind (a change Qt did not announce) are let go.
+    if (movimentos_.size() > 16) movimentos_.erase(movimentos_.begin());
+    movimentos_.push_back({static_cast<QWidget*>(o), para, false});
+  }
+
+  void EntrouEm(QObject* o, const QFocusEvent* e) {
+    if (!o->isWidgetType()) return;
+    auto* w = static_cast<QWidget*>(o);
+    SaiDoEmUso(w, e);
+    bool chegada = !Retorno(e->reason());
+    if (interrompida_ == w) {
+      chegada = true;  // the box that interrupted the move is gone: the move ends here
+      interrompida_.clear();
+    } else {
+      // Entered once already in this move (when its window came back after
+      // a box): the move's own announcement is no second entering.
+      for (const Movimento& m : movimentos_)
+        if (m.para == w && m.entrou) chegada = false;
+    }
+    for (Movimento& m : movimentos_)
+      if (m.para == w) m.entrou = true;
+    // The attendant went on elsewhere in that window: the interrupted move
+    // is over.
+    if (chegada && interrompida_ && interrompida_->window() == w->window()) interrompida_.clear();
+    evento_ = e;
+    chegada_ = chegada;
+    if (auto* caixa = qobject_cast<QLineEdit*>(w)) DevolveSelecao(caixa, chegada);
+    if (e->reason() == Qt::MouseFocusReason) {
+      if (auto* caixa = qobject_cast<QLineEdit*>(w)) entrandoPorClique_ = caixa;
+    }
+  }
+
+  // Coming back into a window at another control than the one it had in use
+  // when the attendant went over to another window (a click straight into
+  // it): that control is left now, before the new one is entered, as it
+  // would have been by a move inside the window. The entry desk's plate box
+  // looks the plate up among the monthly customers then, before a click on
+  // "Confirma" records the entry.
+  void SaiDoEmUso(QWidget* w, const QFocusEvent* e) {
+    // A click on a child window's frame gives the frame the focus, which it
+    // hands on to the control in use: no going on elsewhere.
+    if (qobject_cast<QMdiSubWindow*>(w)) return;
+    const QWidget* janela = JanelaDe(w);
+    const auto it = std::find_if(emUso_.begin(), emUso_.end(), [janela](const EmUso& u) { return u.janela == janela; });
+    if (it == emUso_.end()) return;
+    const QPointer<QWidget> controle = it->controle;
+    emUso_.erase(it);
+    if (!controle || controle == w || Retorno(e->reason()) || !controle->isVisible() ||
+        JanelaDe(controle) != janela)
+      return;
+    QFocusEvent saida(QEvent::FocusOut, e->reason());
+    saindo_ = true;
+    QCoreApplication::sendEvent(controle, &saida);
+    saindo_ = false;
+  }
+  void EsqueceEmUso(const QWidget* janela) {
+    emUso_.erase(std::remove_if(emUso_.begin(), emUso_.end(),
+                                [janela](const EmUso& u) { return !u.janela || !u.controle || u.janela == janela; }),
+                 emUso_.end());
+  }
+
+  // A window losing the keyboard (a message box coming up over it) while the
+  // focus is on its way to one of its controls: that control is entered when
+  // it gets the focus again.
+  void Desativou(QObject* o) {
+    if (!o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow()) return;
+    for (auto it = movimentos_.rbegin(); it != movimentos_.rend(); ++it)
+      if (it->para && !it->entrou && it->para->window() == o) {
+        interrompida_ = it->para;
+        return;
+      }
+  }
+
+  // Forgets the selection kept for the box (and those of boxes gone).
+  void Esquece(const QLineEdit* caixa) {
+    selecoes_.erase(std::remove_if(selecoes_.begin(), selecoes_.end(),
+                                   [caixa](const Selecao& s) { return !s.caixa || s.caixa == caixa; }),
+                    selecoes_.end());
+  }
+  void DevolveSelecao(QLineEdit* caixa, bool chegada) {
+    const auto it = std::find_if(selecoes_.begin(), selecoes_.end(), [caixa](const Selecao& s) { return s.caixa == caixa; });
+    if (it == selecoes_.end()) return;
+    const Selecao s = *it;
+    Esquece(caixa);
+    // Only on the way back to the window, with the text as it was left.
+    if (chegada || caixa->text() != s.texto) return;
+    if (s.cursorNoInicio)
+      caixa->setSelection(s.fim, s.inicio - s.fim);
+    else
+      caixa->setSelection(s.inicio, s.fim - s.inicio);
+  }
+
+  // The selection the click put off: a drag has selected what it covered
+  // and keeps it; otherwise the whole text.
+  void Seleciona() {
+    QLineEdit* caixa = aSelecionar_;
+    aSelecionar_.clear();
+    if (!caixa || !caixa->hasFocus() || caixa->hasSelectedText()) return;
+    caixa->setSelection(0, static_cast<int>(caixa->text().size()));
+  }
+
+  std::vector<Movimento> movimentos_;
+  // The control each window had in use when the attendant went over to
+  // another child window of the main window.
+  struct EmUso {
+    QPointer<const QWidget> janela;
+    QPointer<QWidget> controle;
+  };
+  std::vector<EmUso> emUso_;
+  bool saindo_ = false;
+  QPointer<QWidget> interrompida_;
+  const QEvent* evento_ = nullptr;  // the FocusIn being delivered, and what it is
+  bool chegada_ = false;
+  const QEvent* eventoSaida_ = nullptr;  // the FocusOut being delivered, and what it is
+  bool saida_ = false;
+  // The box a press is giving the focus, until the press itself reaches it.
+  QPointer<QLineEdit> entrandoPorClique_;
+  // The box whose whole text is selected once the click is done.
+  QPointer<QLineEdit> aSelecionar_;
+  // The selection of each box left for another window, until it comes back.
+  struct Selecao {
+    QPointer<QLineEdit> caixa;
+    QString texto;
+    int inicio = 0, fim = 0;
+    bool cursorNoInicio = false;
+  };
+  std::vector<Selecao> selecoes_;
+};
+
+Vigia* g_vigia = nullptr;
+}  // namespace
+
+namespace Foco {
+void Instala() {
+  if (g_vigia || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+  g_vigia = new Vigia(qApp);
+  qApp->installEventFilter(g_vigia);
+  QObject::connect(qApp, &QApplication::focusChanged, g_vigia, [](QWidget* antes, QWidget*) {
+    if (g_vigia) g_vigia->Mudou(antes);
+  });
+}
+
+bool Chegada(const QEvent* foco) {
+  if (!foco || foco->type() != QEvent::FocusIn) return false;
+  if (g_vigia) return g_vigia->Chegada(foco);
+  return !Retorno(static_cast<const QFocusEvent*>(foco)->reason());
+}
+
+bool Saida(const QEvent* foco) {
+  if (!foco || foco->type() != QEvent::FocusOut) return false;
+  if (g_vigia) return g_vigia->Saida(foco);
+  return !Retorno(static_cast<const QFocusEvent*>(foco)->reason());
+}
+
+void SelecionaTexto(QLineEdit* caixa) {
+  if (!caixa) return;
+  Instala();
+  if (g_vigia)
+    g_vigia->SelecionaTexto(caixa);
+  else
+    caixa->setSelection(0, static_cast<int>(caixa->text().size()));
+}
+}  // namespace Foco
