@@ -158,6 +158,15 @@ frmClientes::frmClientes()
   InstalaTeclado();
 
   lstPago->addItems({QStringLiteral("NÃO"), QStringLiteral("SIM")});
+
+  // Columns 0 to 15 in TX(0) to TX(15), the status (16) in its box.
+  std::vector<QWidget*> caixas(TX.begin(), TX.end());
+  caixas.push_back(cboStatus);
+  QStringList rotulos;
+  for (const Definicao& d : defs) rotulos << QString::fromUtf8(d.rotulo);
+  rotulos << QStringLiteral("Status");
+  vista_.DefineCaixas(std::move(caixas), rotulos);
+
   // The load: a database failure after the connection is logged and told,
   // and the window stays open on what it could show.
   try {
@@ -175,29 +184,32 @@ void frmClientes::LimpaCampos() {
 
 bool frmClientes::EmEdicao() const { return BT[3]->isEnabled(); }
 
+QStringList frmClientes::TextosDaLinha(Recordset& rs) {
+  QStringList t;
+  for (int i = 0; i < 16; ++i) {
+    const Campo c = rs.Fields(i);
+    QString s;
+    if (c.Nulo()) {
+      s.clear();
+    } else if (i == 2 || i == 11) {
+      s = ModFormata::FormataData(c.Data());
+    } else if (i == 7) {
+      s = ModFormata::FormataFone(c.Texto());
+    } else if (i == 13) {
+      s = c.Dinheiro().FormatoMoeda();
+    } else {
+      s = c.Texto();
+    }
+    t << s;
+  }
+  t << rs.Fields(16).Texto();
+  return t;
+}
+
 void frmClientes::MostraLinha(Recordset& rs) {
   try {
     // Every value is read before any box changes.
-    QStringList t;
-    for (int i = 0; i < 16; ++i) {
-      const Campo c = rs.Fields(i);
-      QString s;
-      if (c.Nulo()) {
-        s.clear();
-      } else if (i == 2 || i == 11) {
-        s = ModFormata::FormataData(c.Data());
-      } else if (i == 7) {
-        s = ModFormata::FormataFone(c.Texto());
-      } else if (i == 13) {
-        s = c.Dinheiro().FormatoMoeda();
-      } else {
-        s = c.Texto();
-      }
-      t << s;
-    }
-    const QString status = rs.Fields(16).Texto();
-    for (int i = 0; i < 16; ++i) TX[i]->setText(t[i]);
-    cboStatus->setEditText(status);
+    vista_.Mostra(TextosDaLinha(rs));
   } catch (...) {
     GravaErros::TrataErro(QStringLiteral("Evento MostraDados em Mensalidades"),
                           QStringLiteral("Verifique evento MostraDados em Mensalidades"));
@@ -216,8 +228,9 @@ void frmClientes::Adicionar() {
 }
 
 void frmClientes::Alterar() {
-  // Only while the register stands on a row, and on the row the boxes show.
-  if (!cad_.NaLinha() || !cad_.VaiParaMostrado()) return;
+  // Only while the register stands on a row, and on the row the boxes show,
+  // as stored now: a payment booked meanwhile shows its due date and flag.
+  if (!cad_.NaLinha() || !IniciaEdicao()) return;
   DefineBotoes(Estado::Edicao);
 }
 
@@ -251,7 +264,7 @@ void frmClientes::Gravar() {
   if (!valor) TipoIncompativel();
   QStringList textos;
   for (int i = 0; i < 16; ++i) textos << TX[i]->text();
-  auto campos = [&](Recordset& rs) {
+  auto campos = [&](Cadastros::Escrita& rs) {
     for (int i = 1; i <= 15; ++i) {
       switch (i) {
         case 2: rs.Define(i, *cadastro); break;

@@ -25,6 +25,8 @@ class frmClientes : public JanelaCadastro {
 
  protected:
   void MostraLinha(Recordset& rs) override;
+  // Columns 0 to 16 as the boxes show them.
+  QStringList TextosDaLinha(Recordset& rs) override;
   bool eventFilter(QObject* alvo, QEvent* e) override;
 
  private:

@@ -132,6 +132,14 @@ frmConvenios::frmConvenios()
   cboStatus->lineEdit()->installEventFilter(this);
   InstalaTeclado();
 
+  // Columns 0 to 10 in TX(0) to TX(10), the status (11) in its box.
+  std::vector<QWidget*> caixas(TX.begin(), TX.end());
+  caixas.push_back(cboStatus);
+  QStringList rotulos;
+  for (const Definicao& d : defs) rotulos << QString::fromUtf8(d.rotulo).trimmed();
+  rotulos << lblStatus->text();
+  vista_.DefineCaixas(std::move(caixas), rotulos);
+
   try {
     Form_Load();
     BT[5]->setEnabled(false);
@@ -145,32 +153,35 @@ void frmConvenios::LimpaCampos() {
   for (QLineEdit* c : TX) c->clear();
 }
 
+QStringList frmConvenios::TextosDaLinha(Recordset& rs) {
+  // A required column without a value fails.
+  auto obrigatorio = [&](int i) {
+    const Campo c = rs.Fields(i);
+    if (c.Nulo()) UsoDeNulo();
+    return c;
+  };
+  QStringList t;
+  t << obrigatorio(0).Texto();
+  t << obrigatorio(1).Texto();
+  t << ModFormata::FormataData(obrigatorio(2).Data());
+  t << rs.Fields(3).Texto();
+  t << rs.Fields(4).Texto();
+  t << ModFormata::FormataFone(obrigatorio(5).Texto());
+  t << ModFormata::FormataFone(rs.Fields(6).Texto());
+  t << ModFormata::FormataData(obrigatorio(7).Data());
+  const QString periodo = obrigatorio(8).Texto();
+  const auto hora = Datas::LeHora(periodo);
+  t << (hora ? ModFormata::FormataHora(*hora) : periodo);
+  t << obrigatorio(9).Dinheiro().FormatoMoeda();
+  t << rs.Fields(10).Texto();
+  t << obrigatorio(11).Texto();
+  return t;
+}
+
 void frmConvenios::MostraLinha(Recordset& rs) {
   try {
-    // Every value is read before any box changes; a required column without
-    // a value fails.
-    auto obrigatorio = [&](int i) {
-      const Campo c = rs.Fields(i);
-      if (c.Nulo()) UsoDeNulo();
-      return c;
-    };
-    QStringList t;
-    t << obrigatorio(0).Texto();
-    t << obrigatorio(1).Texto();
-    t << ModFormata::FormataData(obrigatorio(2).Data());
-    t << rs.Fields(3).Texto();
-    t << rs.Fields(4).Texto();
-    t << ModFormata::FormataFone(obrigatorio(5).Texto());
-    t << ModFormata::FormataFone(rs.Fields(6).Texto());
-    t << ModFormata::FormataData(obrigatorio(7).Data());
-    const QString periodo = obrigatorio(8).Texto();
-    const auto hora = Datas::LeHora(periodo);
-    t << (hora ? ModFormata::FormataHora(*hora) : periodo);
-    t << obrigatorio(9).Dinheiro().FormatoMoeda();
-    t << rs.Fields(10).Texto();
-    const QString status = obrigatorio(11).Texto();
-    for (int i = 0; i < 11; ++i) TX[i]->setText(t[i]);
-    cboStatus->setEditText(status);
+    // Every value is read before any box changes.
+    vista_.Mostra(TextosDaLinha(rs));
   } catch (...) {
     const GravaErros::Erro erro = GravaErros::ErroAtual();
     GravaErros::TrataErro(QStringLiteral("Evento MostraDados em convenios"));
@@ -191,8 +202,9 @@ void frmConvenios::Adicionar() {
 
 void frmConvenios::Alterar() {
   if (cad_.Bof()) return;
-  // Edits act on the company the boxes show, wherever the register stood.
-  if (!cad_.VaiParaMostrado()) return;
+  // Edits act on the company the boxes show, wherever the register stood,
+  // as stored now: a settlement booked meanwhile shows its payment date.
+  if (!IniciaEdicao()) return;
   DefineBotoes(Estado::Edicao);
 }
 
@@ -220,7 +232,7 @@ void frmConvenios::Gravar() {
   if (!valor) TipoIncompativel();
   QStringList textos;
   for (QLineEdit* c : TX) textos << c->text();
-  auto campos = [&](Recordset& rs) {
+  auto campos = [&](Cadastros::Escrita& rs) {
     rs.Define(1, textos[1]);
     rs.Define(2, *cadastro);
     rs.Define(3, textos[3]);

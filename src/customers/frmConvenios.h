@@ -29,6 +29,8 @@ class frmConvenios : public JanelaCadastro {
 
  protected:
   void MostraLinha(Recordset& rs) override;
+  // Columns 0 to 11 as the boxes show them.
+  QStringList TextosDaLinha(Recordset& rs) override;
   bool eventFilter(QObject* alvo, QEvent* e) override;
 
  private:

@@ -37,15 +37,28 @@ frmPatio::frmPatio() {
   connect(cmdGravar, &QPushButton::clicked, this, [this] { cmdGravar_Click(); });
   connect(cmdSair, &QPushButton::clicked, this, [this] { close(); });
   txtVeiculos->installEventFilter(this);
+  vista_.DefineCaixas({txtVeiculos}, {QStringLiteral("Veiculos atuais no patio")});
+  volta_.Define(this, [this] { VoltaAoPatio(); });
   Form_Load();
+}
+
+QString frmPatio::ContagemGuardada() {
+  return QString::number(Conexao.Valor(QStringLiteral("Select VeiculosPatio From Contador")).toLongLong());
+}
+
+void frmPatio::VoltaAoPatio() {
+  if (ocupado_ || vista_.Vazio() || !Conexao.Aberta()) return;
+  // Nothing over the window being brought forward: a count that cannot be
+  // read leaves the box as it was, the error goes to the log only.
+  GravaErros::Protege(QStringLiteral("Veiculos no patio mostrados novamente"), {},
+                      [this] { vista_.Atualiza({ContagemGuardada()}); });
 }
 
 void frmPatio::Form_Load() {
   move(Twips(4000), Twips(10));
   setFixedSize(sizeHint());  // fixed border: as large as its controls need
   try {
-    txtVeiculos->setText(
-        QString::number(Conexao.Valor(QStringLiteral("Select VeiculosPatio From Contador")).toLongLong()));
+    vista_.Mostra({ContagemGuardada()});
   } catch (...) {
     GravaErros::TrataErro(QStringLiteral("Abertura da tela veiculos patio"),
                           QStringLiteral("Verifique evento editar veiculos patio"));
@@ -65,7 +78,23 @@ std::optional<qint16> frmPatio::LeContagem(const QString& texto) {
 
 void frmPatio::cmdGravar_Click() {
   if (txtVeiculos->text().isEmpty()) return;
+  ocupado_ = true;
+  const struct Fim {
+    bool& ocupado;
+    ~Fim() { ocupado = false; }
+  } fim{ocupado_};
   try {
+    // The count stored now: a box left as shown takes it; a count typed while
+    // the stored one moved (a vehicle came in or left meanwhile) is refused,
+    // the stored count shown in its place, so the operator counts again.
+    const QString guardada = ContagemGuardada();
+    const Cadastros::RegistroMostrado::Confronto c = vista_.Confronta({guardada});
+    if (!c.conflitos.isEmpty()) {
+      vista_.Recusa({guardada}, c.conflitos);
+      txtVeiculos->setFocus();
+      txtVeiculos->selectAll();
+      return;
+    }
     // A text that is no count the column can hold fails as a typed value
     // that does not convert.
     const auto n = LeContagem(txtVeiculos->text());

@@ -65,14 +65,17 @@ frmServicos::frmServicos()
   l->addLayout(navegacao);
 
   InstalaTeclado();
+  // The three columns of Servicos in their boxes.
+  vista_.DefineCaixas({txtIdServ, txtServico, txtValor},
+                      {QStringLiteral("IdServ"), QStringLiteral("Tipo de Serviço"), QStringLiteral("Valor")});
   Form_Load();
 }
 
-void frmServicos::MostraLinha(Recordset& rs) {
-  txtIdServ->setText(rs.Fields("IdServ").Texto());
-  txtServico->setText(rs.Fields("Servico").Texto());
-  txtValor->setText(rs.Fields("Valor").Dinheiro().FormatoMoeda());
+QStringList frmServicos::TextosDaLinha(Recordset& rs) {
+  return {rs.Fields("IdServ").Texto(), rs.Fields("Servico").Texto(), rs.Fields("Valor").Dinheiro().FormatoMoeda()};
 }
+
+void frmServicos::MostraLinha(Recordset& rs) { vista_.Mostra(TextosDaLinha(rs)); }
 
 void frmServicos::LimpaCampos() {
   txtServico->clear();
@@ -99,8 +102,9 @@ void frmServicos::Adicionar() {
 }
 
 void frmServicos::Alterar() {
-  // Only while the register stands on a row, and on the row the boxes show.
-  if (!cad_.NaLinha() || !cad_.VaiParaMostrado()) return;
+  // Only while the register stands on a row, and on the row the boxes show,
+  // as stored now.
+  if (!cad_.NaLinha() || !IniciaEdicao()) return;
   DefineBotoes(Estado::Edicao);
 }
 
@@ -111,7 +115,7 @@ void frmServicos::Gravar() {
   const QString nome = txtServico->text();
   const std::optional<Moeda> valor = Moeda::Converte(txtValor->text());
   if (!valor) throw ErroBanco(13, QStringLiteral("Tipo incompatível"), TituloAplicacao());
-  auto campos = [&](Recordset& rs) {
+  auto campos = [&](Cadastros::Escrita& rs) {
     rs.Define("Servico", nome);
     rs.Define("Valor", *valor);
   };

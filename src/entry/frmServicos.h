@@ -19,6 +19,8 @@ class frmServicos : public JanelaCadastro {
 
  protected:
   void MostraLinha(Recordset& rs) override;
+  // IdServ, Servico and Valor as the boxes show them.
+  QStringList TextosDaLinha(Recordset& rs) override;
 
  private:
   enum class Estado { Edicao, Gravado, Cancelado };

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -269,6 +270,32 @@ void frmSistema::MontaTela() {
 
   // The window sees every key first: Enter as Tab, Esc closes.
   AuxJanelas::PreVisualizaTeclas(this, this);
+
+  // The control of every column by position and the name a message gives
+  // it; the prices of the groups are named with their group.
+  std::vector<QWidget*> controles(kColunas, nullptr);
+  QStringList rotulos;
+  for (int c = 0; c < kColunas; ++c) rotulos << QString();
+  const char* const grupos[] = {"Dias Normais", "Fim de Semana", "Noite", "Convenio", "Veiculo Medio", "Veiculo Pesado"};
+  for (int n = 0; n < 25; ++n) {
+    const int c = ColunaDoCampo(n);
+    controles[c] = TX[n];
+    rotulos[c] = QString::fromUtf8(kCampos[n].legenda);
+    if (n >= 10 && n <= 21) rotulos[c] += QStringLiteral(" (%1)").arg(QString::fromUtf8(grupos[(n - 10) / 2]));
+    if (n == 22 || n == 23) rotulos[c] += QStringLiteral(" (Motos)");
+  }
+  const std::pair<int, QWidget*> outros[] = {{22, ChkMeiaHora}, {23, ChkDiaNormal}, {24, ChkFimSemana},
+                                             {25, ChkNoite},    {26, CboTolera},    {27, ChkSom},
+                                             {29, ChkConvenio}, {30, ChkVaga},      {34, chkQuinzeMinutos}};
+  for (const auto& [c, controle] : outros) {
+    controles[c] = controle;
+    if (auto* k = qobject_cast<QCheckBox*>(controle)) rotulos[c] = k->text();
+  }
+  rotulos[kColTolerancia] = QStringLiteral("Tolerância(Minutos)");
+  vista_.DefineCaixas(std::move(controles), rotulos);
+  // The two prices worked out from the first hour follow it.
+  vista_.DefineDerivadas({9, 33});
+  volta_.Define(this, [this] { VoltaAoEditor(); });
 }
 
 // ---------------------------------------------------------------- load
@@ -314,10 +341,49 @@ void frmSistema::MostraDados() {
     ChkConvenio->setChecked(rsEmpresa.Fields(29).Logico());
     ChkVaga->setChecked(rsEmpresa.Fields(30).Logico());
     chkQuinzeMinutos->setChecked(rsEmpresa.Fields(34).Logico());
+    // What the operator changes from here on is measured from this.
+    vista_.Lembra(TextosDaLinha(rsEmpresa));
   } catch (...) {
     GravaErros::TrataErro(QStringLiteral("Evento MostraDados em Sistema"),
                           QStringLiteral("Verifique evento MostraDados em Sistema"));
   }
+}
+
+QStringList frmSistema::TextosDaLinha(Recordset& rs) {
+  QStringList t;
+  for (int c = 0; c < kColunas; ++c) {
+    const Campo f = rs.Fields(c);
+    if (c <= 5)
+      t << f.Texto();
+    else if (c <= 21 || (c >= 31 && c <= 33))
+      t << (f.Nulo() ? QString() : f.Dinheiro().FormatoMoeda());
+    else if (c == kColTolerancia)
+      t << f.Texto();
+    else if (c == 28)
+      t << QString();
+    else
+      t << Cadastros::TextoLogico(f.Logico());
+  }
+  return t;
+}
+
+void frmSistema::VoltaAoEditor() {
+  if (ocupado_ || BT[1]->isEnabled() || vista_.Vazio()) return;
+  // With the database closed (a file copy running) there is nothing to read.
+  if (!Conexao.Aberta()) return;
+  // No box over the window being brought forward: a row that cannot be read
+  // leaves the controls as they were, the error goes to the log only.
+  GravaErros::Protege(QStringLiteral("Configuração mostrada novamente"), {}, [this] {
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * From Empresa"), Conexao);
+    if (rs.Eof() || rs.ColunaCount() < kColunas) return;
+    vista_.Atualiza(TextosDaLinha(rs));
+  });
+}
+
+void frmSistema::MostraPagina(QWidget* controle) {
+  for (QWidget* p = controle ? controle->parentWidget() : nullptr; p; p = p->parentWidget())
+    if (const int i = SSTab1->indexOf(p); i >= 0) SSTab1->setCurrentIndex(i);
 }
 
 // ---------------------------------------------------------------- boxes
@@ -350,6 +416,16 @@ void frmSistema::TX_LostFocus(int) {
 // ---------------------------------------------------------------- buttons
 
 void frmSistema::BT_Click(int indice) {
+  // The boxes a button's own message boxes hand the focus back to are its
+  // business: being brought forward meanwhile shows nothing.
+  const QPointer<frmSistema> eu(this);
+  ocupado_ = true;
+  struct Fim {
+    const QPointer<frmSistema>& janela;
+    ~Fim() {
+      if (janela) janela->ocupado_ = false;
+    }
+  } fim{eu};
   switch (indice) {
     case 0: Alterar(); break;
     case 1: Gravar(); break;
@@ -361,6 +437,11 @@ void frmSistema::BT_Click(int indice) {
 
 void frmSistema::Alterar() {
   try {
+    // The edit starts from the row as stored now, in every control the
+    // operator left alone.
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * From Empresa"), Conexao);
+    if (!rs.Eof() && rs.ColunaCount() >= kColunas) vista_.Atualiza(TextosDaLinha(rs));
     BT[0]->setEnabled(false);
     BT[1]->setEnabled(true);
   } catch (...) {
@@ -377,34 +458,48 @@ void frmSistema::Gravar() {
     // those of the operator at the moment of the save.
     if (!ModAcesso::ConfereTotal(QStringLiteral("alterar a configuração"))) return;
     // The box may stand on a page that is not shown.
-    auto mostraPagina = [this](int n) {
-      for (QWidget* p = TX[n]->parentWidget(); p; p = p->parentWidget())
-        if (const int i = SSTab1->indexOf(p); i >= 0) SSTab1->setCurrentIndex(i);
-    };
     for (int n = 0; n < 25; ++n)
       if (TX[n]->text().isEmpty()) {
         MsgBox(MensagemVazio(n), Icone::Informacao, n == 4 ? QStringLiteral("atenção") : QStringLiteral("Atenção"));
-        mostraPagina(n);
+        MostraPagina(TX[n]);
         TX[n]->setFocus();
         return;
       }
     // An amount too large for its column is ordinary input: told, not logged.
     for (int n = 6; n < 25; ++n) {
       if (!Moeda::GrandeDemais(TX[n]->text())) continue;
-      mostraPagina(n);
+      MostraPagina(TX[n]);
       Cadastros::ValorGrandeDemais(TX[n], QString::fromUtf8(kCampos[n].legenda));
       return;
     }
-    // The row is rewritten in place, by column position, from every control;
-    // #28 is not touched. Every value is read before the one update, so a box
-    // that holds no amount leaves the row as it was.
+    // The row is rewritten in place, by column position; #28 is not touched.
+    // Every value is read before the one update, so a box that holds no
+    // amount leaves the row as it was.
     Recordset rs;
     rs.Open(QStringLiteral("Select * From Empresa"), Conexao);
     if (rs.Eof()) Falha(QStringLiteral("O registro de configuração (Empresa) não existe."));
     if (rs.ColunaCount() < kColunas) Falha(QStringLiteral("O registro de configuração (Empresa) está incompleto."));
+    // Only the columns whose control the operator changed are written: a row
+    // stored anew while the editor was open (a backup restored) keeps the
+    // rest. A change to a column stored anew is refused, the stored value
+    // shown in its control.
+    const QStringList guardado = TextosDaLinha(rs);
+    std::function<bool(int)> grava = [](int) { return true; };
+    if (!vista_.Vazio()) {
+      const Cadastros::RegistroMostrado::Confronto c = vista_.Confronta(guardado);
+      if (!c.conflitos.isEmpty()) {
+        if (QWidget* controle = vista_.Recusa(guardado, c.conflitos)) {
+          MostraPagina(controle);
+          controle->setFocus();
+        }
+        return;
+      }
+      grava = [gravar = c.gravar](int coluna) { return gravar.contains(coluna); };
+    }
     QStringList atribuicoes;
     Params valores;
     auto define = [&](int coluna, const Param& v) {
+      if (!grava(coluna)) return;
       atribuicoes << QStringLiteral("\"%1\" = ?").arg(rs.NomeColuna(coluna));
       valores.push_back(v);
     };
@@ -431,17 +526,24 @@ void frmSistema::Gravar() {
     define(29, ChkConvenio->isChecked());
     define(30, ChkVaga->isChecked());
     define(34, chkQuinzeMinutos->isChecked());
-    valores.push_back(static_cast<long long>(Conexao.Valor(QStringLiteral("Select rowid From Empresa Order By rowid Limit 1"))
-                                                 .toLongLong()));
     rs.Close();
-    const int n = Conexao.Execute(QStringLiteral("Update Empresa Set ") + atribuicoes.join(QStringLiteral(", ")) +
-                                      QStringLiteral(" Where rowid = ?"),
-                                  valores);
-    if (n != 1) Falha(QStringLiteral("O registro de configuração (Empresa) não foi alterado."));
+    if (!atribuicoes.isEmpty()) {
+      valores.push_back(static_cast<long long>(
+          Conexao.Valor(QStringLiteral("Select rowid From Empresa Order By rowid Limit 1")).toLongLong()));
+      const int n = Conexao.Execute(QStringLiteral("Update Empresa Set ") + atribuicoes.join(QStringLiteral(", ")) +
+                                        QStringLiteral(" Where rowid = ?"),
+                                    valores);
+      if (n != 1) Falha(QStringLiteral("O registro de configuração (Empresa) não foi alterado."));
+    }
     // The charging switch lives in Cantiluz.ini, written with the row.
     if (!Config::DefineCobrancaHabilitada(ChkCobranca->isChecked()))
       throw ErroBanco(75, QStringLiteral("Não foi possível gravar a cobrança em ") + Config::CaminhoIni(),
                       QStringLiteral("frmSistema"));
+    // The row as stored is where the next edit starts from; the controls the
+    // operator left alone show it.
+    Recordset gravado;
+    gravado.Open(QStringLiteral("Select * From Empresa"), Conexao);
+    if (!gravado.Eof()) vista_.Gravado(TextosDaLinha(gravado));
     AvisoEmpresa::AnunciaNome(TX[0]->text());
     MsgBox(QStringLiteral("Os dados foram alterados com sucesso !!"), Icone::Informacao, QStringLiteral("Atenção"));
   } catch (...) {

@@ -12,10 +12,18 @@
 // of Cantiluz.ini (Config::CobrancaHabilitada) and a successful save writes it.
 // TX 9 (half hour) and TX 24 (fifteen minutes) are worked out from the
 // first-hour price TX 10.
+//
+// The row may change while the editor is open (a backup restored from the
+// main window replaces the whole file): the editor brought forward while not
+// editing and "A&lterar" show the stored row in the controls the operator
+// left alone, and "&Gravar" writes only the columns whose control the
+// operator changed, refusing a change to a column stored anew meanwhile.
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
+
+#include "Cadastro.h"
 
 class QCheckBox;
 class QComboBox;
@@ -68,4 +76,16 @@ class frmSistema : public QWidget {
   void Alterar();
   void Gravar();
   void InsereLogo();
+  // The controls' texts of every column of Empresa (#28, which has none,
+  // empty), as MostraDados shows them.
+  static QStringList TextosDaLinha(Recordset& rs);
+  // The editor brought forward: while not editing, the controls the operator
+  // left alone show the row as stored now.
+  void VoltaAoEditor();
+  // Shows the page that holds the control.
+  void MostraPagina(QWidget* controle);
+
+  Cadastros::RegistroMostrado vista_;
+  bool ocupado_ = false;  // a button's work is running
+  Cadastros::AoVoltar volta_;
 };

@@ -1,6 +1,8 @@
 #include "Cadastro.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -9,6 +11,7 @@
 #include <QPushButton>
 #include <QValidator>
 #include <algorithm>
+#include <memory>
 
 #include "Dialogos.h"
 #include "Caixas.h"
@@ -197,6 +200,14 @@ bool Cadastro::VaiParaMostrado() {
 QString Cadastro::NomeMostrado() {
   if (!VaiParaMostrado()) return {};
   return rs_.Fields(IndiceNome()).Texto();
+}
+
+bool Cadastro::LeMostrado(Recordset& rs) const {
+  if (!mostrado_) return false;
+  // Table and column names come from the code; the key is bound.
+  rs.Open(QStringLiteral("Select * From %1 Where %2 = ?").arg(tabela_, chave_), Conexao,
+          {static_cast<long long>(*mostrado_)});
+  return !rs.Eof();
 }
 
 qint64 Cadastro::Adiciona(const std::function<void(Recordset&)>& campos) {
@@ -395,6 +406,149 @@ QValidator::State LimiteDigitado::validate(QString& texto, int&) const {
   const auto v = Moeda::Converte(texto);
   return v && v->FormatoMoeda() == texto ? Acceptable : Invalid;
 }
+
+// ---------------------------------------------------------------- the row shown
+
+QString TextoDaCaixa(const QWidget* caixa) {
+  if (const auto* t = qobject_cast<const QLineEdit*>(caixa)) return t->text();
+  if (const auto* c = qobject_cast<const QComboBox*>(caixa)) return c->currentText();
+  if (const auto* k = qobject_cast<const QCheckBox*>(caixa)) return TextoLogico(k->isChecked());
+  return {};
+}
+
+void PoeNaCaixa(QWidget* caixa, const QString& texto) {
+  if (auto* t = qobject_cast<QLineEdit*>(caixa)) {
+    const bool inteiro = t->hasFocus() && (t->text().isEmpty() || t->selectedText() == t->text());
+    t->setText(texto);
+    if (inteiro) t->selectAll();
+  } else if (auto* c = qobject_cast<QComboBox*>(caixa)) {
+    c->setEditText(texto);
+  } else if (auto* k = qobject_cast<QCheckBox*>(caixa)) {
+    k->setChecked(texto == TextoLogico(true));
+  }
+}
+
+QString TextoAlteradoEmOutraJanela(const QStringList& rotulos) {
+  QString nomes = rotulos.value(0);
+  for (qsizetype i = 1; i < rotulos.size(); ++i)
+    nomes += (i + 1 == rotulos.size() ? QStringLiteral(" e ") : QStringLiteral(", ")) + rotulos[i];
+  if (rotulos.size() == 1)
+    return QStringLiteral("O campo ") + nomes +
+           QStringLiteral(" foi alterado em outra janela depois que este registro foi mostrado. Nada foi gravado: "
+                          "o valor gravado está na tela; confira e digite de novo o que deseja.");
+  return QStringLiteral("Os campos ") + nomes +
+         QStringLiteral(" foram alterados em outra janela depois que este registro foi mostrado. Nada foi gravado: "
+                        "os valores gravados estão na tela; confira e digite de novo o que deseja.");
+}
+
+void RegistroMostrado::DefineCaixas(std::vector<QWidget*> caixas, QStringList rotulos) {
+  caixas_.assign(caixas.begin(), caixas.end());
+  rotulos_ = std::move(rotulos);
+}
+
+QStringList RegistroMostrado::Caixas() const {
+  QStringList t;
+  for (const QPointer<QWidget>& c : caixas_) t << TextoDaCaixa(c);
+  return t;
+}
+
+void RegistroMostrado::Mostra(const QStringList& linha) {
+  for (size_t c = 0; c < caixas_.size(); ++c)
+    if (caixas_[c]) PoeNaCaixa(caixas_[c], linha.value(static_cast<qsizetype>(c)));
+  Lembra(linha);
+}
+
+void RegistroMostrado::Lembra(const QStringList& linha) {
+  linha_ = linha;
+  mostradas_ = Caixas();
+}
+
+void RegistroMostrado::Esquece() {
+  linha_.clear();
+  mostradas_.clear();
+}
+
+void RegistroMostrado::Atualiza(const QStringList& guardado, const QList<int>& tambem) {
+  if (Vazio()) {
+    Mostra(guardado);
+    return;
+  }
+  // Which boxes the user left alone is decided before any box changes. In
+  // column order, as a row is shown, each of them takes the stored text when
+  // that changed, and also when filling an earlier box changed it (a price
+  // worked out from another): the boxes then read as the row shown afresh.
+  const QStringList antes = Caixas();
+  std::vector<bool> livre(caixas_.size());
+  for (size_t i = 0; i < caixas_.size(); ++i) {
+    const int c = static_cast<int>(i);
+    livre[i] = tambem.contains(c) || antes.value(c) == mostradas_.value(c);
+    if (!livre[i] || !caixas_[i]) continue;
+    const QString agora = TextoDaCaixa(caixas_[i]);
+    const bool mudou = guardado.value(c) != linha_.value(c) || agora != antes.value(c);
+    if ((mudou || tambem.contains(c)) && agora != guardado.value(c)) PoeNaCaixa(caixas_[i], guardado.value(c));
+  }
+  const QStringList depois = Caixas();
+  for (size_t i = 0; i < caixas_.size(); ++i) {
+    if (!livre[i]) continue;
+    const int c = static_cast<int>(i);
+    linha_[c] = guardado.value(c);
+    mostradas_[c] = depois.value(c);
+  }
+}
+
+RegistroMostrado::Confronto RegistroMostrado::Confronta(const QStringList& guardado) {
+  // The boxes the user left alone are not written; they show the stored row
+  // first, so what is worked out from them is too.
+  Atualiza(guardado);
+  Confronto r;
+  const QStringList agora = Caixas();
+  for (qsizetype c = 0; c < agora.size(); ++c) {
+    const int coluna = static_cast<int>(c);
+    if (!caixas_[c] || agora[c] == guardado.value(c)) continue;  // nothing to write
+    if (derivadas_.contains(coluna)) {
+      r.gravar << coluna;
+    } else if (agora[c] != mostradas_.value(c)) {  // the user changed it
+      if (guardado.value(c) != linha_.value(c))
+        r.conflitos << coluna;
+      else
+        r.gravar << coluna;
+    }
+  }
+  return r;
+}
+
+QWidget* RegistroMostrado::Recusa(const QStringList& guardado, const QList<int>& conflitos) {
+  Atualiza(guardado, conflitos);
+  QStringList nomes;
+  for (int c : conflitos) nomes << rotulos_.value(c);
+  MsgBox(TextoAlteradoEmOutraJanela(nomes), Icone::Informacao, QStringLiteral("Atenção"));
+  return conflitos.isEmpty() ? nullptr : caixas_[static_cast<size_t>(conflitos.front())].data();
+}
+
+void RegistroMostrado::Gravado(const QStringList& guardado) {
+  Atualiza(guardado);
+  linha_ = guardado;
+  mostradas_ = Caixas();
+}
+
+AoVoltar::~AoVoltar() { QObject::disconnect(conexao_); }
+
+void AoVoltar::Define(QWidget* janela, std::function<void()> acao) {
+  QObject::disconnect(conexao_);
+  auto entrou = std::make_shared<bool>(false);
+  conexao_ = QObject::connect(qApp, &QApplication::focusChanged, janela,
+                              [janela, entrou, acao = std::move(acao)](QWidget* antes, QWidget* agora) {
+                                auto dentro = [janela](const QWidget* w) {
+                                  return w && (w == janela || janela->isAncestorOf(w));
+                                };
+                                if (!dentro(agora) || dentro(antes)) return;
+                                if (!*entrou) {
+                                  *entrou = true;
+                                  return;
+                                }
+                                if (janela->isVisible()) acao();
+                              });
+}
 }  // namespace Cadastros
 
 // ---------------------------------------------------------------- JanelaCadastro
@@ -404,6 +558,7 @@ JanelaCadastro::JanelaCadastro(Definicao d)
   setAttribute(Qt::WA_DeleteOnClose);
   // Fixed tool-window border: a title and a close box, no minimise or maximise.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  volta_.Define(this, [this] { VoltaAoRegistro(); });
 }
 
 QPushButton* JanelaCadastro::CriaBotao(int indice, const QString& texto, std::function<void()> comando) {
@@ -496,6 +651,16 @@ void JanelaCadastro::BT_Click(int indice) {
     return;
   }
   if (indice < 7 && !comandos_[indice]) return;
+  // The boxes a command's own message boxes hand the focus back to are the
+  // command's business: being brought forward meanwhile shows nothing.
+  const QPointer<JanelaCadastro> eu(this);
+  ocupado_ = true;
+  struct Fim {
+    const QPointer<JanelaCadastro>& janela;
+    ~Fim() {
+      if (janela) janela->ocupado_ = false;
+    }
+  } fim{eu};
   try {
     cad_.Renova();
     if (indice >= 7) {
@@ -553,7 +718,35 @@ void JanelaCadastro::IniciaInclusao() {
   campoNome_->clear();
   NovoRegistro = true;
   cad_.EsqueceMostrado();
+  vista_.Esquece();
   campoNome_->setFocus();
+}
+
+bool JanelaCadastro::IniciaEdicao() {
+  if (!cad_.VaiParaMostrado()) return false;
+  if (vista_.Definido()) vista_.Atualiza(TextosDaLinha(cad_.Atual()));
+  return true;
+}
+
+void JanelaCadastro::VoltaAoRegistro() {
+  if (ocupado_ || NovoRegistro || (BT[3] && BT[3]->isEnabled())) return;
+  if (!vista_.Definido() || !cad_.Mostrado()) return;
+  // Nothing here may put a box over the window being brought forward: a row
+  // that cannot be read leaves the boxes as they were, the error goes to the
+  // log only.
+  GravaErros::Protege(QStringLiteral("Registro mostrado novamente em ") + cad_.Tabela(), {}, [this] {
+    Recordset rs;
+    if (cad_.LeMostrado(rs)) {
+      vista_.Atualiza(TextosDaLinha(rs));
+      return;
+    }
+    // The row is gone (a backup restored): the row the register stands on
+    // now, the following one, else the last.
+    cad_.EsqueceMostrado();
+    cad_.Renova();
+    if (cad_.Eof()) cad_.Navega(8);
+    MostraDados();
+  });
 }
 
 void JanelaCadastro::MostraProximoCodigo(QLineEdit* campo) {
@@ -590,12 +783,36 @@ void JanelaCadastro::GravaNovo(const QString& nomeVazio, const QString& nomeRepe
   MsgBox(QStringLiteral("Dados gravados com sucesso !"), Icone::Informacao, QStringLiteral("Atenção"));
 }
 
-void JanelaCadastro::GravaLinha(const std::function<void(Recordset&)>& campos,
+void JanelaCadastro::GravaLinha(const std::function<void(Cadastros::Escrita&)>& campos,
                                 const std::function<void()>& botoesGravado) {
-  if (NovoRegistro)
-    cad_.Adiciona(campos);
-  else
-    cad_.AlteraMostrado(campos);
+  if (NovoRegistro) {
+    cad_.Adiciona([&](Recordset& rs) {
+      Cadastros::Escrita e(rs);
+      campos(e);
+    });
+  } else {
+    // Every column, in a register that does not compare; otherwise only the
+    // columns the user changed, measured against the row as stored now. A
+    // row no longer stored is refused by the rewrite itself, as before.
+    std::function<bool(int)> grava;
+    QStringList textos;
+    if (vista_.Definido() && !vista_.Vazio()) {
+      Recordset guardado;
+      if (cad_.LeMostrado(guardado)) textos = TextosDaLinha(guardado);
+    }
+    if (!textos.isEmpty()) {
+      const Cadastros::RegistroMostrado::Confronto c = vista_.Confronta(textos);
+      if (!c.conflitos.isEmpty()) {
+        if (QWidget* caixa = vista_.Recusa(textos, c.conflitos)) caixa->setFocus();
+        return;
+      }
+      grava = [gravar = c.gravar](int coluna) { return gravar.contains(coluna); };
+    }
+    cad_.AlteraMostrado([&](Recordset& rs) {
+      Cadastros::Escrita e(rs, grava);
+      campos(e);
+    });
+  }
   botoesGravado();
   MsgBox(QStringLiteral("Os dados foram gravados com sucesso ! "), Icone::Informacao, QStringLiteral("Gravando.."));
   NovoRegistro = false;

@@ -15,16 +15,28 @@
 // table (in key order, the table's own order) at the start of every command
 // and put back where the register stood, so rows written by other windows
 // show and a reconnect made by another window costs the register nothing.
+//
+// Other windows also change the row the boxes show (a monthly payment moves
+// a customer's due date, a settlement a company's payment date) while the
+// register stays open. A register that shows its columns through
+// Cadastros::RegistroMostrado therefore shows the row as stored when it is
+// brought forward while browsing and when "A&lterar" starts an edit, and a
+// save of a stored row writes only the columns whose box the user changed,
+// refusing a change to a column another window changed meanwhile.
 #include <QColor>
 #include <QDate>
+#include <QList>
+#include <QMetaObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QValidator>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "Banco.h"
 
@@ -94,6 +106,10 @@ class Cadastro {
   bool VaiParaMostrado();
   // The stored name of the row the boxes show (empty when none).
   QString NomeMostrado();
+  // Opens the cursor on the row the boxes show, as stored now, found by its
+  // key through a query of its own: where the register stands does not
+  // change. False when the boxes show no row or it is no longer stored.
+  bool LeMostrado(Recordset& rs) const;
 
   // Adds a row with the columns the function sets, the key numbered by the
   // database; the register stands on it and the boxes are taken to show it.
@@ -196,6 +212,121 @@ class LimiteDigitado : public QValidator {
   qsizetype limite_;
   qsizetype tamanho_ = 0;
 };
+
+// A yes/no column as its check box shows it.
+inline QString TextoLogico(bool sim) { return sim ? QStringLiteral("1") : QStringLiteral("0"); }
+// What a box shows, as text: a text box's text, an editable list's text, "1"
+// or "0" for a check box; empty for anything else.
+QString TextoDaCaixa(const QWidget* caixa);
+// Puts a text into a box in the same form. A text box with the focus that had
+// its whole text selected (as the boxes that select on entering do) has the
+// new text selected too, so what is typed next still replaces it.
+void PoeNaCaixa(QWidget* caixa, const QString& texto);
+// The refusal of a save that would overwrite what another window stored:
+// "O campo Data Vencto foi alterado em outra janela ..." naming each field.
+QString TextoAlteradoEmOutraJanela(const QStringList& rotulos);
+
+// What a window showed of one stored row, so that a save of that row writes
+// only the columns whose box the user changed and never puts back a value
+// another window stored meanwhile. Columns are the table's, by position; each
+// has the box that shows it (none for a column not shown) and the label the
+// messages name it by. Values are compared as the window shows them (the
+// texts of the boxes), so a value read and shown again never looks changed.
+//
+// Two lists are kept per column: the text the window made of the stored
+// value when it last read the row, and the text its box held right after.
+// The user changed a column when its box holds another text than the second;
+// another window changed it when the stored row now gives another text than
+// the first.
+class RegistroMostrado {
+ public:
+  // The box of each column by position (nullptr: the column has none) and its
+  // label.
+  void DefineCaixas(std::vector<QWidget*> caixas, QStringList rotulos);
+  // Columns the window works out from others as the user types (the settings
+  // editor's half-hour and fifteen-minute prices): a save writes them
+  // whenever their box differs from the stored value, and they never refuse.
+  void DefineDerivadas(QList<int> colunas) { derivadas_ = std::move(colunas); }
+  bool Definido() const { return !caixas_.empty(); }
+
+  // Puts the row's texts into every box; changes are measured from here.
+  void Mostra(const QStringList& linha);
+  // The same for a window that has put the row into its boxes itself.
+  void Lembra(const QStringList& linha);
+  // Forgets the row (the boxes no longer show a stored row).
+  void Esquece();
+  bool Vazio() const { return linha_.isEmpty(); }
+  // The texts the boxes hold now, one per column.
+  QStringList Caixas() const;
+  // The row as stored now into the boxes the user left alone (and into those
+  // of the columns given); every other box keeps what the user typed, which
+  // still counts as changed from what was shown before.
+  void Atualiza(const QStringList& guardado, const QList<int>& tambem = {});
+
+  // A save of the row set against the row as stored now: first the boxes the
+  // user left alone show the stored row (Atualiza); then the columns to write
+  // (the user changed them and they differ from the stored value, or they are
+  // worked out and differ) and the conflicts (the user changed them and
+  // another window stored another value meanwhile).
+  struct Confronto {
+    QList<int> gravar, conflitos;
+  };
+  Confronto Confronta(const QStringList& guardado);
+  // Refuses a save with conflicts: the stored values into the boxes of the
+  // conflicts and of the columns the user left alone, then the message naming
+  // the conflicting fields (title "Atenção"). Returns the box of the first
+  // conflict, for the focus.
+  QWidget* Recusa(const QStringList& guardado, const QList<int>& conflitos);
+  // After a save: the stored row is the new starting point of every column;
+  // the boxes the user left alone show it.
+  void Gravado(const QStringList& guardado);
+
+ private:
+  std::vector<QPointer<QWidget>> caixas_;
+  QStringList rotulos_;
+  QList<int> derivadas_;
+  QStringList linha_;       // the stored texts when last read
+  QStringList mostradas_;   // what the boxes held right after
+};
+
+// Runs the function whenever the focus comes into the window from outside it
+// (another window, a dialog or box that closed over it, the program made
+// active again), but not the first time: then the window is opening and shows
+// what its load has just read. Moves inside the window call nothing. Kept as
+// a member of the window, so nothing is called once the window's own
+// destruction has begun.
+class AoVoltar {
+ public:
+  AoVoltar() = default;
+  AoVoltar(const AoVoltar&) = delete;
+  AoVoltar& operator=(const AoVoltar&) = delete;
+  ~AoVoltar();
+  void Define(QWidget* janela, std::function<void()> acao);
+
+ private:
+  QMetaObject::Connection conexao_;
+};
+
+// The columns a save sets on a row: every column given, for a new row; for a
+// stored row only those the register lets through (the ones the user
+// changed), the others keeping what is stored.
+class Escrita {
+ public:
+  explicit Escrita(Recordset& rs, std::function<bool(int)> grava = {}) : rs_(rs), grava_(std::move(grava)) {}
+  template <class T>
+  void Define(int coluna, const T& valor) {
+    if (Grava(coluna)) rs_.Define(coluna, valor);
+  }
+  template <class T>
+  void Define(const QString& nome, const T& valor) {
+    if (Grava(rs_.IndiceColuna(nome))) rs_.Define(nome, valor);
+  }
+
+ private:
+  bool Grava(int coluna) const { return !grava_ || grava_(coluna); }
+  Recordset& rs_;
+  std::function<bool(int)> grava_;
+};
 }  // namespace Cadastros
 
 // The window of a register: the control array BT (indexes 0 to 10, the
@@ -271,6 +402,12 @@ class JanelaCadastro : public QWidget {
   // Empties the name box, sets NovoRegistro and puts the focus in the box;
   // the boxes show no stored row any more.
   void IniciaInclusao();
+  // The start of an edit ("A&lterar"): the register stands on the row the
+  // boxes show and, in a register that shows its columns through vista_, the
+  // boxes the user has not changed show that row as stored now; the texts
+  // then in the boxes are what the save measures the user's changes from.
+  // False when the boxes show no stored row.
+  bool IniciaEdicao();
   // Shows in the box the code the database will give the next row (nothing
   // on an empty table); the register stands on the last row.
   void MostraProximoCodigo(QLineEdit* campo);
@@ -302,7 +439,19 @@ class JanelaCadastro : public QWidget {
   // the function sets; then the buttons are set for a saved row, the success
   // message shows, add mode ends, the database is connected again and the
   // register shows the saved row as stored.
-  void GravaLinha(const std::function<void(Recordset&)>& campos, const std::function<void()>& botoesGravado);
+  // In a register that shows its columns through vista_, a rewrite sets only
+  // the columns whose box the user changed since the edit started; when
+  // another window stored another value meanwhile in a column the user
+  // changed, nothing is written: the boxes of those columns show the stored
+  // value, the message names them and the edit stays open.
+  void GravaLinha(const std::function<void(Cadastros::Escrita&)>& campos, const std::function<void()>& botoesGravado);
+
+  // The texts the boxes show for a row, one per column of the table by
+  // position, for a register that shows its columns through vista_ (it puts
+  // them there with vista_.Mostra in MostraLinha). Others give none.
+  virtual QStringList TextosDaLinha(Recordset&) { return {}; }
+  // The boxes of the columns, set by a register that compares.
+  Cadastros::RegistroMostrado vista_;
 
   bool eventFilter(QObject* alvo, QEvent* e) override;
 
@@ -310,8 +459,14 @@ class JanelaCadastro : public QWidget {
 
  private:
   void DefineGeometria(int topo, int esquerda, int altura, int largura);
+  // The register brought forward: while browsing, the boxes the user left
+  // alone show the row as stored now (where the register stands, should the
+  // row be gone). Adding or editing, nothing changes.
+  void VoltaAoRegistro();
 
   Definicao def_;
   std::array<std::function<void()>, 11> comandos_{};
   QLineEdit* campoNome_ = nullptr;
+  bool ocupado_ = false;  // a command is running
+  Cadastros::AoVoltar volta_;
 };

@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "Cadastro.h"
@@ -15,6 +17,7 @@
 #include "AbreJanela.h"
 #include "Fixture.h"
 #include "Janelas.h"
+#include "ModArquivoBanco.h"
 #include "frmCores.h"
 #include "frmModelos.h"
 #include "frmServicos.h"
@@ -530,6 +533,66 @@ TEST_F(Servicos, EditRewritesTheShownServiceEvenAfterAReconnect) {
   QTest::mouseClick(w->BT[3], Qt::LeftButton);
   EXPECT_EQ(Nomes("Servicos", "Servico"), QStringList({"LAVAGEM", "ENCERAMENTO COMPLETO"}));
 }
+
+// A backup restored from the main window while an edit of a service is open:
+// a save of the name keeps the restored price, and a price typed over the
+// one the restore replaced is refused.
+struct ServicoRestaurado {
+  const char* nome;
+  const char* preco;  // typed with the name; nullptr: the name alone
+};
+void PrintTo(const ServicoRestaurado& c, std::ostream* os) { *os << c.nome; }
+class ServicosRestaurados : public Servicos, public ::testing::WithParamInterface<ServicoRestaurado> {};
+
+TEST_P(ServicosRestaurados, ASaveKeepsTheRestoredPriceOrRefusesTheOneTyped) {
+  const ServicoRestaurado& c = GetParam();
+  Conexao.Execute("Insert Into Servicos (Servico, Valor) Values ('LAVAGEM', ?)", {Moeda::DeReais(10)});
+  ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
+  ConectaADO::ConectaBanco();
+  Conexao.Execute("Update Servicos Set Valor = ?", {Moeda::DeReais(15)});
+  frmServicos* w = AbreServicos({});
+  ASSERT_EQ(w->txtValor->text(), "R$ 15,00");
+  QTest::mouseClick(w->BT[1], Qt::LeftButton);
+  w->txtServico->setFocus();
+  w->txtServico->selectAll();
+  QTest::keyClicks(w->txtServico, "lavagem simples");
+  if (c.preco) {
+    w->txtValor->setFocus();
+    QTest::keyClick(w->txtValor, Qt::Key_Backspace);
+    QTest::keyClicks(w->txtValor, c.preco);
+  }
+
+  caixas->Responde(Resposta::Sim);
+  ModArquivoBanco::RecuperarBackup();
+  ASSERT_EQ(Valor("LAVAGEM"), Moeda::DeReais(10));
+  caixas->Limpa();
+  QTest::mouseClick(w->BT[3], Qt::LeftButton);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  if (c.preco) {
+    EXPECT_EQ(caixas->Mostradas()[0].texto.toStdString(),
+              "O campo Valor foi alterado em outra janela depois que este registro foi mostrado. Nada foi gravado: "
+              "o valor gravado está na tela; confira e digite de novo o que deseja.");
+    EXPECT_EQ(caixas->Mostradas()[0].titulo, "Atenção");
+    EXPECT_EQ(Nomes("Servicos", "Servico"), QStringList({"LAVAGEM"}));
+    EXPECT_EQ(Valor("LAVAGEM"), Moeda::DeReais(10));
+    EXPECT_EQ(w->txtValor->text(), "R$ 10,00");
+    EXPECT_EQ(w->txtServico->text(), "LAVAGEM SIMPLES");
+    EXPECT_TRUE(w->txtValor->hasFocus());
+    ASSERT_TRUE(w->BT[3]->isEnabled()) << "the edit stays open";
+    caixas->Limpa();
+    QTest::mouseClick(w->BT[3], Qt::LeftButton);
+    ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  }
+  EXPECT_EQ(caixas->Mostradas()[0].texto, "Os dados foram gravados com sucesso ! ");
+  EXPECT_EQ(Nomes("Servicos", "Servico"), QStringList({"LAVAGEM SIMPLES"}));
+  EXPECT_EQ(Valor("LAVAGEM SIMPLES"), Moeda::DeReais(10));
+  EXPECT_EQ(w->txtValor->text(), "R$ 10,00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ServicosRestaurados,
+                         ::testing::Values(ServicoRestaurado{"OnlyTheName", nullptr},
+                                           ServicoRestaurado{"TheNameAndThePrice", "12"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(Servicos, PriceTakesDigitsAndACommaAndShowsAsMoney) {
   frmServicos* w = AbreServicos({{"LAVAGEM", 10}});

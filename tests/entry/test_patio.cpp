@@ -2,9 +2,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <ostream>
 
 #include "Config.h"
 #include "ConectaADO.h"
@@ -13,6 +15,7 @@
 #include "Fixture.h"
 #include "Janelas.h"
 #include "Relogio.h"
+#include "frmCancelaTicket.h"
 #include "frmPatio.h"
 
 using namespace DadosPatio;
@@ -122,6 +125,75 @@ TEST_F(Patio, EmptyOrInvalidBoxStoresNothingAndStaysOpen) {
   EXPECT_EQ(Conexao.Valor("Select VeiculosPatio From Contador").toInt(), 7);
   EXPECT_EQ(Conta("Movto", "ControleSaida = 0"), 2);
 }
+
+// A ticket cancelled in its own window while the editor is open lowers the
+// count: the editor brought forward shows it unless a count was typed, and a
+// count typed before the cancellation is refused rather than stored over it.
+struct Cancelamento {
+  const char* nome;
+  const char* digitado;  // typed before the cancellation; nullptr: nothing
+};
+void PrintTo(const Cancelamento& c, std::ostream* os) { *os << c.nome; }
+class PatioComCancelamento : public Patio, public ::testing::WithParamInterface<Cancelamento> {};
+
+TEST_P(PatioComCancelamento, TheCountShownIsTheStoredOneOrATypedOneIsRefused) {
+  const Cancelamento& c = GetParam();
+  QMainWindow* principal = PrincipalComAreaMdi(1000, 700);  // deleted with the other windows
+  principal->show();
+  QApplication::setActiveWindow(principal);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+  QPointer<frmPatio> w = AbreFilho<frmPatio>();
+  ASSERT_TRUE(w->txtVeiculos->hasFocus());
+  ASSERT_EQ(w->txtVeiculos->text(), "7");
+  if (c.digitado) {
+    QTest::keyClick(w->txtVeiculos, Qt::Key_Backspace);
+    QTest::keyClicks(w->txtVeiculos, c.digitado);
+  }
+
+  // The menu opens the cancellation over it: the keyboard leaves the editor.
+  frmCancelaTicket* t = AbreFilho<frmCancelaTicket>();
+  ASSERT_TRUE(t->isAncestorOf(QApplication::focusWidget()));
+  t->txtPesquisa->setFocus();
+  QTest::keyClicks(t->txtPesquisa, "2");
+  ASSERT_EQ(t->txtPlaca->text(), "BBB2222");
+  QTest::mouseClick(t->cmdConfirma, Qt::LeftButton);
+  ASSERT_EQ(Conexao.Valor("Select VeiculosPatio From Contador").toInt(), 6);
+
+  // The editor brought forward again.
+  AbreFilho<frmPatio>();
+  ASSERT_TRUE(w->txtVeiculos->hasFocus());
+  caixas->Limpa();
+  if (!c.digitado) {
+    EXPECT_EQ(w->txtVeiculos->text(), "6") << "shown as stored";
+    EXPECT_EQ(w->txtVeiculos->selectedText(), "6");
+  } else {
+    EXPECT_EQ(w->txtVeiculos->text(), c.digitado) << "a typed count stays";
+    QTest::mouseClick(w->cmdGravar, Qt::LeftButton);
+    ASSERT_EQ(caixas->Mostradas().size(), 1u);
+    EXPECT_EQ(caixas->Mostradas()[0].texto.toStdString(),
+              "O campo Veiculos atuais no patio foi alterado em outra janela depois que este registro foi mostrado. "
+              "Nada foi gravado: o valor gravado está na tela; confira e digite de novo o que deseja.");
+    EXPECT_EQ(caixas->Mostradas()[0].titulo, "Atenção");
+    EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Informacao);
+    EXPECT_EQ(Conexao.Valor("Select VeiculosPatio From Contador").toInt(), 6);
+    ASSERT_FALSE(Fechou(w));
+    EXPECT_EQ(w->txtVeiculos->text(), "6");
+    EXPECT_TRUE(w->txtVeiculos->hasFocus());
+    EXPECT_EQ(w->txtVeiculos->selectedText(), "6");
+    // Counted again and typed again, it is stored.
+    QTest::keyClicks(w->txtVeiculos, c.digitado);
+    caixas->Limpa();
+  }
+  QTest::mouseClick(w->cmdGravar, Qt::LeftButton);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(caixas->Mostradas()[0].texto, "Numeros de veiculos no patio modificado");
+  EXPECT_EQ(Conexao.Valor("Select VeiculosPatio From Contador").toInt(), c.digitado ? QString(c.digitado).toInt() : 6);
+  EXPECT_TRUE(Fechou(w));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, PatioComCancelamento,
+                         ::testing::Values(Cancelamento{"NadaDigitado", nullptr}, Cancelamento{"CincoDigitado", "5"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(Patio, SairStoresNothing) {
   QPointer<frmPatio> w = Abre();

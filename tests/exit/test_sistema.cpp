@@ -9,18 +9,21 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "AbreJanela.h"
 #include "ConectaADO.h"
 #include "Config.h"
 #include "Dados.h"
 #include "DadosPatio.h"
 #include "Fixture.h"
 #include "Janelas.h"
+#include "ModArquivoBanco.h"
 #include "Twips.h"
 #include "frmPrincipal.h"
 #include "frmSaida.h"
@@ -448,13 +451,16 @@ TEST_F(Sistema, ToleranceIsStoredOnlyAsWholeMinutes) {
   frmSistema* w = Abre();
   for (const Caso& c : casos) {
     caixas->Limpa();
+    // The stored tolerance set back behind the editor, which "A&lterar" then
+    // shows: a tolerance typed over one the editor never showed would be
+    // refused as a change made elsewhere.
     Dados::DefineEmpresa("Tolerancia", 7);
     const QStringList antes = Linhas("Empresa");
+    Clica(w->BT[0]);
     w->CboTolera->setFocus();
     w->CboTolera->lineEdit()->selectAll();
     QTest::keyClick(w->CboTolera->lineEdit(), Qt::Key_Delete);
     Tecla(w->CboTolera->lineEdit(), c.texto);
-    Clica(w->BT[0]);
     Clica(w->BT[1]);
     ASSERT_EQ(caixas->Mostradas().size(), 1u) << c.texto;
     if (c.grava) {
@@ -519,6 +525,104 @@ TEST_F(Sistema, LogoCancelledOrChosen) {
   EXPECT_EQ(principal->AreaMdi->Figura().size(), QSize(64, 32));
   delete principal;
 }
+
+// The backup restored from the main window while the editor is open: the
+// editor brought forward shows the restored settings, a save writes only what
+// the operator typed, and a change to a setting the restore replaced is
+// refused.
+struct Restauro {
+  const char* nome;
+  bool editando;  // "A&lterar" and the second message typed before the restore
+  bool mensagem;  // the first message typed too
+};
+void PrintTo(const Restauro& c, std::ostream* os) { *os << c.nome; }
+class SistemaRestaurado : public Sistema, public ::testing::WithParamInterface<Restauro> {};
+
+TEST_P(SistemaRestaurado, ASaveKeepsTheRestoredSettingsTheOperatorDidNotChange) {
+  const Restauro& c = GetParam();
+  // The backup holds the settings of the set-up: "OBRIGADO", first hour 5,00.
+  ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
+  ConectaADO::ConectaBanco();
+  Dados::DefineEmpresa("Mensagem", "ATE LOGO");
+  Dados::DefineEmpresa("PrimeiraHoraNormal", R("6").Raw());
+  QMainWindow* principal = PrincipalComAreaMdi(1200, 900);  // deleted with the other windows
+  principal->show();
+  QApplication::setActiveWindow(principal);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+  frmSistema* w = Abre();
+  ASSERT_EQ(w->TX[4]->text(), "ATE LOGO");
+  ASSERT_EQ(w->TX[10]->text(), "R$ 6,00");
+  if (c.editando) {
+    Clica(w->BT[0]);
+    Digita(w->TX[5], "ate breve");
+    if (c.mensagem) Digita(w->TX[4], "boa viagem");
+  }
+
+  // "Recuperar Backup", answered "Sim".
+  caixas->Responde(Resposta::Sim);
+  ModArquivoBanco::RecuperarBackup();
+  ASSERT_EQ(caixas->Mostradas().size(), 2u);
+  ASSERT_TRUE(caixas->Mostradas()[1].texto.startsWith("Backup recuperado com sucesso."));
+  ASSERT_EQ(Coluna(4).toString(), "OBRIGADO");
+  const QStringList restaurada = Linhas("Empresa");
+
+  // Another window, then the editor brought forward again.
+  auto* outra = new QLineEdit;
+  Janelas::MostraFilho(outra);
+  Processa();
+  ASSERT_EQ(QApplication::focusWidget(), outra);
+  Janelas::MostraFilho(w);
+  Processa();
+  ASSERT_TRUE(w->isAncestorOf(QApplication::focusWidget()));
+  if (!c.editando) {
+    EXPECT_EQ(w->TX[4]->text(), "OBRIGADO") << "shown as stored";
+    EXPECT_EQ(w->TX[10]->text(), "R$ 5,00");
+    EXPECT_EQ(w->TX[9]->text(), "R$ 2,50");
+    EXPECT_EQ(w->TX[24]->text(), "R$ 1,11");
+    Clica(w->BT[0]);
+    Digita(w->TX[5], "ate breve");
+  } else {
+    EXPECT_EQ(w->TX[4]->text(), c.mensagem ? "BOA VIAGEM" : "ATE LOGO") << "nothing changes while editing";
+    EXPECT_EQ(w->TX[10]->text(), "R$ 6,00");
+  }
+  caixas->Limpa();
+  Clica(w->BT[1]);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  if (c.mensagem) {
+    EXPECT_EQ(caixas->Mostradas()[0].texto.toStdString(),
+              "O campo Mensagem foi alterado em outra janela depois que este registro foi mostrado. Nada foi "
+              "gravado: o valor gravado está na tela; confira e digite de novo o que deseja.");
+    EXPECT_EQ(caixas->Mostradas()[0].titulo, QStringLiteral("Atenção"));
+    EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Informacao);
+    EXPECT_EQ(Linhas("Empresa"), restaurada);
+    EXPECT_EQ(w->TX[4]->text(), "OBRIGADO");
+    EXPECT_EQ(w->TX[5]->text(), "ATE BREVE");
+    EXPECT_EQ(w->TX[10]->text(), "R$ 5,00");
+    EXPECT_EQ(QApplication::focusWidget(), w->TX[4]);
+    EXPECT_EQ(w->SSTab1->currentIndex(), 0);
+    // Saved once the operator has seen the stored message.
+    Clica(w->BT[0]);
+    caixas->Limpa();
+    Clica(w->BT[1]);
+    ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  }
+  EXPECT_EQ(caixas->Mostradas().back().texto, "Os dados foram alterados com sucesso !!");
+  EXPECT_EQ(Coluna(5).toString(), "ATE BREVE");
+  EXPECT_EQ(Coluna(4).toString(), "OBRIGADO");
+  EXPECT_EQ(Coluna(10).toLongLong(), R("5").Raw());
+  EXPECT_EQ(Coluna(9).toLongLong(), R("2,5").Raw()) << "half the first hour stored";
+  EXPECT_EQ(Coluna(33).toLongLong(), R("1,11").Raw());
+  EXPECT_EQ(Coluna(26).toLongLong(), 7);
+  EXPECT_EQ(w->TX[10]->text(), "R$ 5,00");
+}
+
+const Restauro kRestauros[] = {
+    {"NotEditing", false, false},
+    {"EditingTheSecondMessage", true, false},
+    {"EditingTheMessageTheRestoreReplaced", true, true},
+};
+INSTANTIATE_TEST_SUITE_P(Restauros, SistemaRestaurado, ::testing::ValuesIn(kRestauros),
+                         [](const ::testing::TestParamInfo<Restauro>& i) { return std::string(i.param.nome); });
 
 TEST_F(Sistema, EscAndSairWriteNothing) {
   const QStringList antes = Linhas("Empresa");
