@@ -418,14 +418,7 @@ void frmSistema::TX_LostFocus(int) {
 void frmSistema::BT_Click(int indice) {
   // The boxes a button's own message boxes hand the focus back to are its
   // business: being brought forward meanwhile shows nothing.
-  const QPointer<frmSistema> eu(this);
-  ocupado_ = true;
-  struct Fim {
-    const QPointer<frmSistema>& janela;
-    ~Fim() {
-      if (janela) janela->ocupado_ = false;
-    }
-  } fim{eu};
+  const Cadastros::Ocupada ocupada(this, ocupado_);
   switch (indice) {
     case 0: Alterar(); break;
     case 1: Gravar(); break;

@@ -653,14 +653,7 @@ void JanelaCadastro::BT_Click(int indice) {
   if (indice < 7 && !comandos_[indice]) return;
   // The boxes a command's own message boxes hand the focus back to are the
   // command's business: being brought forward meanwhile shows nothing.
-  const QPointer<JanelaCadastro> eu(this);
-  ocupado_ = true;
-  struct Fim {
-    const QPointer<JanelaCadastro>& janela;
-    ~Fim() {
-      if (janela) janela->ocupado_ = false;
-    }
-  } fim{eu};
+  const Cadastros::Ocupada ocupada(this, ocupado_);
   try {
     cad_.Renova();
     if (indice >= 7) {

@@ -226,6 +226,23 @@ void PoeNaCaixa(QWidget* caixa, const QString& texto);
 // "O campo Data Vencto foi alterado em outra janela ..." naming each field.
 QString TextoAlteradoEmOutraJanela(const QStringList& rotulos);
 
+// A window busy with one of its own commands while this lives: the flag is
+// raised, and lowered again when the command ends, unless the command closed
+// and destroyed the window meanwhile.
+class Ocupada {
+ public:
+  Ocupada(QWidget* janela, bool& ocupado) : janela_(janela), ocupado_(ocupado) { ocupado_ = true; }
+  Ocupada(const Ocupada&) = delete;
+  Ocupada& operator=(const Ocupada&) = delete;
+  ~Ocupada() {
+    if (janela_) ocupado_ = false;
+  }
+
+ private:
+  QPointer<QWidget> janela_;
+  bool& ocupado_;
+};
+
 // What a window showed of one stored row, so that a save of that row writes
 // only the columns whose box the user changed and never puts back a value
 // another window stored meanwhile. Columns are the table's, by position; each

@@ -78,10 +78,13 @@ class ComPrincipal : public TesteBanco {
     TesteBanco::SetUp();
     // Not a new numbering: the entry desk opens without the printer notice.
     Conexao.Execute("Update Contador Set UltimoTicket = 50");
+    Prepara();
     p = JanelaUnica<frmPrincipal>::Obtem();
     p->show();
     Ativa(p);
   }
+  // What a test puts in place before the main window loads.
+  virtual void Prepara() {}
 
  public:
   // A key pressed in the main window, over the child window active in it.

@@ -16,14 +16,10 @@
 #include <ostream>
 #include <string>
 
-#include "AbreJanela.h"
-#include "AcessoTeste.h"
-#include "ConectaADO.h"
 #include "CriptoSenha.h"
 #include "Dados.h"
 #include "DadosPatio.h"
-#include "Fixture.h"
-#include "Janelas.h"
+#include "PrincipalTeste.h"
 #include "ModGloboVar.h"
 #include "ModImp.h"
 #include "Relogio.h"
@@ -35,7 +31,6 @@
 #include "frmOpcaoPagto.h"
 #include "frmPagto.h"
 #include "frmPatio.h"
-#include "frmPrincipal.h"
 #include "frmSaida.h"
 #include "frmSaidaConv.h"
 #include "frmSangria.h"
@@ -57,10 +52,9 @@ std::string Painel() { return S(Janelas::Painel(2)); }
 QDateTime Hoje(int h, int m) { return QDateTime(QDate(2026, 12, 14), QTime(h, m)); }
 
 
-class Paineis : public TesteBanco {
+class Paineis : public ComPrincipal {
  protected:
-  void SetUp() override {
-    TesteBanco::SetUp();
+  void Prepara() override {
     ModImp::Reinicia();
     Dados::InstalaImpressora();
     // Three vehicles parked, a cash of 150,00 (a float of 50,00 in it) and an
@@ -108,18 +102,9 @@ class Paineis : public TesteBanco {
       }
       if (janela && janela->isVisible()) janela->close();
     });
-    p = JanelaUnica<frmPrincipal>::Obtem();
-    p->show();
-    Ativa(p);
   }
 
  public:
-  // A function key pressed in the main window.
-  void Tecla(Qt::Key k) {
-    Ativa(p);
-    QTest::keyClick(p, k);
-    Processa();
-  }
   // Both desks open, the entry desk worked in last.
   void AbreBalcoes() {
     Tecla(Qt::Key_F4);
@@ -157,7 +142,6 @@ class Paineis : public TesteBanco {
     return w;
   }
 
-  frmPrincipal* p = nullptr;
   frmEntrada* entrada = nullptr;
   frmSaida* saida = nullptr;
   QStringList modais;  // the modal windows shown, by class
