@@ -221,7 +221,7 @@ class Vigia : public QObject {
 
   std::vector<Movimento> movimentos_;
   // The control each window had in use when the attendant went over to
-  // another child window of the main window.
+  // another window.
   struct EmUso {
     QPointer<const QWidget> janela;
     QPointer<QWidget> controle;
