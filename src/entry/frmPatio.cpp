@@ -13,6 +13,7 @@
 #include "ConectaADO.h"
 #include "EntradaTexto.h"
 #include "GravaErros.h"
+#include "PainelPatio.h"
 
 using Dialogos::Twips;
 
@@ -42,9 +43,7 @@ frmPatio::frmPatio() {
   Form_Load();
 }
 
-QString frmPatio::ContagemGuardada() {
-  return QString::number(Conexao.Valor(QStringLiteral("Select VeiculosPatio From Contador")).toLongLong());
-}
+QString frmPatio::ContagemGuardada() { return QString::number(PainelPatio::VeiculosNoPatio()); }
 
 void frmPatio::VoltaAoPatio() {
   if (ocupado_ || vista_.Vazio() || !Conexao.Aberta()) return;
@@ -78,11 +77,7 @@ std::optional<qint16> frmPatio::LeContagem(const QString& texto) {
 
 void frmPatio::cmdGravar_Click() {
   if (txtVeiculos->text().isEmpty()) return;
-  ocupado_ = true;
-  const struct Fim {
-    bool& ocupado;
-    ~Fim() { ocupado = false; }
-  } fim{ocupado_};
+  const Cadastros::Ocupada ocupada(this, ocupado_);
   try {
     // The count stored now: a box left as shown takes it; a count typed while
     // the stored one moved (a vehicle came in or left meanwhile) is refused,

@@ -374,11 +374,15 @@ void frmSistema::VoltaAoEditor() {
   // No box over the window being brought forward: a row that cannot be read
   // leaves the controls as they were, the error goes to the log only.
   GravaErros::Protege(QStringLiteral("Configuração mostrada novamente"), {}, [this] {
-    Recordset rs;
-    rs.Open(QStringLiteral("Select * From Empresa"), Conexao);
-    if (rs.Eof() || rs.ColunaCount() < kColunas) return;
-    vista_.Atualiza(TextosDaLinha(rs));
+    if (const auto linha = LinhaGuardada()) vista_.Atualiza(*linha);
   });
+}
+
+std::optional<QStringList> frmSistema::LinhaGuardada() {
+  Recordset rs;
+  rs.Open(QStringLiteral("Select * From Empresa"), Conexao);
+  if (rs.Eof() || rs.ColunaCount() < kColunas) return std::nullopt;
+  return TextosDaLinha(rs);
 }
 
 void frmSistema::MostraPagina(QWidget* controle) {
@@ -432,9 +436,7 @@ void frmSistema::Alterar() {
   try {
     // The edit starts from the row as stored now, in every control the
     // operator left alone.
-    Recordset rs;
-    rs.Open(QStringLiteral("Select * From Empresa"), Conexao);
-    if (!rs.Eof() && rs.ColunaCount() >= kColunas) vista_.Atualiza(TextosDaLinha(rs));
+    if (const auto linha = LinhaGuardada()) vista_.Atualiza(*linha);
     BT[0]->setEnabled(false);
     BT[1]->setEnabled(true);
   } catch (...) {
@@ -534,9 +536,7 @@ void frmSistema::Gravar() {
                       QStringLiteral("frmSistema"));
     // The row as stored is where the next edit starts from; the controls the
     // operator left alone show it.
-    Recordset gravado;
-    gravado.Open(QStringLiteral("Select * From Empresa"), Conexao);
-    if (!gravado.Eof()) vista_.Gravado(TextosDaLinha(gravado));
+    if (const auto linha = LinhaGuardada()) vista_.Gravado(*linha);
     AvisoEmpresa::AnunciaNome(TX[0]->text());
     MsgBox(QStringLiteral("Os dados foram alterados com sucesso !!"), Icone::Informacao, QStringLiteral("Atenção"));
   } catch (...) {

@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "Cadastro.h"
 
@@ -79,6 +80,9 @@ class frmSistema : public QWidget {
   // The controls' texts of every column of Empresa (#28, which has none,
   // empty), as MostraDados shows them.
   static QStringList TextosDaLinha(Recordset& rs);
+  // Those texts of the row as stored now; nothing when there is no complete
+  // row.
+  static std::optional<QStringList> LinhaGuardada();
   // The editor brought forward: while not editing, the controls the operator
   // left alone show the row as stored now.
   void VoltaAoEditor();

@@ -77,6 +77,13 @@ TEST_F(FocoDasJanelas, AWindowWhoseControlInUseHidItselfGoesOnToTheNextControl) 
     Tecla(Qt::Key_F2);
     auto* c = Ativo<frmClientes>();
     ASSERT_NE(c, nullptr);
+    // Back to the customers, as the attendant does it in this round.
+    auto voltaAosClientes = [&] {
+      if (volta == Volta::CtrlTab)
+        CtrlTab();
+      else
+        ClicaNoVazio(c);
+    };
     QTest::mouseClick(c->BT[0], Qt::LeftButton);  // "&Adicionar"
     Processa();
     Digita("ANA");
@@ -88,10 +95,7 @@ TEST_F(FocoDasJanelas, AWindowWhoseControlInUseHidItselfGoesOnToTheNextControl) 
     Menu(p->mnuConvenios);
     auto* conv = Ativo<frmConvenios>();
     ASSERT_NE(conv, nullptr);
-    if (volta == Volta::CtrlTab)
-      CtrlTab();
-    else
-      ClicaNoVazio(c);
+    voltaAosClientes();
     ASSERT_EQ(Ativo<frmClientes>(), c);
     ASSERT_EQ(QApplication::focusWidget(), c->TX[3]) << Nome(QApplication::focusWidget());
     // Still the box being filled in add mode.
@@ -107,10 +111,7 @@ TEST_F(FocoDasJanelas, AWindowWhoseControlInUseHidItselfGoesOnToTheNextControl) 
     Processa();
     ASSERT_EQ(Ativo<frmConvenios>(), conv);
     EXPECT_FALSE(c->lstPago->isVisible());
-    if (volta == Volta::CtrlTab)
-      CtrlTab();
-    else
-      ClicaNoVazio(c);
+    voltaAosClientes();
     ASSERT_EQ(Ativo<frmClientes>(), c);
     EXPECT_EQ(QApplication::focusWidget(), c->TX[13]) << Nome(QApplication::focusWidget());
     Digita("150,00");
@@ -234,10 +235,7 @@ class PagamentoComCaixa : public ComPrincipal {
       DadosPatio::EntraVeiculo({.placa = placa, .ticket = placa[0] == 'A' ? 16 : 17, .vaga = placa[0] == 'A' ? 2 : 3,
                                 .modelo = "PALIO", .cor = "PRATA",
                                 .entrada = QDateTime(QDate(2026, 12, 14), QTime(9, 15, 0))});
-    Conexao.Execute(
-        "Insert Into Caixa (DataCaixa, Operador, ValorDinheiro, ValorCheque, ValorRecebido, ValorTroco, Movimento, "
-        "FundoCaixa, ValorRetirada) Values (?, 'ADMIN', 0, 0, 0, 0, 500000, 500000, 0)",
-        {Relogio::Hoje()});
+    Dados::InsereCaixa(Moeda::DeReais(50), Moeda::DeReais(50));
     Conexao.Execute("Insert Into MovCaixa (Operador, Abertura, Movto, Status) Values ('ADMIN', ?, 500000, 0)",
                     {Relogio::Agora().addSecs(-3600)});
   }

@@ -55,11 +55,7 @@ TEST_F(Patio, OpensWithTheCountSelected) {
 TEST_F(Patio, AClickBackIntoTheBoxSelectsTheCount) {
   frmPatio* w = Abre();
   w->cmdGravar->setFocus();
-  QTest::mouseClick(w->txtVeiculos, Qt::LeftButton, {}, PontoDoCaractere(w->txtVeiculos, 1));
-  QApplication::processEvents();
-  EXPECT_EQ(w->txtVeiculos->selectedText(), "7");
-  QTest::keyClicks(w->txtVeiculos, "12");
-  EXPECT_EQ(w->txtVeiculos->text(), "12");
+  ClicaEDigitaSobreProposta({{w->txtVeiculos, "12", "12"}});
 }
 
 struct Caso {
