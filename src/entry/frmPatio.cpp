@@ -85,9 +85,7 @@ void frmPatio::cmdGravar_Click() {
     const QString guardada = ContagemGuardada();
     const Cadastros::RegistroMostrado::Confronto c = vista_.Confronta({guardada});
     if (!c.conflitos.isEmpty()) {
-      vista_.Recusa({guardada}, c.conflitos);
-      txtVeiculos->setFocus();
-      txtVeiculos->selectAll();
+      Cadastros::FocoParaRedigitar(vista_.Recusa({guardada}, c.conflitos));
       return;
     }
     // A text that is no count the column can hold fails as a typed value

@@ -485,7 +485,7 @@ void frmSistema::Gravar() {
       if (!c.conflitos.isEmpty()) {
         if (QWidget* controle = vista_.Recusa(guardado, c.conflitos)) {
           MostraPagina(controle);
-          controle->setFocus();
+          Cadastros::FocoParaRedigitar(controle);
         }
         return;
       }

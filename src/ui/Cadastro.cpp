@@ -428,6 +428,12 @@ void PoeNaCaixa(QWidget* caixa, const QString& texto) {
   }
 }
 
+void FocoParaRedigitar(QWidget* caixa) {
+  if (!caixa) return;
+  caixa->setFocus();
+  if (auto* t = qobject_cast<QLineEdit*>(caixa)) GravaErros::SelecionaTexto(t);
+}
+
 QString TextoAlteradoEmOutraJanela(const QStringList& rotulos) {
   QString nomes = rotulos.value(0);
   for (qsizetype i = 1; i < rotulos.size(); ++i)
@@ -796,7 +802,7 @@ void JanelaCadastro::GravaLinha(const std::function<void(Cadastros::Escrita&)>& 
     if (!textos.isEmpty()) {
       const Cadastros::RegistroMostrado::Confronto c = vista_.Confronta(textos);
       if (!c.conflitos.isEmpty()) {
-        if (QWidget* caixa = vista_.Recusa(textos, c.conflitos)) caixa->setFocus();
+        Cadastros::FocoParaRedigitar(vista_.Recusa(textos, c.conflitos));
         return;
       }
       grava = [gravar = c.gravar](int coluna) { return gravar.contains(coluna); };

@@ -226,6 +226,12 @@ void PoeNaCaixa(QWidget* caixa, const QString& texto);
 // "O campo Data Vencto foi alterado em outra janela ..." naming each field.
 QString TextoAlteradoEmOutraJanela(const QStringList& rotulos);
 
+// After a refused save: the focus in the box of the refused value, its whole
+// text selected, so that the value typed next replaces the stored one shown.
+// Selected here and not by the box's entering rule: the focus often comes
+// back with the window after the message box, which is no entering.
+void FocoParaRedigitar(QWidget* caixa);
+
 // A window busy with one of its own commands while this lives: the flag is
 // raised, and lowered again when the command ends, unless the command closed
 // and destroyed the window meanwhile.

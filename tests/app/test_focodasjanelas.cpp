@@ -32,20 +32,6 @@
 
 namespace {
 
-// Answers the next real message box with Enter, as the attendant does, and
-// keeps its text.
-void RespondeComEnter(QString* texto, int tentativas = 200) {
-  QTimer::singleShot(0, [texto, tentativas] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) {
-      if (tentativas > 0) RespondeComEnter(texto, tentativas - 1);
-      return;
-    }
-    *texto = box->text();
-    QTest::keyClick(box, Qt::Key_Return);
-  });
-}
-
 // A click on a part of the window where no control is (its margin).
 void ClicaNoVazio(QWidget* janela) {
   QPoint ponto(2, janela->height() - 2);

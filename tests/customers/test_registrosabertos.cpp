@@ -182,6 +182,33 @@ TEST_P(ComRegistroAberto, AMonthlyPaymentSurvivesTheCustomerRegister) {
   EXPECT_EQ(Valor("Select Count(*) From HistMensalistas"), "1");
 }
 
+// The refusal answered with Enter in its real box: the keyboard is back in
+// the date box, its stored date selected, and the date typed at once
+// replaces it.
+TEST_F(RegistrosAbertos, AfterTheRefusalTheDateTypedAtOnceReplacesTheStoredOne) {
+  Conexao.Execute(
+      "Insert Into Mensalidades (Nome, DataCadastro, Endereco, Bairro, Fone, Placa, DataVencto, Pago, ValorMens, "
+      "Modalidade, Status) Values ('MARIA SOUZA', ?, 'RUA B', 'CENTRO', '3333-4444', 'MAR1234', ?, 'NÃO', ?, "
+      "'MENSAL', 'ATIVO')",
+      {QDate(2026, 12, 1), QDate(2026, 12, 10), Moeda::DeReais(200)});
+  frmClientes* r = Traz<frmClientes>();
+  Clica(r->BT[1]);
+  DigitaData(r->TX[11], "15122026");
+  // Another window moves the due date meanwhile.
+  Conexao.Execute("Update Mensalidades Set DataVencto = ?", {QDate(2027, 1, 10)});
+  caixas.reset();  // the real box, answered by the keyboard
+  QString mensagem;
+  RespondeComEnter(&mensagem);
+  Clica(r->BT[3]);
+  caixas = std::make_unique<RoteiroCaixas>();
+  EXPECT_TRUE(mensagem.startsWith(QStringLiteral("O campo Data Vencto foi alterado em outra janela")))
+      << S(mensagem);
+  ASSERT_EQ(QApplication::focusWidget(), r->TX[11]);
+  EXPECT_EQ(S(r->TX[11]->selectedText()), "10/01/2027");
+  QTest::keyClicks(QApplication::focusWidget(), "15012027");
+  EXPECT_EQ(S(r->TX[11]->text()), "15/01/2027");
+}
+
 // A company's agreement stays are settled in "Movimento Convenios" while the
 // register shows the company.
 TEST_P(ComRegistroAberto, AnAgreementSettlementSurvivesTheCompanyRegister) {

@@ -7,10 +7,12 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -49,6 +51,20 @@ inline void ClicaOpcao(QAbstractButton* b) {
   const QRect r = b->style()->subElementRect(radio ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect,
                                              &opt, b);
   QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, r.center());
+}
+
+// Answers the next real message box with Enter, as the attendant does, and
+// keeps its text (the test runs without its box script meanwhile).
+inline void RespondeComEnter(QString* texto, int tentativas = 200) {
+  QTimer::singleShot(0, [texto, tentativas] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+      if (tentativas > 0) RespondeComEnter(texto, tentativas - 1);
+      return;
+    }
+    *texto = box->text();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
 }
 
 // Lets windows closed by the last action go and runs the pending events, as
