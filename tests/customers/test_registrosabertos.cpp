@@ -79,6 +79,14 @@ class RegistrosAbertos : public TesteBanco {
     ASSERT_EQ(caixa->selectedText(), caixa->text());
     QTest::keyClicks(caixa, digitos);
   }
+  // MARIA SOUZA, due 10/12/2026, not paid, a fee of 200,00.
+  static void InsereMaria() {
+    Conexao.Execute(
+        "Insert Into Mensalidades (Nome, DataCadastro, Endereco, Bairro, Fone, Placa, DataVencto, Pago, ValorMens, "
+        "Modalidade, Status) Values ('MARIA SOUZA', ?, 'RUA B', 'CENTRO', '3333-4444', 'MAR1234', ?, 'NÃO', ?, "
+        "'MENSAL', 'ATIVO')",
+        {QDate(2026, 12, 1), QDate(2026, 12, 10), Moeda::DeReais(200)});
+  }
   static std::string Valor(const QString& sql, const Params& p = {}) { return S(Conexao.Valor(sql, p).toString()); }
   const CaixaMostrada& Ultima() { return caixas->Mostradas().back(); }
 
@@ -104,11 +112,7 @@ class ComRegistroAberto : public RegistrosAbertos, public ::testing::WithParamIn
 // register shows him.
 TEST_P(ComRegistroAberto, AMonthlyPaymentSurvivesTheCustomerRegister) {
   const Caso& c = GetParam();
-  Conexao.Execute(
-      "Insert Into Mensalidades (Nome, DataCadastro, Endereco, Bairro, Fone, Placa, DataVencto, Pago, ValorMens, "
-      "Modalidade, Status) Values ('MARIA SOUZA', ?, 'RUA B', 'CENTRO', '3333-4444', 'MAR1234', ?, 'NÃO', ?, "
-      "'MENSAL', 'ATIVO')",
-      {QDate(2026, 12, 1), QDate(2026, 12, 10), Moeda::DeReais(200)});
+  InsereMaria();
   frmClientes* r = Traz<frmClientes>();
   ASSERT_EQ(S(r->TX[1]->text()), "MARIA SOUZA");
   ASSERT_EQ(S(r->TX[11]->text()), "10/12/2026");
@@ -186,11 +190,7 @@ TEST_P(ComRegistroAberto, AMonthlyPaymentSurvivesTheCustomerRegister) {
 // the date box, its stored date selected, and the date typed at once
 // replaces it.
 TEST_F(RegistrosAbertos, AfterTheRefusalTheDateTypedAtOnceReplacesTheStoredOne) {
-  Conexao.Execute(
-      "Insert Into Mensalidades (Nome, DataCadastro, Endereco, Bairro, Fone, Placa, DataVencto, Pago, ValorMens, "
-      "Modalidade, Status) Values ('MARIA SOUZA', ?, 'RUA B', 'CENTRO', '3333-4444', 'MAR1234', ?, 'NÃO', ?, "
-      "'MENSAL', 'ATIVO')",
-      {QDate(2026, 12, 1), QDate(2026, 12, 10), Moeda::DeReais(200)});
+  InsereMaria();
   frmClientes* r = Traz<frmClientes>();
   Clica(r->BT[1]);
   DigitaData(r->TX[11], "15122026");
