@@ -42,6 +42,21 @@ ModTarifa::Tarifas LeTarifas(Recordset& e) {
   return t;
 }
 
+Servicos LeServicos(const QString& placa) {
+  Servicos s;
+  for (const QString& tabela : {QStringLiteral("SaldoServico"), QStringLiteral("ItensServicos")}) {
+    Recordset rs;
+    rs.Open(QStringLiteral("Select '%1', rowid, * From %1 Where Placa = ? Order By rowid").arg(tabela), Conexao,
+            {placa});
+    for (; !rs.Eof(); rs.MoveNext()) {
+      QStringList campos;
+      for (int i = 0; i < rs.ColunaCount(); ++i) campos << rs.Fields(i).Bruto().toString();
+      s.linhas << campos.join(QLatin1Char('|'));
+    }
+  }
+  return s;
+}
+
 Carga Carrega(const SaidaAtual::Dados& saida, bool cobrarServicosMensalista, bool saidaConvenio,
               const QDateTime& agora) {
   Carga c;
@@ -79,6 +94,7 @@ Carga Carrega(const SaidaAtual::Dados& saida, bool cobrarServicosMensalista, boo
   rsSaldoServico.Close();
   rsSaldoServico.Open(QStringLiteral("Select * From SaldoServico Where Placa = ?"), Conexao, {saida.placa});
   e.servicos = rsSaldoServico.Eof() ? Moeda() : rsSaldoServico.Fields(QStringLiteral("Total")).Dinheiro();
+  c.servicos = LeServicos(saida.placa);
   c.calculo = ModTarifa::Calcula(e);
   return c;
 }
@@ -87,13 +103,23 @@ namespace {
 [[noreturn]] void Recusa(const QString& texto, const QString& fonte) { throw ErroBanco(3021, texto, fonte); }
 }  // namespace
 
-void Baixa(const Pagamento& p) {
+QString MensagemServicosMudaram(const QString& placa) {
+  return QStringLiteral("Os serviços da placa ") + placa +
+         QStringLiteral(" mudaram depois que o pagamento foi calculado (serviço incluído, pago ou cancelado em outra "
+                        "tela). Nada foi registrado: confira os novos valores e confirme de novo.");
+}
+
+bool Baixa(const Pagamento& p) {
   Transacao t(Conexao);
   const long long cod = static_cast<long long>(p.codMovto);
   // Checks first: nothing is written unless the whole payment can be.
   if (Conexao.Valor(QStringLiteral("Select Count(*) From Movto Where CodMovto = ? And ControleSaida = ?"), {cod, false})
           .toLongLong() == 0)
     Recusa(FechaEstadia::MensagemNaoAberta(), QStringLiteral("Movto"));
+  // The services deleted below are those charged: a dialog left open while
+  // another window added a service (or paid or cancelled the order) would
+  // otherwise delete what it never charged.
+  if (!(LeServicos(p.placa) == p.servicos)) return false;
   Recordset caixa;
   caixa.Open(QStringLiteral("Select CodCaixa, ValorDinheiro, ValorCheque, ValorRecebido, ValorTroco, Movimento "
                             "From Caixa Order By CodCaixa Limit 1"),
@@ -136,6 +162,7 @@ void Baixa(const Pagamento& p) {
   Conexao.Execute(QStringLiteral("Delete From ItensServicos Where Placa = ?"), {p.placa});
   Conexao.Execute(QStringLiteral("Delete From SaldoServico Where Placa = ?"), {p.placa});
   t.Confirma();
+  return true;
 }
 
 }  // namespace ModPagto

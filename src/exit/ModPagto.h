@@ -4,6 +4,7 @@
 // return plain values.
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include "ModTarifa.h"
 #include "Moeda.h"
@@ -16,10 +17,22 @@ namespace ModPagto {
 // The tariff columns of the settings row, read by position (#6 to #34).
 ModTarifa::Tarifas LeTarifas(Recordset& empresa);
 
+// The pending services of a plate as stored: every row of its order
+// (SaldoServico) and of its items (ItensServicos), each with its row id and
+// all its columns, in row-id order. Two readings are equal only when no
+// service was added, removed or changed between them, and no order was
+// deleted and opened again.
+struct Servicos {
+  QStringList linhas;
+  friend bool operator==(const Servicos&, const Servicos&) = default;
+};
+Servicos LeServicos(const QString& placa);
+
 // What the payment dialog's load works out for the stay on display.
 struct Carga {
   bool estadiaAberta = false;  // the stay (by its key) is still open
   ModTarifa::Resultado calculo;
+  Servicos servicos;  // the plate's pending services the price includes
 };
 
 // Reads the settings row, the stay by its key (open stays only), and the
@@ -41,15 +54,27 @@ struct Pagamento {
   Moeda recebido;  // R = D + C
   Moeda troco;     // T = R - V
   Moeda total;     // V: amount charged
+  Servicos servicos;  // the plate's pending services as the dialog priced them
 };
 
 // Books a payment in one transaction: closes the stay (still open, found by
 // its key) with the amount charged, freeing its space and lowering the yard
 // count (FechaEstadia, at the exit moment priced),
 // adds the amounts to the first cash-totals row and the total to the first
-// open cash period, and deletes the plate's pending services. Everything is
-// checked before the first write: the stay still open, a cash-totals row, an
-// open cash period. Any failure throws and leaves every table as it was.
-void Baixa(const Pagamento& p);
+// open cash period, and deletes the plate's pending services, which are then
+// exactly those priced. Everything is checked before the first write: the
+// stay still open, the plate's pending services still those priced
+// (p.servicos), a cash-totals row, an open cash period.
+//
+// Returns false and writes nothing when the plate's pending services are no
+// longer those priced (a service added, or the order paid or cancelled, by
+// another window while the dialog was open): the caller then refuses with
+// MensagemServicosMudaram() and prices the payment again. Any other failure
+// throws and leaves every table as it was.
+[[nodiscard]] bool Baixa(const Pagamento& p);
+
+// The refusal of a payment whose plate's pending services changed after the
+// dialog priced them.
+QString MensagemServicosMudaram(const QString& placa);
 
 }  // namespace ModPagto

@@ -214,17 +214,25 @@ void frmPagto::MontaTela() {
 
 void frmPagto::Form_Load() {
   Dialogos::Centraliza(this, 5775, 5160);
-  const SaidaAtual::Dados saida = SaidaAtual::Le();
-  codMovto_ = saida.codMovto;
-  placa_ = saida.placa;
-  saida_ = saida.saida;
-  via_ = saida.via;
+  estadia_ = SaidaAtual::Le();
+  codMovto_ = estadia_.codMovto;
+  placa_ = estadia_.placa;
+  saida_ = estadia_.saida;
+  via_ = estadia_.via;
+  // What steers the price is kept with the dialog: the callers lower the
+  // flags once it has opened, and a new pricing (Precifica) needs them.
+  cobrarServicosMensalista_ = ModGloboVar::CobrarServicosMensalista;
+  saidaConvenio_ = ModGloboVar::SaidaConvenio;
+  carga_ = Relogio::Agora();
+  Precifica(true);
+}
+
+void frmPagto::Precifica(bool reconecta) {
   for (QLineEdit* c : {txtCheque, txtDinheiro, txtDesconto, txtRecebido, txtTroco}) c->setText(kZero);
   Dinheiro = Cheque = Desconto = Recebido = Troco = Moeda();
   try {
-    ConectaADO::ConectaBanco();
-    const ModPagto::Carga carga = ModPagto::Carrega(saida, ModGloboVar::CobrarServicosMensalista,
-                                                    ModGloboVar::SaidaConvenio, Relogio::Agora());
+    if (reconecta) ConectaADO::ConectaBanco();
+    const ModPagto::Carga carga = ModPagto::Carrega(estadia_, cobrarServicosMensalista_, saidaConvenio_, carga_);
     const ModTarifa::Resultado& r = carga.calculo;
     lblMens->Mostra(r.mensagem);
     horas_ = r.medida.horas;
@@ -240,6 +248,7 @@ void frmPagto::Form_Load() {
       NaoPodeConfirmar(QStringLiteral("NENHUMA TARIFA SE APLICA A ESTA SAIDA"));
       return;
     }
+    servicos_ = carga.servicos;
     Preenche(r);
   } catch (...) {
     GravaErros::TrataErro(QStringLiteral("Carregar tela pagto"));
@@ -423,9 +432,17 @@ void frmPagto::cmdConfirma_Click() {
     p.recebido = Recebido;
     p.troco = Troco;
     p.total = Total;
+    p.servicos = servicos_;
     // Once booked, the status bar shows the desk worked in with the new yard
     // count (PainelPatio hears of every group of writes committed).
-    ModPagto::Baixa(p);
+    if (!ModPagto::Baixa(p)) {
+      // The plate's services changed while the dialog was open: nothing was
+      // booked (the group has ended). Said, and the payment priced again with
+      // the services as stored now, so that confirming again charges them.
+      MsgBox(ModPagto::MensagemServicosMudaram(placa_), Icone::Exclamacao, QStringLiteral("Atenção!"));
+      Precifica(false);
+      return;
+    }
 
     if (MsgBox(QStringLiteral("Deseja imprimir boleto de saida ?"), Icone::Pergunta,
                QStringLiteral("Impressão de Boleto"), Botoes::SimNao, BotaoPadrao::Segundo) == Resposta::Sim)

@@ -13,11 +13,15 @@
 // are cleared when the dialog closes. After a booking the dialog clears the
 // exit desk (SaidaAtual::LimpaDesk) and arms its list reload
 // (SaidaAtual::ArmaRecarga), while the desk still shows the stay booked.
+// When the plate's pending services changed while it was open (the services
+// window added one, or the order was paid or cancelled), "&Confirma" books
+// nothing, says so and prices the payment again with the services stored now.
 #include <QDateTime>
 #include <QWidget>
 #include <functional>
 
 #include "Dialogos.h"
+#include "ModPagto.h"
 #include "ModTarifa.h"
 #include "Moeda.h"
 #include "SaidaAtual.h"
@@ -97,6 +101,12 @@ class frmPagto : public QWidget {
 
  private:
   void MontaTela();
+  // Prices the stay the dialog was loaded for, as the load does: the money
+  // boxes emptied to "0,0", the amounts and the plate's services read again,
+  // with the flags, the exit moment and the loading moment of the load (the
+  // quote holds). Run by the load (after a reconnection) and again when a
+  // booking is refused because the plate's services changed meanwhile.
+  void Precifica(bool reconecta);
   // Leaving a money box: an empty box gets "0,0", an amount is shown in the
   // currency format, any other text stays as typed.
   static void FormataAoSair(QLineEdit* caixa);
@@ -108,6 +118,15 @@ class frmPagto : public QWidget {
   bool Insuficiente(Moeda recebido, Moeda total);
 
   bool podeConfirmar_ = false;
+  // The current exit as the dialog was loaded for it, the flags that steered
+  // its price and the moment it was loaded.
+  SaidaAtual::Dados estadia_;
+  bool cobrarServicosMensalista_ = false;
+  bool saidaConvenio_ = false;
+  QDateTime carga_;
+  // The plate's pending services the price includes: the booking deletes
+  // them only while they are still these.
+  ModPagto::Servicos servicos_;
   // The stay this dialog priced and books, and its hours and minutes parts.
   qint64 codMovto_ = 0;
   QString placa_;
