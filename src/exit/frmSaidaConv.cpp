@@ -47,6 +47,14 @@ QLineEdit* Caixa(QWidget* pai, bool travada) {
   return e;
 }
 
+// The refusal of a vehicle whose plate has pending services, in the words
+// "C&onvenio" refuses it with.
+QString MensagemServicosPendentes(const QString& placa) {
+  return QStringLiteral("USUARIO COM SERVIÇOS PENDENTES: a placa ") + placa +
+         QStringLiteral(" tem serviços a pagar, incluídos em outra tela. A saída de convênio não foi registrada. "
+                        "USE SAIDA COMO AVULSO, USE O DESCONTO DO CONVENIO.");
+}
+
 // The keys the amount box takes: digits and ":", ",", blank.
 bool AceitaPagar(QChar c) { return (c >= u'0' && c <= u':') || c == u',' || c == u' '; }
 }  // namespace
@@ -358,6 +366,15 @@ void frmSaidaConv::cmdConfirma_Click() {
                                         .convenio = true};
       if (estadia_.codMovto == 0 || !FechaEstadia::Fecha(Conexao, pedido, &fechada)) {
         recusa = FechaEstadia::MensagemNaoAberta();
+        return;
+      }
+      // "C&onvenio" refuses a vehicle with pending services; one added by the
+      // services window after that check (this window stays open beside the
+      // others) is refused here, in the same group: the stay is not closed
+      // (rolled back) and the services stay owed for the "&Avulso" payment.
+      if (Conexao.Valor(QStringLiteral("Select Count(*) From SaldoServico Where Placa = ?"), {estadia_.placa})
+              .toLongLong() > 0) {
+        recusa = MensagemServicosPendentes(estadia_.placa);
         return;
       }
       if (cobrar) {

@@ -4,7 +4,9 @@
 // code; the window measures the stay against the company's allowance, prices
 // the time beyond it from the settings and lets the operator charge it to the
 // driver ("Cobrar Excedente") or waive it ("Não Cobrar"). "&Confirmar Saida"
-// closes the stay as an agreement stay and adds the company's rows.
+// closes the stay as an agreement stay and adds the company's rows; it books
+// nothing while the plate has pending services (a service added after
+// "C&onvenio" let the vehicle through), as "C&onvenio" itself refuses them.
 #include <QWidget>
 #include <functional>
 

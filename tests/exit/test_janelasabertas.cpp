@@ -195,4 +195,36 @@ TEST_F(JanelasAbertas, AnOrderCancelledWhileThePaymentIsOpenIsNotChargedNorDelet
   EXPECT_EQ(Conexao.Valor("Select Movimento From Caixa").toLongLong(), 1500000 + 70000);
 }
 
+// ---------------------------------------------------------------- the agreement exit
+
+TEST_F(JanelasAbertas, AServiceAddedWhileTheAgreementExitIsOpenRefusesItsBooking) {
+  Conexao.Execute("Insert Into Convenios (Empresa, DataCadastro, Periodo, ValorPeriodo, Status) "
+                  "Values ('EMPRESA A', ?, '02:00', 100000, 'ATIVO')",
+                  {QDate(2026, 1, 5)});
+  QPointer<frmSaidaConv> w = qobject_cast<frmSaidaConv*>(Convenio("BBB", false));
+  ASSERT_TRUE(w);
+  w->lstConv->setCurrentRow(0);
+  ASSERT_TRUE(w->cmdConfirma->isEnabled());
+
+  ASSERT_TRUE(IncluiServico("BBB"));
+  const QStringList antes = Tudo();
+  w->activateWindow();
+  Processa();
+  QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
+  Processa();
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(caixas->Mostradas()[0].texto,
+            QStringLiteral("USUARIO COM SERVIÇOS PENDENTES: a placa BBB3333 tem serviços a pagar, incluídos em outra "
+                           "tela. A saída de convênio não foi registrada. USE SAIDA COMO AVULSO, USE O DESCONTO DO "
+                           "CONVENIO."));
+  // Nothing booked: the stay still open, no agreement rows, the service owed.
+  EXPECT_EQ(Tudo(), antes);
+  EXPECT_EQ(Estadia(curto), "0|");
+  EXPECT_EQ(Conta("MovConvenios") + Conta("HistConvenio"), 0);
+  EXPECT_EQ(ServicosDe("BBB3333").size(), 2);
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(SaidaAtual::Le().codMovto, curto);  // the desk keeps the stay for "&Avulso"
+}
+
 }  // namespace
