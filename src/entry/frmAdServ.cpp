@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "Banco.h"
 #include "Caixas.h"
 #include "ConectaADO.h"
 #include "EntradaTexto.h"
@@ -189,6 +190,8 @@ void frmAdServ::MontaFlex() {
 }
 
 void frmAdServ::LimpaCampos() {
+  pedidoMostrado_ = 0;
+  totalMostrado_ = Moeda();
   txtPlaca->clear();
   txtPedido->clear();
   txtTicket->clear();
@@ -203,6 +206,8 @@ void frmAdServ::CarregaServicos() {
   const QString placa = item->text();
   try {
     rsSaldoServico.Open(QStringLiteral("Select * From SaldoServico Where Placa = ?"), Conexao, {placa});
+    pedidoMostrado_ = rsSaldoServico.Eof() ? 0 : rsSaldoServico.Fields("Pedido").Inteiro();
+    totalMostrado_ = rsSaldoServico.Eof() ? Moeda() : rsSaldoServico.Fields("Total").Dinheiro();
     if (rsSaldoServico.Eof()) {
       fraCliente->setEnabled(true);
       txtTicket->clear();
@@ -239,6 +244,38 @@ void frmAdServ::CarregaServicos() {
   } catch (...) {
     MsgBox(GravaErros::TextoErroAtual());
   }
+}
+
+bool frmAdServ::PedidoMostradoGravado(const QString& placa) {
+  if (pedidoMostrado_ == 0) return true;
+  Recordset rs;
+  rs.Open(QStringLiteral("Select Pedido, Total From SaldoServico Where Placa = ? Order By rowid Limit 1"), Conexao,
+          {placa});
+  return !rs.Eof() && rs.Fields(0).Inteiro() == pedidoMostrado_ && rs.Fields(1).Dinheiro() == totalMostrado_;
+}
+
+void frmAdServ::PedidoMudou(const QString& placa) {
+  const qint64 pedido = pedidoMostrado_;
+  // The window shows what is stored now: the plate's order when the vehicle
+  // is still in the yard, else nothing.
+  {
+    const QSignalBlocker bloqueio(List1);
+    CarregaLista();
+  }
+  const auto achados = List1->findItems(placa, Qt::MatchExactly);
+  if (achados.isEmpty()) {
+    LimpaCampos();
+  } else {
+    {
+      const QSignalBlocker bloqueio(List1);
+      List1->setCurrentItem(achados.first());
+    }
+    CarregaServicos();
+  }
+  MsgBox(QStringLiteral("O pedido ") + QString::number(pedido) + QStringLiteral(" da placa ") + placa +
+             QStringLiteral(" mudou em outra tela (foi pago, cancelado ou teve serviços incluídos). Nada foi feito: "
+                            "a tela mostra agora o que está gravado."),
+         Icone::Exclamacao, QStringLiteral("Atenção"));
 }
 
 void frmAdServ::List1_Click() {
@@ -341,6 +378,13 @@ void frmAdServ::cmdIncServ_Click() {
       const auto achados = List1->findItems(placa, Qt::MatchExactly);
       if (!achados.isEmpty()) List1->setCurrentItem(achados.first());
     }
+    // The order shown may have been paid or cancelled meanwhile (a payment
+    // deletes it): the item would open a new order while the window shows
+    // the old one. The window is brought up to date first.
+    if (!PedidoMostradoGravado(placa)) {
+      PedidoMudou(placa);
+      return;
+    }
     rsMovto.Open(QStringLiteral("Select * From Movto Where Placa = ? And ControleSaida = ?"), Conexao,
                  {placa, false});
     ModGloboVar::ClienteMensalista =
@@ -360,6 +404,16 @@ void frmAdServ::cmdIncServ_Click() {
 
 void frmAdServ::cmdImpServ_Click() {
   if (txtTotal->text().isEmpty()) return;
+  // An order paid or cancelled meanwhile is not printed as if it were owed.
+  try {
+    if (!PedidoMostradoGravado(txtPlaca->text())) {
+      PedidoMudou(txtPlaca->text());
+      return;
+    }
+  } catch (...) {
+    MsgBox(GravaErros::TextoErroAtual());
+    return;
+  }
   ModImpServicos::PedidoServicos pedido;
   pedido.cliente = txtCliente->text();
   pedido.fone = txtFone->text();
@@ -394,6 +448,12 @@ void frmAdServ::cmdCancela_Click() {
       return;
     }
     const QString placa = txtPlaca->text();
+    // An order paid or cancelled meanwhile is not offered for cancelling.
+    if (!PedidoMostradoGravado(placa)) {
+      ModGloboVar::AutorizadoSupervisor = false;
+      PedidoMudou(placa);
+      return;
+    }
     if (MsgBox(QStringLiteral("Cancelar serviços da placa ") + placa, Icone::Pergunta, QStringLiteral("Atenção"),
                Botoes::SimNao) != Resposta::Sim)
       return;
@@ -401,13 +461,27 @@ void frmAdServ::cmdCancela_Click() {
     Pausa(500);
     LblMens->Mostra(QStringLiteral("Concluindo..."));
     Pausa(400);
+    // Only the order shown is cancelled, and only while it is still owed as
+    // shown, checked again in the group of writes: one paid meanwhile (the
+    // payment deletes it and keeps its history) keeps its history, and
+    // nothing is deleted.
+    bool mudou = false;
     {
       Transacao t(Conexao);
-      Conexao.Execute(QStringLiteral("Delete From ItensServicos Where Placa = ?"), {placa});
-      Conexao.Execute(QStringLiteral("Delete From SaldoServico Where Placa = ?"), {placa});
-      Conexao.Execute(QStringLiteral("Delete From HistServicos Where Placa = ? And Pedido = ?"),
-                      {placa, txtPedido->text().toLongLong()});
-      t.Confirma();
+      mudou = !PedidoMostradoGravado(placa);
+      if (!mudou) {
+        Conexao.Execute(QStringLiteral("Delete From ItensServicos Where Placa = ?"), {placa});
+        Conexao.Execute(QStringLiteral("Delete From SaldoServico Where Placa = ?"), {placa});
+        Conexao.Execute(QStringLiteral("Delete From HistServicos Where Placa = ? And Pedido = ?"),
+                        {placa, static_cast<long long>(pedidoMostrado_)});
+        t.Confirma();
+      }
+    }
+    // Said once the group has ended.
+    if (mudou) {
+      ModGloboVar::AutorizadoSupervisor = false;
+      PedidoMudou(placa);
+      return;
     }
     LimpaCampos();
     LblMens->Mostra(QStringLiteral("Digite a placa..."));

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "AuxJanelas.h"
+#include "Moeda.h"
 
 class QGroupBox;
 class QLabel;
@@ -72,9 +73,19 @@ class frmAdServ : public QWidget {
  private:
   // Reads the plates of the open stays into List1 (without choosing one).
   void CarregaLista();
+  // Whether the order shown (number and total as loaded) is still the
+  // plate's pending order; true when no order is shown.
+  bool PedidoMostradoGravado(const QString& placa);
+  // The order shown changed in another window (paid, cancelled, an item
+  // added): the window shows what is stored now and says that nothing was
+  // done.
+  void PedidoMudou(const QString& placa);
   bool TeclaPesquisa(QKeyEvent* k);
   bool TeclaFone(QKeyEvent* k);
 
+  // The order CarregaServicos showed: its number (0 for none) and total.
+  qint64 pedidoMostrado_ = 0;
+  Moeda totalMostrado_;
   int linhaAntesDoClique_ = -1;  // List1's chosen row when the mouse was pressed
   QObject* ultimoFoco_ = nullptr;  // the control that had the focus last
 };

@@ -347,6 +347,32 @@ TEST_F(CancelaOrdem, AnsweringNoDeletesNothing) {
   EXPECT_EQ(Conta("HistServicos", "Placa = 'ABC1234'"), 3);
 }
 
+TEST_F(CancelaOrdem, AnOrderPaidWhileTheQuestionIsUpIsNotCancelled) {
+  frmAdServ* w = Abre();
+  Escolhe(w, "ABC");
+  // While "Cancelar serviços da placa ..." waits, the order is paid and
+  // deleted, as a paid exit leaves it (its history stays).
+  caixas->aoMostrar = [](const CaixaMostrada& c) -> std::optional<QString> {
+    if (!c.texto.startsWith("Cancelar")) return std::nullopt;
+    Conexao.Execute("Delete From ItensServicos Where Placa = 'ABC1234'");
+    Conexao.Execute("Delete From SaldoServico Where Placa = 'ABC1234'");
+    return QStringLiteral("Sim");
+  };
+  const QStringList historico = Linhas("HistServicos");
+  QTest::mouseClick(w->cmdCancela, Qt::LeftButton);
+  ASSERT_EQ(caixas->Mostradas().size(), 2u);
+  EXPECT_EQ(caixas->Mostradas()[1].texto,
+            "O pedido 42 da placa ABC1234 mudou em outra tela (foi pago, cancelado ou teve serviços incluídos). "
+            "Nada foi feito: a tela mostra agora o que está gravado.");
+  EXPECT_EQ(Linhas("HistServicos"), historico);
+  // The vehicle is still in the yard: its plate shows, now without an order.
+  EXPECT_EQ(w->txtPlaca->text(), "ABC1234");
+  EXPECT_EQ(w->txtPedido->text(), "");
+  EXPECT_EQ(w->txtTotal->text(), "");
+  EXPECT_EQ(Grade(w->GridServico), QStringList{"|"});
+  EXPECT_EQ(w->LblMens->text(), "Não há despesas adicionais para esse veiculo.");
+}
+
 TEST_F(CancelaOrdem, PartialOperatorGoesThroughTheSupervisor) {
   Nivel("PARCIAL");
   frmSupervisor::Tentativas = 3;

@@ -227,4 +227,82 @@ TEST_F(JanelasAbertas, AServiceAddedWhileTheAgreementExitIsOpenRefusesItsBooking
   EXPECT_EQ(SaidaAtual::Le().codMovto, curto);  // the desk keeps the stay for "&Avulso"
 }
 
+// ---------------------------------------------------------------- the services window
+
+// The services window shows the plate's order; the exit desk's "&Avulso"
+// payment charges and deletes it; back in the services window, a button that
+// acts on the order shown finds it gone: it does nothing, says so and shows
+// what is stored.
+struct BotaoServicos {
+  const char* nome;
+  QPushButton* frmAdServ::*botao;
+};
+void PrintTo(const BotaoServicos& b, std::ostream* os) { *os << b.nome; }
+
+class PedidoPago : public JanelasAbertas, public ::testing::WithParamInterface<BotaoServicos> {};
+
+TEST_P(PedidoPago, TheServicesWindowDoesNothingOnAnOrderPaidMeanwhile) {
+  Dados::InstalaImpressora();
+  ASSERT_TRUE(IncluiServico("BBB"));
+  frmAdServ* s = JanelaUnica<frmAdServ>::Atual();
+  ASSERT_EQ(s->txtPedido->text(), "42");
+  ASSERT_EQ(s->txtTotal->text(), "R$ 15,00");
+
+  // The exit desk: "&Avulso", the payment dialog (modal) charges the service.
+  bool pagou = false;
+  Janelas::DefineGanchoModal([&](QWidget* j) {
+    auto* d = qobject_cast<frmPagto*>(j);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->txtAPagar->text(), "R$ 22,00");
+    caixas->Responde(Resposta::Nao);
+    Confirma(d);
+    pagou = true;
+  });
+  Mostra("BBB");
+  QTest::mouseClick(desk->cmdConfirma, Qt::LeftButton);
+  Janelas::DefineGanchoModal(nullptr);
+  Processa();
+  ASSERT_TRUE(pagou);
+  ASSERT_EQ(Estadia(curto), "1|220000");
+  ASSERT_TRUE(ServicosDe("BBB3333").isEmpty());
+  const QStringList antes = Tudo() + Linhas("HistServicos");
+  const QByteArray impresso = Dados::Impresso();
+
+  // Back in the services window, which still shows order 42.
+  s->activateWindow();
+  Processa();
+  ASSERT_EQ(s->txtPedido->text(), "42");
+  caixas->Limpa();
+  bool dialogo = false;
+  Janelas::DefineGanchoModal([&](QWidget* j) {
+    dialogo = true;
+    j->close();
+  });
+  QTest::mouseClick(s->*GetParam().botao, Qt::LeftButton);
+  Janelas::DefineGanchoModal(nullptr);
+  Processa();
+
+  const QString aviso = QStringLiteral(
+      "O pedido 42 da placa BBB3333 mudou em outra tela (foi pago, cancelado ou teve serviços incluídos). Nada foi "
+      "feito: a tela mostra agora o que está gravado.");
+  // Only that is said: no question to cancel an order no longer owed.
+  ASSERT_EQ(caixas->Mostradas().size(), 1u);
+  EXPECT_EQ(caixas->Mostradas()[0].texto, aviso);
+  EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Exclamacao);
+  // The paid order's history stays, nothing is printed, no item dialog.
+  EXPECT_EQ(Tudo() + Linhas("HistServicos"), antes);
+  EXPECT_EQ(Conta("HistServicos", "Placa = 'BBB3333' And Pedido = 42"), 1);
+  EXPECT_EQ(Dados::Impresso(), impresso);
+  EXPECT_FALSE(dialogo);
+  // The vehicle has left: the window shows no order, and no more BBB3333.
+  for (QLineEdit* e : {s->txtPlaca, s->txtPedido, s->txtTotal}) EXPECT_EQ(e->text(), "");
+  EXPECT_TRUE(s->List1->findItems("BBB3333", Qt::MatchExactly).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Botoes, PedidoPago,
+                         ::testing::Values(BotaoServicos{"Cancelar", &frmAdServ::cmdCancela},
+                                           BotaoServicos{"Imprimir", &frmAdServ::cmdImpServ},
+                                           BotaoServicos{"Incluir", &frmAdServ::cmdIncServ}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
 }  // namespace
