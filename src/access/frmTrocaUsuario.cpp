@@ -1,6 +1,6 @@
 #include "frmTrocaUsuario.h"
 
-#include <QFocusEvent>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -9,6 +9,7 @@
 #include "Caixas.h"
 #include "ConectaADO.h"
 #include "DialogoSenha.h"
+#include "Foco.h"
 #include "GravaErros.h"
 #include "Janelas.h"
 #include "ModAcesso.h"
@@ -45,7 +46,9 @@ void frmTrocaUsuario::Form_Load() {
 }
 
 bool frmTrocaUsuario::eventFilter(QObject* alvo, QEvent* e) {
-  if (e->type() == QEvent::FocusIn)
+  // Entering a box selects its text; the window coming back (after another
+  // window or a message box) leaves the caret and the selection as they were.
+  if (e->type() == QEvent::FocusIn && Foco::Chegada(e))
     for (QLineEdit* t : TX)
       if (alvo == t) {
         GravaErros::SelecionaTexto(t);  // by a click too

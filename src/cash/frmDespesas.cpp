@@ -18,6 +18,7 @@
 #include "Caixas.h"
 #include "ConectaADO.h"
 #include "Datas.h"
+#include "Foco.h"
 #include "GravaErros.h"
 #include "ModFormata.h"
 #include "ModImpExtratos.h"
@@ -243,7 +244,9 @@ bool frmDespesas::eventFilter(QObject* obj, QEvent* ev) {
     close();
     return true;
   }
-  if (obj == txtDataMov && ev->type() == QEvent::FocusIn) GravaErros::SelecionaTexto(txtDataMov);
-  if (obj == txtDataMov && ev->type() == QEvent::FocusOut) txtDataMov_LostFocus();
+  // The date box's rules run for moves inside the window only: going over to
+  // another window and back leaves a half-typed date as it was.
+  if (obj == txtDataMov && ev->type() == QEvent::FocusIn && Foco::Chegada(ev)) GravaErros::SelecionaTexto(txtDataMov);
+  if (obj == txtDataMov && ev->type() == QEvent::FocusOut && Foco::Saida(ev)) txtDataMov_LostFocus();
   return QWidget::eventFilter(obj, ev);
 }

@@ -18,6 +18,7 @@
 #include "Config.h"
 #include "ConectaADO.h"
 #include "Datas.h"
+#include "Foco.h"
 #include "ModFormata.h"
 #include "ModImpExtratos.h"
 #include "ModImpMovimento.h"
@@ -192,7 +193,9 @@ bool frmImprimeCaixa::eventFilter(QObject* obj, QEvent* ev) {
     close();
     return true;
   }
-  if (ev->type() == QEvent::FocusOut && (obj == txtDataInicial || obj == txtDataFinal))
+  // A date is rewritten on a leaving inside the window: going over to another
+  // window and back leaves a half-typed date as it was.
+  if (ev->type() == QEvent::FocusOut && (obj == txtDataInicial || obj == txtDataFinal) && Foco::Saida(ev))
     FormataData(static_cast<QLineEdit*>(obj));
   return QWidget::eventFilter(obj, ev);
 }

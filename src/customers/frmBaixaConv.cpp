@@ -17,6 +17,7 @@
 #include "ConectaADO.h"
 #include "Datas.h"
 #include "DelegadoTexto.h"
+#include "Foco.h"
 #include "GravaErros.h"
 #include "ModFormata.h"
 #include "ModImp.h"
@@ -343,6 +344,9 @@ bool frmBaixaConv::eventFilter(QObject* alvo, QEvent* e) {
       }
       break;
     case QEvent::FocusIn:
+      // A control entered inside the window shows its hint; the window
+      // coming back leaves the line as it was.
+      if (!Foco::Chegada(e)) break;
       if (alvo == cmdBaixar) LblMens->Mostra(QStringLiteral("Da baixa no valor devido da empresa conveniada."));
       else if (alvo == cmdFechar) LblMens->Mostra(QStringLiteral("Fecha a janela"));
       else if (alvo == cmdImpMov) LblMens->Mostra(QStringLiteral("Imprime movimento de usuarios conveniados"));

@@ -354,7 +354,7 @@ bool frmClientes::eventFilter(QObject* alvo, QEvent* e) {
         return JanelaCadastro::eventFilter(alvo, e);
       }
     if (alvo == cboStatus->lineEdit() || alvo == cboStatus) {
-      if (NovoRegistro) {
+      if (NovoRegistro && (entra ? Foco::Chegada(e) : Foco::Saida(e))) {
         const QColor cor = entra ? Cadastros::kAmareloClaro : Cadastros::kVerdeClaro;
         Cadastros::DefineCor(cboStatus, cor);
         Cadastros::DefineCor(cboStatus->lineEdit(), cor);

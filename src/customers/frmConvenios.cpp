@@ -329,7 +329,7 @@ bool frmConvenios::eventFilter(QObject* alvo, QEvent* e) {
         if (entra ? Foco::Chegada(e) : Foco::Saida(e)) entra ? TX_GotFocus(i) : TX_LostFocus(i);
         return JanelaCadastro::eventFilter(alvo, e);
       }
-    if (!entra && (alvo == cboStatus || alvo == cboStatus->lineEdit())) cboStatus_LostFocus();
+    if (!entra && (alvo == cboStatus || alvo == cboStatus->lineEdit()) && Foco::Saida(e)) cboStatus_LostFocus();
   }
   return JanelaCadastro::eventFilter(alvo, e);
 }

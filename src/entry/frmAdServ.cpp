@@ -1,7 +1,6 @@
 #include "frmAdServ.h"
 
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,6 +20,7 @@
 #include "Caixas.h"
 #include "ConectaADO.h"
 #include "EntradaTexto.h"
+#include "Foco.h"
 #include "GravaErros.h"
 #include "Janelas.h"
 #include "ModGloboVar.h"
@@ -504,21 +504,19 @@ bool frmAdServ::eventFilter(QObject* obj, QEvent* ev) {
     if (obj == txtFone) return TeclaFone(k);
   } else if (ev->type() == QEvent::FocusIn) {
     // The focus coming back to the control that had it last, when the window
-    // or its frame is activated again (a click on the title bar), is no new
-    // arrival; the operator's own moves (click, Tab) are, and so is a focus
-    // given while the window was not active yet (the entry desk handing a
-    // plate over: choosing a plate starts afresh).
-    const auto razao = static_cast<QFocusEvent*>(ev)->reason();
-    const bool doOperador = razao == Qt::MouseFocusReason || razao == Qt::TabFocusReason ||
-                            razao == Qt::BacktabFocusReason || razao == Qt::ShortcutFocusReason;
-    if (!doOperador && obj == ultimoFoco_) return false;
+    // becomes active again (another window left, a click on the title bar),
+    // is no new arrival; a move inside the window is, and so is a focus given
+    // while the window was not active yet (the entry desk handing a plate
+    // over: choosing a plate starts afresh).
+    const bool volta = !Foco::Chegada(ev) && obj == ultimoFoco_;
     ultimoFoco_ = obj;
+    if (volta) return false;
     if (obj == txtCliente) txtCliente_GotFocus();
     if (obj == txtTotal) txtTotal_Change();
   } else if (ev->type() == QEvent::FocusOut) {
-    const auto razao = static_cast<QFocusEvent*>(ev)->reason();
-    if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) return false;
-    if (obj == txtFone && isVisible()) txtFone_LostFocus();
+    // Going over to another window is no leaving: the phone box must not
+    // send the focus on (and take it back from the other window).
+    if (obj == txtFone && isVisible() && Foco::Saida(ev)) txtFone_LostFocus();
   } else if (ev->type() == QEvent::MouseButtonPress && obj == List1->viewport()) {
     linhaAntesDoClique_ = List1->currentRow();
   } else if (ev->type() == QEvent::MouseButtonPress && obj == txtCliente && txtCliente->text() == kPromptCliente) {

@@ -12,6 +12,7 @@
 #include "Caixas.h"
 #include "ConectaADO.h"
 #include "EntradaTexto.h"
+#include "Foco.h"
 #include "GravaErros.h"
 #include "PainelPatio.h"
 
@@ -113,7 +114,9 @@ void frmPatio::cmdGravar_Click() {
 bool frmPatio::eventFilter(QObject* obj, QEvent* ev) {
   if (obj == txtVeiculos) {
     if (ev->type() == QEvent::FocusIn) {
-      GravaErros::SelecionaTexto(txtVeiculos);
+      // Entering the box selects the count; coming back from another window
+      // leaves the caret and the selection as they were.
+      if (Foco::Chegada(ev)) GravaErros::SelecionaTexto(txtVeiculos);
     } else if (ev->type() == QEvent::KeyPress) {
       auto* k = static_cast<QKeyEvent*>(ev);
       if (!AuxJanelas::EhCaractere(k)) return false;

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,6 +32,7 @@
 #include "ConectaADO.h"
 #include "Config.h"
 #include "Dialogos.h"
+#include "Foco.h"
 #include "GravaErros.h"
 #include "Janelas.h"
 #include "ModAcesso.h"
@@ -601,9 +601,11 @@ bool frmSistema::eventFilter(QObject* obj, QEvent* e) {
     close();
     return true;
   }
+  // A box left inside the window: going over to another window (a child of
+  // the main window too) leaves a half-typed price as it is, and the keys
+  // typed after coming back go on after it.
   if (e->type() == QEvent::FocusOut) {
-    const auto razao = static_cast<QFocusEvent*>(e)->reason();
-    if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason && isVisible())
+    if (Foco::Saida(e) && isVisible())
       for (int n = 0; n < 25; ++n)
         if (obj == TX[n]) {
           TX_LostFocus(n);

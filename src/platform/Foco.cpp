@@ -94,6 +94,7 @@ class Vigia : public QObject {
     if (!o->isWidgetType()) return;
     // Qt has made the new control the focus widget already.
     QWidget* para = QApplication::focusWidget();
+    MolduraDevolve(static_cast<QWidget*>(o), para, e);
     // Going over to another window (another child of the main window, as
     // for a top-level window) is no leaving of the control: the window keeps
     // it as the control in use, and gives it the focus back when it becomes
@@ -137,6 +138,9 @@ class Vigia : public QObject {
       for (const Movimento& m : movimentos_)
         if (m.para == w && m.entrou) chegada = false;
     }
+    // The frame of its child window handing the focus straight back.
+    if (w == devolvida_) chegada = false;
+    devolvida_.clear();
     for (Movimento& m : movimentos_)
       if (m.para == w) m.entrou = true;
     // The attendant went on elsewhere in that window: the interrupted move
@@ -148,6 +152,23 @@ class Vigia : public QObject {
     if (e->reason() == Qt::MouseFocusReason) {
       if (auto* caixa = qobject_cast<QLineEdit*>(w)) entrandoPorClique_ = caixa;
     }
+  }
+
+  // A child window's frame that takes the focus (a click on its title bar)
+  // hands it on: back to the control it took it from, whatever the reason the
+  // frame gives, is no new entering of that control; on to another control
+  // (a Tab round through the window passes the frame) is.
+  void MolduraDevolve(QWidget* de, QWidget* para, const QFocusEvent* e) {
+    if (auto* moldura = qobject_cast<QMdiSubWindow*>(para); moldura && JanelaDe(de) == moldura) {
+      tomadoPelaMoldura_ = de;
+      return;
+    }
+    if (auto* moldura = qobject_cast<QMdiSubWindow*>(de)) {
+      const bool volta = para && para == tomadoPelaMoldura_ && JanelaDe(para) == moldura &&
+                         e->reason() != Qt::TabFocusReason && e->reason() != Qt::BacktabFocusReason;
+      devolvida_ = volta ? para : nullptr;
+    }
+    tomadoPelaMoldura_.clear();
   }
 
   // Coming back into a window at another control than the one it had in use
@@ -229,6 +250,9 @@ class Vigia : public QObject {
   std::vector<EmUso> emUso_;
   bool saindo_ = false;
   QPointer<QWidget> interrompida_;
+  // The control a child window's frame took the focus from, and that control
+  // while the frame hands the focus back to it.
+  QPointer<QWidget> tomadoPelaMoldura_, devolvida_;
   const QEvent* evento_ = nullptr;  // the FocusIn being delivered, and what it is
   bool chegada_ = false;
   const QEvent* eventoSaida_ = nullptr;  // the FocusOut being delivered, and what it is

@@ -8,7 +8,9 @@
 // giving it the focus. The window becoming active again (another window or a
 // message box closed over it, a click on its frame, Ctrl+Tab) gives the focus
 // back to the control that had it: that is no new entering, and nothing typed
-// there is changed. Likewise the control is not left when the attendant goes
+// there is changed; nor is the focus that a child window's frame, having
+// taken it (a click on its title bar), hands straight back to the control it
+// took it from. Likewise the control is not left when the attendant goes
 // over to another window (a child window of the main window is a window of
 // its own): the window keeps it as the control in use. A move into a control that another window interrupted
 // before the control was reached (a message box shown while the focus was on

@@ -19,6 +19,7 @@
 #include "Datas.h"
 #include "DelegadoTexto.h"
 #include "EntradaTexto.h"
+#include "Foco.h"
 #include "GradeConsulta.h"
 #include "GravaErros.h"
 #include "Janelas.h"
@@ -320,7 +321,9 @@ bool frmConsulta::eventFilter(QObject* o, QEvent* e) {
       // Keys the box refuses never reach it.
       if (FiltraPesquisa(k->text()).isEmpty()) return true;
     }
-  } else if (e->type() == QEvent::FocusOut && o == txtPesquisa) {
+  } else if (e->type() == QEvent::FocusOut && o == txtPesquisa && Foco::Saida(e)) {
+    // Only a leaving inside the window: a half-typed date stays as it was
+    // while the attendant looks at another window.
     txtPesquisa_LostFocus();
   }
   return QWidget::eventFilter(o, e);

@@ -17,6 +17,7 @@
 #include "Caixas.h"
 #include "ConectaADO.h"
 #include "EntradaTexto.h"
+#include "Foco.h"
 #include "GravaErros.h"
 #include "ModFormata.h"
 #include "Moeda.h"
@@ -280,7 +281,9 @@ class FiltroDinheiro : public QObject {
         if (!Cadastros::CaractereDinheiro(c)) return true;
       return false;
     }
-    if (e->type() == QEvent::FocusOut) {
+    // Only a leaving inside the window: going over to another window leaves
+    // a half-typed amount as it is, for the digits typed after coming back.
+    if (e->type() == QEvent::FocusOut && Foco::Saida(e)) {
       const QString t = campo_->text();
       if (!t.isEmpty())
         if (auto m = Moeda::Converte(t)) campo_->setText(m->FormatoMoeda());
@@ -296,9 +299,11 @@ class FiltroCor : public QObject {
  public:
   FiltroCor(QLineEdit* campo, std::function<bool()> amarelo) : QObject(campo), campo_(campo), amarelo_(std::move(amarelo)) {}
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::FocusIn)
+    // Entering and leaving inside the window: a box left for another window
+    // keeps its colour until the attendant goes on elsewhere in its window.
+    if (e->type() == QEvent::FocusIn && Foco::Chegada(e))
       Cadastros::DefineCor(campo_, amarelo_ && amarelo_() ? Cadastros::kAmareloClaro : Cadastros::kVerdeClaro);
-    else if (e->type() == QEvent::FocusOut)
+    else if (e->type() == QEvent::FocusOut && Foco::Saida(e))
       Cadastros::DefineCor(campo_, Cadastros::kVerdeClaro);
     return false;
   }

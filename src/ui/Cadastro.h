@@ -172,10 +172,12 @@ void Maiusculas(QLineEdit* campo);
 bool CaractereDinheiro(QChar c);
 // A money box: digits, the comma, the space bar and Enter pass, Backspace
 // empties the whole box, every other character is dropped; on leaving the box
-// an amount is shown in the currency format (other text stays as typed).
+// inside its window an amount is shown in the currency format (other text
+// stays as typed). Going over to another window and back changes nothing.
 void CampoDinheiro(QLineEdit* campo);
 // Light yellow while the box has the focus and the function answers true
-// (add mode), light green otherwise.
+// (add mode), light green otherwise; a box left for another window keeps its
+// colour, as it is still the control in use there.
 void CorDeEntrada(QLineEdit* campo, std::function<bool()> amarelo);
 // Origin text of the error log and text of the box for a failed command:
 // "Evento click BT<n> em <origem>" and "Verifique evento click BT<n> em <texto>".

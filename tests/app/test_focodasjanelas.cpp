@@ -7,15 +7,22 @@
 //   of a new customer or company is not made today's date again);
 // - a message box over the payment dialog gives the keyboard back to the
 //   dialog, modal or not, and the move the box interrupted ("Desconto" to
-//   "Vr Recebido") still works out the amount received and the change.
+//   "Vr Recebido") still works out the amount received and the change;
+// - a box typed in part, another window visited and the box typed on: the
+//   money boxes, the expense date and the settings editor's first hour keep
+//   the first part as typed, and leaving the box works on the whole.
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <tuple>
 
 #include "Caixas.h"
 #include "Dados.h"
@@ -25,10 +32,16 @@
 #include "frmCaixa.h"
 #include "frmClientes.h"
 #include "frmConvenios.h"
+#include "frmDespesas.h"
 #include "frmEntrada.h"
 #include "frmPagto.h"
+#include "frmPatio.h"
 #include "frmSaida.h"
+#include "frmSangria.h"
 #include "frmSelConvenio.h"
+#include "frmServicos.h"
+#include "frmSistema.h"
+#include "frmSuprimento.h"
 
 namespace {
 
@@ -316,5 +329,133 @@ TEST_F(PagamentoComCaixa, AfterTheDiscountMessageTheDialogHasTheKeyboardAndWorks
     Processa();
   }
 }
+
+// A box typed in two parts, with a visit to another child window of the main
+// window in between (the cash view), as a manager looks something up while
+// typing.
+struct MeioDigitado {
+  const char* nome;
+  QAction* frmPrincipal::*menu;  // the window's menu item
+  // Done in the window before the box is entered (edit mode, the other boxes).
+  std::function<void(QWidget*)> prepara;
+  std::function<QLineEdit*(QWidget*)> caixa;
+  const char* antes;   // typed before the visit
+  const char* depois;  // typed after it
+  const char* mostrado;  // the box once left with Tab
+  // What else the window shows or stores then.
+  std::function<void(QWidget*)> confere;
+};
+enum class Volta { PeloMenu, CtrlTab };
+void PrintTo(const MeioDigitado& m, std::ostream* os) { *os << m.nome; }
+void PrintTo(Volta v, std::ostream* os) { *os << (v == Volta::CtrlTab ? "Ctrl+Tab" : "menu"); }
+
+class DigitadoEmDuasVezes : public ComPrincipal,
+                            public ::testing::WithParamInterface<std::tuple<MeioDigitado, Volta>> {
+ protected:
+  void Prepara() override {
+    Dados::InsereMensalista("JOAO", "MEN1234", "", "CIVIC");
+    Conexao.Execute("Insert Into Servicos (Servico, Valor) Values ('LAVAGEM', ?)", {Moeda::DeReais(10)});
+  }
+};
+
+template <class T>
+T* Janela(QWidget* w) {
+  return qobject_cast<T*>(w);
+}
+
+const MeioDigitado kMeioDigitado[] = {
+    {"DespesasValor", &frmPrincipal::mnuDespesas,
+     [](QWidget* w) { QTest::keyClicks(Janela<frmDespesas>(w)->txtDesc, "teste"); },
+     [](QWidget* w) { return Janela<frmDespesas>(w)->txtValor; }, "12", "5", "R$ 125,00",
+     [](QWidget* w) {
+       QTest::mouseClick(Janela<frmDespesas>(w)->cmdConfirma, Qt::LeftButton);
+       Processa();
+       EXPECT_EQ(Conexao.Valor("Select Valor From Despesa").toLongLong(), Moeda::DeReais(125).Raw());
+     }},
+    {"DespesasData", &frmPrincipal::mnuDespesas,
+     [](QWidget* w) {
+       QTest::keyClicks(Janela<frmDespesas>(w)->txtDesc, "teste");
+       QTest::keyClicks(Janela<frmDespesas>(w)->txtValor, "7");
+     },
+     [](QWidget* w) { return Janela<frmDespesas>(w)->txtDataMov; }, "0212", "2026", "02/12/2026",
+     [](QWidget* w) {
+       QTest::mouseClick(Janela<frmDespesas>(w)->cmdConfirma, Qt::LeftButton);
+       Processa();
+       EXPECT_EQ(Conexao.Valor("Select DataMov From Despesa").toString().toStdString(), "2026-12-02 00:00:00");
+     }},
+    {"Retirada", &frmPrincipal::mnuSangria, [](QWidget*) {},
+     [](QWidget* w) { return Janela<frmSangria>(w)->txtValor; }, "12", "5", "R$ 125,00", nullptr},
+    {"Suprimento", &frmPrincipal::mnuSuprimento, [](QWidget*) {},
+     [](QWidget* w) { return Janela<frmSuprimento>(w)->txtValor; }, "3", "4", "R$ 34,00", nullptr},
+    {"MensalidadeAoAlterar", &frmPrincipal::mnuMensalistas,
+     [](QWidget* w) { QTest::mouseClick(Janela<frmClientes>(w)->BT[1], Qt::LeftButton); },
+     [](QWidget* w) { return Janela<frmClientes>(w)->TX[13]; }, "16", "0", "R$ 160,00", nullptr},
+    {"PrecoDoServico", &frmPrincipal::mnuServico,
+     [](QWidget* w) { QTest::mouseClick(Janela<frmServicos>(w)->BT[1], Qt::LeftButton); },
+     [](QWidget* w) { return Janela<frmServicos>(w)->txtValor; }, "7", "5", "R$ 75,00", nullptr},
+    {"ContagemDoPatio", &frmPrincipal::mnuEditaPatio, [](QWidget*) {},
+     [](QWidget* w) { return Janela<frmPatio>(w)->txtVeiculos; }, "1", "2", "12", nullptr},
+    {"PrimeiraHora", &frmPrincipal::mnuConfigura,
+     [](QWidget* w) {
+       auto* s = Janela<frmSistema>(w);
+       QTest::mouseClick(s->BT[0], Qt::LeftButton);  // "A&lterar"
+       QTabBar* abas = s->SSTab1->tabBar();
+       QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(1).center());  // "Tarifas"
+       Processa();
+     },
+     [](QWidget* w) { return Janela<frmSistema>(w)->TX[10]; }, "6", "5", "R$ 65,00",
+     [](QWidget* w) { EXPECT_EQ(Janela<frmSistema>(w)->TX[9]->text().toStdString(), "R$ 32,50"); }},
+};
+
+// While the attendant is away the box shows what was typed; back in it (by
+// the window's menu item or Ctrl+Tab) the keys typed go on after it, and
+// leaving the box with Tab works the whole text out: an amount in the
+// currency format, a date with its year, the half-hour price from the first
+// hour; a box whose text is selected on entering is not selected again.
+TEST_P(DigitadoEmDuasVezes, TheRestTypedAfterAVisitToAnotherWindowContinuesTheBox) {
+  const auto& [caso, volta] = GetParam();
+  Menu(p->*caso.menu);
+  QWidget* janela = p->AreaMdi->activeSubWindow() ? p->AreaMdi->activeSubWindow()->widget() : nullptr;
+  ASSERT_NE(janela, nullptr);
+  caso.prepara(janela);
+  Processa();
+  QLineEdit* caixa = caso.caixa(janela);
+  ASSERT_NE(caixa, nullptr);
+  ASSERT_TRUE(caixa->isVisible());
+  QTest::mouseClick(caixa, Qt::LeftButton);
+  Processa();
+  ASSERT_EQ(QApplication::focusWidget(), caixa) << Nome(QApplication::focusWidget());
+  QTest::keyClick(caixa, Qt::Key_Backspace);  // empties the box
+  ASSERT_EQ(caixa->text().toStdString(), "");
+  Digita(caso.antes);
+  const QString digitado = caixa->text();
+
+  Menu(p->mnuCaixa);
+  ASSERT_NE(Ativo<frmCaixa>(), nullptr);
+  EXPECT_EQ(caixa->text().toStdString(), digitado.toStdString());
+  if (volta == Volta::CtrlTab)
+    CtrlTab();
+  else
+    Menu(p->*caso.menu);
+  ASSERT_EQ(p->AreaMdi->activeSubWindow()->widget(), janela);
+  ASSERT_EQ(QApplication::focusWidget(), caixa) << Nome(QApplication::focusWidget());
+  EXPECT_EQ(caixa->text().toStdString(), digitado.toStdString());
+  EXPECT_FALSE(caixa->hasSelectedText());
+
+  Digita(caso.depois);
+  QTest::keyClick(caixa, Qt::Key_Tab);
+  Processa();
+  EXPECT_NE(QApplication::focusWidget(), caixa);
+  EXPECT_EQ(caixa->text().toStdString(), caso.mostrado);
+  if (caso.confere) caso.confere(janela);
+}
+
+INSTANTIATE_TEST_SUITE_P(Caixas, DigitadoEmDuasVezes,
+                         ::testing::Combine(::testing::ValuesIn(kMeioDigitado),
+                                            ::testing::Values(Volta::PeloMenu, Volta::CtrlTab)),
+                         [](const ::testing::TestParamInfo<DigitadoEmDuasVezes::ParamType>& i) {
+                           return std::string(std::get<0>(i.param).nome) +
+                                  (std::get<1>(i.param) == Volta::CtrlTab ? "_CtrlTab" : "_Menu");
+                         });
 
 }  // namespace
