@@ -199,7 +199,8 @@ std::optional<QString> ConfereBaixa() {
   return std::nullopt;
 }
 
-Moeda Baixa(qint64 codConv, const std::vector<qint64>& codMovs) {
+std::optional<QString> Baixa(const Fatura& f) {
+  const qint64 codConv = f.codConv;
   // The shared cursors over the tables the settlement writes, on the rows it
   // works on (the open period, the company, its open stays).
   const long long cod = codConv;
@@ -209,15 +210,27 @@ Moeda Baixa(qint64 codConv, const std::vector<qint64>& codMovs) {
   Transacao t(Conexao);
   // The stays listed, a few hundred keys to a statement rather than one
   // statement per stay.
-  const auto lotes = LotesDeChaves(codConv, codMovs);
+  const auto lotes = LotesDeChaves(codConv, f.codMovs);
   Moeda v;
+  size_t guardadas = 0;
   for (const auto& [chaves, p] : lotes) {
-    const QVariant soma =
-        Conexao.Valor(QStringLiteral("Select Sum(Valor) From MovConvenios Where CodConvenio = ? And CodMov In (") +
-                          chaves + QLatin1Char(')'),
-                      p);
+    const QString onde = QStringLiteral(" From MovConvenios Where CodConvenio = ? And CodMov In (") + chaves +
+                         QLatin1Char(')');
+    guardadas += static_cast<size_t>(Conexao.Valor(QStringLiteral("Select Count(*)") + onde, p).toLongLong());
+    const QVariant soma = Conexao.Valor(QStringLiteral("Select Sum(Valor)") + onde, p);
     if (!soma.isNull()) v += Moeda::DeRaw(soma.toLongLong());
   }
+  const QVariant vencto =
+      Conexao.Valor(QStringLiteral("Select DataVencto From Convenios Where CodConv = ?"), {cod});
+  const bool semVencto = vencto.isNull() || vencto.toString().isEmpty();
+  const QDate atual = semVencto ? QDate() : QDate::fromString(vencto.toString().left(10), Qt::ISODate);
+  if (!semVencto && !atual.isValid()) throw ErroBanco(13, QStringLiteral("Tipo incompatível"), QStringLiteral("Convenios"));
+  // Stays gone since they were listed (a backup restored), or a payment date
+  // moved in the register: the amount shown is not what would be booked, or
+  // the date moved is not the one on the screen.
+  if (guardadas != f.codMovs.size() || v != f.total || atual != f.vencto)
+    return QStringLiteral("Os valores do convênio mudaram em outra janela. Nada foi baixado: confira a empresa "
+                          "mostrada novamente.");
   const QVariant caixa = Conexao.Valor(QStringLiteral("Select CodCaixa From Caixa Order By CodCaixa Limit 1"));
   const QVariant periodo =
       Conexao.Valor(QStringLiteral("Select CodMovCaixa From MovCaixa Where Status = 0 Order By CodMovCaixa Limit 1"));
@@ -229,19 +242,14 @@ Moeda Baixa(qint64 codConv, const std::vector<qint64>& codMovs) {
                   {v, v, caixa.toLongLong()});
   Conexao.Execute(QStringLiteral("Update MovCaixa Set Movto = Coalesce(Movto, 0) + ? Where CodMovCaixa = ?"),
                   {v, periodo.toLongLong()});
-  const QVariant vencto =
-      Conexao.Valor(QStringLiteral("Select DataVencto From Convenios Where CodConv = ?"), {static_cast<long long>(codConv)});
-  if (!vencto.isNull() && !vencto.toString().isEmpty()) {
-    const QDate atual = QDate::fromString(vencto.toString().left(10), Qt::ISODate);
-    if (!atual.isValid()) throw ErroBanco(13, QStringLiteral("Tipo incompatível"), QStringLiteral("Convenios"));
+  if (atual.isValid())
     Conexao.Execute(QStringLiteral("Update Convenios Set DataVencto = ? Where CodConv = ?"),
-                    {ModVencimento::PassoMes(atual, ModVencimento::Sentido::Adiante), static_cast<long long>(codConv)});
-  }
+                    {ModVencimento::PassoMes(atual, ModVencimento::Sentido::Adiante), cod});
   for (const auto& [chaves, p] : lotes)
     Conexao.Execute(QStringLiteral("Delete From MovConvenios Where CodConvenio = ? And CodMov In (") + chaves +
                         QLatin1Char(')'),
                     p);
   t.Confirma();
-  return v;
+  return std::nullopt;
 }
 }  // namespace ModConvenio

@@ -80,10 +80,20 @@ namespace ModConvenio {
 // cash period are needed (the settlement never opens one). Nothing when it
 // may go on.
 std::optional<QString> ConfereBaixa();
-// Settles exactly the stays with these keys (MovConvenios.CodMov) of the
-// company, in one transaction: their amounts summed and added to the first
-// Caixa row's cash and balance and to the open period, the company's payment
-// date moved one month on from the stored date, the rows deleted. Returns
-// the amount settled. Nothing is written when a step fails.
-Moeda Baixa(qint64 codConv, const std::vector<qint64>& codMovs);
+// What the settlement window showed of a company when it listed its stays.
+struct Fatura {
+  qint64 codConv = 0;
+  std::vector<qint64> codMovs;  // the stays listed (MovConvenios.CodMov)
+  Moeda total;                  // their total, as shown
+  QDate vencto;                 // the payment date shown (null: none)
+};
+// Settles exactly the stays listed, in one transaction: their amounts summed
+// and added to the first Caixa row's cash and balance and to the open period,
+// the company's payment date moved one month on from the stored date, the
+// rows deleted. Inside the transaction, before any write, the stays listed
+// must all be stored still with the total shown, and the payment date must be
+// the one shown (another window may have changed either since the window read
+// them): otherwise nothing is written and the message that refuses the
+// settlement is given. Nothing is written when a step fails either.
+std::optional<QString> Baixa(const Fatura& f);
 }  // namespace ModConvenio

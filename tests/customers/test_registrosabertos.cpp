@@ -3,7 +3,11 @@
 // register brought forward shows the row as stored, and a save writes the
 // fields the operator changed without putting back the due date or the paid
 // flag the booking left, or plainly refuses a change the booking overtook. A
-// customer gone with a restored backup is no longer shown.
+// customer gone with a restored backup is no longer shown. The other way
+// round, the monthly payment and the settlement refuse what the registers (or
+// a restored backup) changed since they showed it; and a register, the
+// services catalogue or the settings editor editing a row that is removed
+// meanwhile ends the edit plainly.
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -417,6 +421,94 @@ TEST_P(ComVenctoMovido, AMonthlyBookingRefusesADueDateMovedSinceTheCustomerWasSh
 
 INSTANTIATE_TEST_SUITE_P(Casos, ComVenctoMovido, ::testing::ValuesIn(kVenctosMovidos),
                          [](const ::testing::TestParamInfo<VenctoMovido>& i) { return std::string(i.param.nome); });
+
+// "Movimento Convenios" lists a company's stays while another window changes
+// what it shows: the register moves the payment date, or a backup restored
+// from the main window lacks a listed stay. The settlement is refused plainly
+// with nothing written, the company is shown afresh, and settled then as
+// stored.
+struct FaturaMudada {
+  const char* nome;
+  bool restaura;  // a backup restored; otherwise the payment date moved in the register
+};
+void PrintTo(const FaturaMudada& c, std::ostream* os) { *os << c.nome; }
+const FaturaMudada kFaturasMudadas[] = {{"PaymentDateMovedInTheRegister", false},
+                                        {"ListedStayGoneWithARestoredBackup", true}};
+class ComFaturaMudada : public RegistrosAbertos, public ::testing::WithParamInterface<FaturaMudada> {
+ protected:
+  static void Estadia(qint64 empresa, int ticket, const char* placa) {
+    Conexao.Execute("Insert Into MovConvenios (DataMov, Empresa, Periodo, Valor, NTicket, Placa, Modelo, Entrada, "
+                    "Saida, Permanencia, Excedente, CodConvenio, Status) Values (?, 'PADARIA DO ZE', '02:00', ?, ?, ?, "
+                    "'GOL', ?, ?, '01:30', '00:00', ?, 0)",
+                    {QDate(2026, 12, 10), Moeda::DeReais(10), ticket, placa,
+                     QDateTime(QDate(2026, 12, 10), QTime(8, 5)), QDateTime(QDate(2026, 12, 10), QTime(9, 35)),
+                     empresa});
+  }
+};
+
+TEST_P(ComFaturaMudada, ASettlementRefusesWhatChangedSinceTheStaysWereListed) {
+  const FaturaMudada& c = GetParam();
+  Conexao.Execute(
+      "Insert Into Convenios (Empresa, DataCadastro, Endereco, Bairro, Fone, Celular, DataVencto, Periodo, "
+      "ValorPeriodo, Observacao, Status) Values ('PADARIA DO ZE', ?, 'RUA X', 'CENTRO', '3333-4444', '', ?, '02:00', "
+      "?, '', 'ATIVO')",
+      {QDate(2026, 1, 1), QDate(2027, 1, 1), Moeda::DeReais(10)});
+  const qint64 empresa = Conexao.Valor("Select last_insert_rowid()").toLongLong();
+  Estadia(empresa, 101, "ABC1234");
+  if (c.restaura) {
+    ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
+    ConectaADO::ConectaBanco();
+  }
+  Estadia(empresa, 102, "DEF5678");
+  frmBaixaConv* b = Traz<frmBaixaConv>();
+  b->Timer1_Timer();  // 300 ms after opening
+  Processa();
+  ASSERT_EQ(S(b->txtTotal->text()), "R$ 20,00");
+  ASSERT_EQ(S(b->txtVencto->text()), "01/01/2027");
+  if (c.restaura) {
+    caixas->Responde(Resposta::Sim);
+    ModArquivoBanco::RecuperarBackup();
+    ASSERT_EQ(Valor("Select Count(*) From MovConvenios"), "1");
+  } else {
+    // F-key to the register: "A&lterar", Data Pagto 15/01/2027, "&Gravar".
+    frmConvenios* r = Traz<frmConvenios>();
+    Clica(r->BT[1]);
+    DigitaData(r->TX[7], "15012027");
+    Clica(r->BT[3]);
+    ASSERT_EQ(Valor("Select DataVencto From Convenios"), "2027-01-15 00:00:00");
+    b = Traz<frmBaixaConv>();
+  }
+  const std::string caixa = Valor("Select ValorDinheiro || ';' || Movimento From Caixa") +
+                            Valor("Select Movto From MovCaixa Where Status = 0");
+  const std::string vencto = Valor("Select DataVencto From Convenios");
+  caixas->Limpa();
+  caixas->Responde(Resposta::Sim);
+  Clica(b->cmdBaixar);
+  ASSERT_EQ(caixas->Mostradas().size(), 2u) << S(caixas->Textos().join(" | "));
+  EXPECT_EQ(S(Ultima().texto),
+            "Os valores do convênio mudaram em outra janela. Nada foi baixado: confira a empresa mostrada novamente.");
+  EXPECT_EQ(S(Ultima().titulo), "Atenção");
+  EXPECT_EQ(Ultima().icone, Icone::Informacao);
+  EXPECT_EQ(Valor("Select ValorDinheiro || ';' || Movimento From Caixa") +
+                Valor("Select Movto From MovCaixa Where Status = 0"),
+            caixa);
+  EXPECT_EQ(Valor("Select DataVencto From Convenios"), vencto);
+  EXPECT_EQ(Valor("Select Count(*) From MovConvenios"), c.restaura ? "1" : "2");
+  // Shown afresh: the stays and the payment date as stored.
+  EXPECT_EQ(S(b->txtTotal->text()), c.restaura ? "R$ 10,00" : "R$ 20,00");
+  EXPECT_EQ(S(b->txtVencto->text()), c.restaura ? "01/01/2027" : "15/01/2027");
+  caixas->Limpa();
+  caixas->Responde(Resposta::Sim);
+  Clica(b->cmdBaixar);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u) << S(caixas->Textos().join(" | "));
+  EXPECT_EQ(Valor("Select Count(*) From MovConvenios"), "0");
+  EXPECT_EQ(Valor("Select DataVencto From Convenios"), c.restaura ? "2027-02-01 00:00:00" : "2027-02-15 00:00:00");
+  EXPECT_EQ(Moeda::DeRaw(Conexao.Valor("Select Movto From MovCaixa Where Status = 0").toLongLong()),
+            Moeda::DeReais(c.restaura ? 50 : 60));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ComFaturaMudada, ::testing::ValuesIn(kFaturasMudadas),
+                         [](const ::testing::TestParamInfo<FaturaMudada>& i) { return std::string(i.param.nome); });
 
 // A register, the services catalogue or the settings editor in edit mode
 // while the row it shows is removed, by a backup restored without it or by
