@@ -1,6 +1,7 @@
 #include "ModMensalidade.h"
 
 #include "ConectaADO.h"
+#include "Datas.h"
 #include "ModImp.h"
 #include "ModVencimento.h"
 #include "PortaImpressora.h"
@@ -19,15 +20,16 @@ QStringList Placas(const QString& placa, const QString& placa2) {
 }
 
 // The customer's stored due date moved one month on or back; an empty due
-// date stays empty.
-void MoveVencimento(qint64 codMens, ModVencimento::Sentido sentido) {
+// date stays empty. Gives the stored date it moved from.
+QDate MoveVencimento(qint64 codMens, ModVencimento::Sentido sentido) {
   const QVariant v = Conexao.Valor(QStringLiteral("Select DataVencto From Mensalidades Where CodMens = ?"),
                                    {static_cast<long long>(codMens)});
-  if (v.isNull() || v.toString().isEmpty()) return;
+  if (v.isNull() || v.toString().isEmpty()) return {};
   const QDate atual = QDate::fromString(v.toString().left(10), Qt::ISODate);
   if (!atual.isValid()) throw ErroBanco(13, QStringLiteral("Tipo incompatível"), QStringLiteral("Mensalidades"));
   Conexao.Execute(QStringLiteral("Update Mensalidades Set DataVencto = ? Where CodMens = ?"),
                   {ModVencimento::PassoMes(atual, sentido), static_cast<long long>(codMens)});
+  return atual;
 }
 
 // The amount into (or out of) the first cash-totals row and the open period.
@@ -82,22 +84,31 @@ Moeda ServicosPendentes(const QString& placa, const QString& placa2) {
 
 std::optional<QString> Confere(const Lancamento& l) {
   Recordset rs;
-  rs.Open(QStringLiteral("Select ValorMens, Placa, Placa2 From Mensalidades Where CodMens = ?"), Conexao,
+  rs.Open(QStringLiteral("Select ValorMens, Placa, Placa2, DataVencto From Mensalidades Where CodMens = ?"), Conexao,
           {static_cast<long long>(l.codMens)});
   if (rs.Eof()) return QStringLiteral("Mensalista não encontrado, escolha o cliente novamente");
   if (rs.Fields("ValorMens").Nulo()) return QStringLiteral("Mensalista sem valor de mensalidade cadastrado");
   if (Conexao.Valor(QStringLiteral("Select Count(*) From Caixa")).toLongLong() == 0)
     return QStringLiteral("Não existe registro de caixa, faça a abertura do caixa");
-  const Moeda total = rs.Fields("ValorMens").Dinheiro() + ServicosPendentes(l.placa, l.placa2);
-  if (total != l.total || rs.Fields("Placa").Texto() != l.placa || rs.Fields("Placa2").Texto() != l.placa2)
+  const Moeda valor = rs.Fields("ValorMens").Dinheiro();
+  const Moeda servicos = ServicosPendentes(l.placa, l.placa2);
+  const Campo vencto = rs.Fields("DataVencto");
+  // A due date moved in the register since the customer was shown would be
+  // paid (and printed) for another month than the one on the screen.
+  const QDate guardado = vencto.Nulo() || vencto.Texto().isEmpty() ? QDate() : vencto.Data();
+  if (valor != l.valor || servicos != l.servicos || valor + servicos != l.total || guardado != l.vencto ||
+      rs.Fields("Placa").Texto() != l.placa || rs.Fields("Placa2").Texto() != l.placa2)
     return QStringLiteral("Os valores do mensalista mudaram, escolha o cliente novamente");
   return std::nullopt;
 }
 
-void GravaPagamento(const Lancamento& l) {
+Resultado GravaPagamento(const Lancamento& l) {
   ReabreCursores(l);
   Transacao t(Conexao);
-  MoveVencimento(l.codMens, ModVencimento::Sentido::Adiante);
+  // Checked again inside the group: nothing can change the customer between
+  // the check and the writes.
+  if (auto recusa = Confere(l)) return {recusa, {}};
+  const QDate vencto = MoveVencimento(l.codMens, ModVencimento::Sentido::Adiante);
   LancaCaixa(l, l.total);
   Historico(l, l.total);
   for (const QString& p : Placas(l.placa, l.placa2)) {
@@ -106,15 +117,30 @@ void GravaPagamento(const Lancamento& l) {
   }
   ModVencimento::AtualizaPago(Conexao, l.agora);
   t.Confirma();
+  return {std::nullopt, vencto};
 }
 
-void GravaCancelamento(const Lancamento& l) {
+Resultado GravaCancelamento(const Lancamento& l) {
   ReabreCursores(l);
   Transacao t(Conexao);
-  MoveVencimento(l.codMens, ModVencimento::Sentido::Atras);
+  if (auto recusa = Confere(l)) return {recusa, {}};
+  const QDate vencto = MoveVencimento(l.codMens, ModVencimento::Sentido::Atras);
   LancaCaixa(l, -l.total);
   Historico(l, -l.total);
   t.Confirma();
+  return {std::nullopt, vencto};
+}
+
+Recibo ReciboDe(const Lancamento& l, const QDate& vencto) {
+  Recibo r;
+  r.codigo = QString::number(l.codMens);
+  r.nome = l.nome;
+  r.placa = l.placa;
+  r.vencto = vencto.isValid() ? Datas::DataCurta(vencto) : QString();
+  r.valor = l.valor.FormatoMoeda();
+  r.servicos = l.servicos.FormatoMoeda();
+  r.total = l.total.FormatoMoeda();
+  return r;
 }
 
 QString LinhaServicos(const Recibo& r) { return QStringLiteral("Servicos    : ") + r.servicos; }
@@ -173,7 +199,8 @@ std::optional<QString> ConfereBaixa() {
   return std::nullopt;
 }
 
-Moeda Baixa(qint64 codConv, const std::vector<qint64>& codMovs) {
+std::optional<QString> Baixa(const Fatura& f) {
+  const qint64 codConv = f.codConv;
   // The shared cursors over the tables the settlement writes, on the rows it
   // works on (the open period, the company, its open stays).
   const long long cod = codConv;
@@ -183,15 +210,27 @@ Moeda Baixa(qint64 codConv, const std::vector<qint64>& codMovs) {
   Transacao t(Conexao);
   // The stays listed, a few hundred keys to a statement rather than one
   // statement per stay.
-  const auto lotes = LotesDeChaves(codConv, codMovs);
+  const auto lotes = LotesDeChaves(codConv, f.codMovs);
   Moeda v;
+  size_t guardadas = 0;
   for (const auto& [chaves, p] : lotes) {
-    const QVariant soma =
-        Conexao.Valor(QStringLiteral("Select Sum(Valor) From MovConvenios Where CodConvenio = ? And CodMov In (") +
-                          chaves + QLatin1Char(')'),
-                      p);
+    const QString onde = QStringLiteral(" From MovConvenios Where CodConvenio = ? And CodMov In (") + chaves +
+                         QLatin1Char(')');
+    guardadas += static_cast<size_t>(Conexao.Valor(QStringLiteral("Select Count(*)") + onde, p).toLongLong());
+    const QVariant soma = Conexao.Valor(QStringLiteral("Select Sum(Valor)") + onde, p);
     if (!soma.isNull()) v += Moeda::DeRaw(soma.toLongLong());
   }
+  const QVariant vencto =
+      Conexao.Valor(QStringLiteral("Select DataVencto From Convenios Where CodConv = ?"), {cod});
+  const bool semVencto = vencto.isNull() || vencto.toString().isEmpty();
+  const QDate atual = semVencto ? QDate() : QDate::fromString(vencto.toString().left(10), Qt::ISODate);
+  if (!semVencto && !atual.isValid()) throw ErroBanco(13, QStringLiteral("Tipo incompatível"), QStringLiteral("Convenios"));
+  // Stays gone since they were listed (a backup restored), or a payment date
+  // moved in the register: the amount shown is not what would be booked, or
+  // the date moved is not the one on the screen.
+  if (guardadas != f.codMovs.size() || v != f.total || atual != f.vencto)
+    return QStringLiteral("Os valores do convênio mudaram em outra janela. Nada foi baixado: confira a empresa "
+                          "mostrada novamente.");
   const QVariant caixa = Conexao.Valor(QStringLiteral("Select CodCaixa From Caixa Order By CodCaixa Limit 1"));
   const QVariant periodo =
       Conexao.Valor(QStringLiteral("Select CodMovCaixa From MovCaixa Where Status = 0 Order By CodMovCaixa Limit 1"));
@@ -203,19 +242,14 @@ Moeda Baixa(qint64 codConv, const std::vector<qint64>& codMovs) {
                   {v, v, caixa.toLongLong()});
   Conexao.Execute(QStringLiteral("Update MovCaixa Set Movto = Coalesce(Movto, 0) + ? Where CodMovCaixa = ?"),
                   {v, periodo.toLongLong()});
-  const QVariant vencto =
-      Conexao.Valor(QStringLiteral("Select DataVencto From Convenios Where CodConv = ?"), {static_cast<long long>(codConv)});
-  if (!vencto.isNull() && !vencto.toString().isEmpty()) {
-    const QDate atual = QDate::fromString(vencto.toString().left(10), Qt::ISODate);
-    if (!atual.isValid()) throw ErroBanco(13, QStringLiteral("Tipo incompatível"), QStringLiteral("Convenios"));
+  if (atual.isValid())
     Conexao.Execute(QStringLiteral("Update Convenios Set DataVencto = ? Where CodConv = ?"),
-                    {ModVencimento::PassoMes(atual, ModVencimento::Sentido::Adiante), static_cast<long long>(codConv)});
-  }
+                    {ModVencimento::PassoMes(atual, ModVencimento::Sentido::Adiante), cod});
   for (const auto& [chaves, p] : lotes)
     Conexao.Execute(QStringLiteral("Delete From MovConvenios Where CodConvenio = ? And CodMov In (") + chaves +
                         QLatin1Char(')'),
                     p);
   t.Confirma();
-  return v;
+  return std::nullopt;
 }
 }  // namespace ModConvenio

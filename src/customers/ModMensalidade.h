@@ -17,6 +17,7 @@ struct Lancamento {
   QString nome;
   QString placa;
   QString placa2;
+  QDate vencto;    // due date, as read with the customer (null: none)
   Moeda valor;     // monthly fee
   Moeda servicos;  // pending services
   Moeda total;     // fee plus services, as shown
@@ -30,26 +31,40 @@ Moeda ServicosPendentes(const QString& placa, const QString& placa2);
 
 // Checks made before a payment or a cancellation writes anything: the
 // customer is still stored under its code, with a fee; a cash-totals row
-// exists; the fee and the pending orders read again add up to the total
-// shown. Gives the message that refuses the booking, or nothing.
+// exists; the plates, the due date, the fee and the pending orders read again
+// are those shown. Gives the message that refuses the booking, or nothing.
 std::optional<QString> Confere(const Lancamento& l);
 
-// Books a payment in one transaction: due date one month on (from the
-// stored date), the amount into the first Caixa row and the open cash period
-// (a period opened when none is), one history row, the orders and items of
-// both plates deleted, the paid flags refreshed. Nothing is written when a
-// step fails (the error goes on to the caller).
-void GravaPagamento(const Lancamento& l);
-// Books a cancellation in one transaction: due date one month back, the
-// amount taken out of Caixa and the open period (a period opened with minus
-// the amount when none is), one history row with minus the amount.
-void GravaCancelamento(const Lancamento& l);
+// What a booking did: refused, with the message (nothing written), or booked,
+// with the due date as stored when it was booked (the month a payment
+// settles), which the receipt names.
+struct Resultado {
+  std::optional<QString> recusa;
+  QDate vencto;
+};
+// Books a payment in one transaction, after the checks of Confere made again
+// inside it (another window may have changed the customer since it was
+// shown): due date one month on (from the stored date), the amount into the
+// first Caixa row and the open cash period (a period opened when none is),
+// one history row, the orders and items of both plates deleted, the paid
+// flags refreshed. Nothing is written when a step fails (the error goes on to
+// the caller).
+Resultado GravaPagamento(const Lancamento& l);
+// Books a cancellation in one transaction, after the same checks: due date
+// one month back, the amount taken out of Caixa and the open period (a period
+// opened with minus the amount when none is), one history row with minus the
+// amount.
+Resultado GravaCancelamento(const Lancamento& l);
 
-// The receipt's values, as the window's boxes show them.
+// The receipt's values: what the payment booked.
 struct Recibo {
   QString codigo, nome, placa, vencto, valor, servicos, total;
   QString mensagem, mensagem2;  // the two ticket messages of the settings
 };
+// The receipt of a booked payment: the customer, fee, services and total it
+// booked and the due date it settled, in the currency and short-date forms
+// the window shows; the messages are left to the caller.
+Recibo ReciboDe(const Lancamento& l, const QDate& vencto);
 // The named lines of the receipt.
 QString LinhaServicos(const Recibo& r);  // "Servicos    : ..."
 QString LinhaTotal(const Recibo& r);     // "Total       : ..."
@@ -65,10 +80,20 @@ namespace ModConvenio {
 // cash period are needed (the settlement never opens one). Nothing when it
 // may go on.
 std::optional<QString> ConfereBaixa();
-// Settles exactly the stays with these keys (MovConvenios.CodMov) of the
-// company, in one transaction: their amounts summed and added to the first
-// Caixa row's cash and balance and to the open period, the company's payment
-// date moved one month on from the stored date, the rows deleted. Returns
-// the amount settled. Nothing is written when a step fails.
-Moeda Baixa(qint64 codConv, const std::vector<qint64>& codMovs);
+// What the settlement window showed of a company when it listed its stays.
+struct Fatura {
+  qint64 codConv = 0;
+  std::vector<qint64> codMovs;  // the stays listed (MovConvenios.CodMov)
+  Moeda total;                  // their total, as shown
+  QDate vencto;                 // the payment date shown (null: none)
+};
+// Settles exactly the stays listed, in one transaction: their amounts summed
+// and added to the first Caixa row's cash and balance and to the open period,
+// the company's payment date moved one month on from the stored date, the
+// rows deleted. Inside the transaction, before any write, the stays listed
+// must all be stored still with the total shown, and the payment date must be
+// the one shown (another window may have changed either since the window read
+// them): otherwise nothing is written and the message that refuses the
+// settlement is given. Nothing is written when a step fails either.
+std::optional<QString> Baixa(const Fatura& f);
 }  // namespace ModConvenio

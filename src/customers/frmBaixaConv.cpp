@@ -182,6 +182,7 @@ void frmBaixaConv::IniciaGridConv() {
     GridConv->setColumnWidth(c, Twips(kColunas[c].largura));
   }
   listadas_.clear();
+  totalListado_ = Moeda();
 }
 
 bool frmBaixaConv::HaEstadiaNaGrade() const {
@@ -225,6 +226,7 @@ void frmBaixaConv::MostraConvenio(qint64 codConv) {
   const auto hora = Datas::LeHora(periodo);
   const QString valor = rs.Fields("ValorPeriodo").Dinheiro().FormatoMoeda();
   codigo_ = codConv;
+  vencto_ = data;
   txtEmpresa->setText(empresa);
   txtFone->setText(fone);
   txtVencto->setText(data.isValid() ? Datas::DataCurta(data) : QString());
@@ -289,6 +291,7 @@ void frmBaixaConv::MontaGridConv() {
       total += l.valor;
     }
     GridConv->scrollToTop();
+    totalListado_ = total;
     txtTotal->setText(total.FormatoMoeda());
   } catch (...) {
     Falha(QStringLiteral("Monta Grid baixa convenio"), QStringLiteral("Erro tipo  "));
@@ -306,8 +309,13 @@ void frmBaixaConv::cmdBaixar_Click() {
       return;
     }
     // Exactly the stays listed: one that an exit adds meanwhile waits for
-    // the next settlement.
-    ModConvenio::Baixa(codigo_, listadas_);
+    // the next settlement. Refused when what the window shows is no longer
+    // what is stored; the company is then shown afresh.
+    if (auto recusa = ModConvenio::Baixa({codigo_, listadas_, totalListado_, vencto_})) {
+      MsgBox(*recusa, Icone::Informacao, QStringLiteral("Atenção"));
+      MostraConvenio(codigo_);
+      return;
+    }
     IniciaGridConv();
     txtTotal->setText(Moeda().FormatoMoeda());
   } catch (...) {

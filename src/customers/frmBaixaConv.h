@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Dialogos.h"
+#include "Moeda.h"
 
 class frmBaixaConv : public QWidget {
   Q_OBJECT
@@ -52,7 +53,9 @@ class frmBaixaConv : public QWidget {
  private:
   bool HaEstadiaNaGrade() const;
   qint64 codigo_ = 0;             // the company shown
+  QDate vencto_;                  // its payment date as shown (null: none)
   std::vector<qint64> listadas_;  // keys of the stays the grid lists
+  Moeda totalListado_;            // their total, as shown
   // While the grid fills the message loop runs once per stay: a choice made
   // meanwhile waits (pendente_) until the fill is over, and the buttons,
   // which act on the stays listed, do nothing.

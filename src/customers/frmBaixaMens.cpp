@@ -191,7 +191,9 @@ void frmBaixaMens::MostraMensalista(Recordset& rs) {
   poe(txtPlaca2, [&] { return rs.Fields("Placa2").Texto(); });
   poe(txtDataVencto, [&] {
     const Campo c = rs.Fields("DataVencto");
-    return c.Nulo() ? QString() : Datas::DataCurta(c.Data());
+    const QDate data = c.Nulo() ? QDate() : c.Data();
+    vencto_ = data;
+    return data.isNull() ? QString() : Datas::DataCurta(data);
   });
   poe(txtValor, [&] {
     const Campo c = rs.Fields("ValorMens");
@@ -238,6 +240,7 @@ std::optional<ModMensalidade::Lancamento> frmBaixaMens::LeLancamento() {
   l.nome = txtNome->text();
   l.placa = txtPlaca->text();
   l.placa2 = txtPlaca2->text();
+  l.vencto = vencto_;
   l.valor = *valor;
   l.servicos = *servicos;
   l.total = *total;
@@ -284,16 +287,18 @@ void frmBaixaMens::cmdConfirma_Click() {
     // Checked first: nothing is written for a customer that cannot be booked.
     const auto l = LancamentoConferido();
     if (!l) return;
-    // The receipt shows the due date this payment covers: its lines are taken
-    // before the booking and printed once the booking stands.
-    QStringList recibo;
-    if (ChkRecibo->isChecked()) recibo = LinhasRecibo();
-    ModMensalidade::GravaPagamento(*l);
+    const ModMensalidade::Resultado r = ModMensalidade::GravaPagamento(*l);
+    if (r.recusa) {
+      Recusa(*r.recusa);
+      return;
+    }
     MostraDeNovo(l->codMens);
     Mostra(QStringLiteral("CONCLUIDO.."), 500);
     LblMens->Mostra(QStringLiteral("DIGITE O CODIGO DO CLIENTE"));
+    // The receipt names what the payment booked and the due date it settled,
+    // not what the boxes showed before it.
     if (ChkRecibo->isChecked()) {
-      ImpRecibo(recibo);
+      ImpRecibo(LinhasRecibo(*l, r.vencto));
       LblMens->Mostra(QStringLiteral("DIGITE O CODIGO DO CLIENTE"));
     }
     cmdConfirma->setEnabled(false);
@@ -312,7 +317,10 @@ void frmBaixaMens::cmdCancelaLancto_Click() {
     if (!Permitido(QStringLiteral("cancelar mensalidades")) || !Pergunta(QStringLiteral("cancelar"))) return;
     const auto l = LancamentoConferido();
     if (!l) return;
-    ModMensalidade::GravaCancelamento(*l);
+    if (const ModMensalidade::Resultado r = ModMensalidade::GravaCancelamento(*l); r.recusa) {
+      Recusa(*r.recusa);
+      return;
+    }
     MostraDeNovo(l->codMens);
     Mostra(QStringLiteral("CONCLUIDO.."), 500);
     LblMens->Mostra(QStringLiteral("DIGITE O CODIGO DO CLIENTE"));
@@ -323,15 +331,13 @@ void frmBaixaMens::cmdCancelaLancto_Click() {
   }
 }
 
-QStringList frmBaixaMens::LinhasRecibo() {
-  ModMensalidade::Recibo r;
-  r.codigo = txtCod->text();
-  r.nome = txtNome->text();
-  r.placa = txtPlaca->text();
-  r.vencto = txtDataVencto->text();
-  r.valor = txtValor->text();
-  r.servicos = txtServicos->text();
-  r.total = txtTotalPagar->text();
+void frmBaixaMens::Recusa(const QString& motivo) {
+  MsgBox(motivo, Icone::Informacao, QStringLiteral("Atenção"));
+  LblMens->Mostra(QStringLiteral("DIGITE O CODIGO DO CLIENTE"));
+}
+
+QStringList frmBaixaMens::LinhasRecibo(const ModMensalidade::Lancamento& l, const QDate& vencto) {
+  ModMensalidade::Recibo r = ModMensalidade::ReciboDe(l, vencto);
   // A message never set prints like an empty one.
   Recordset rs;
   rs.Open(QStringLiteral("Select Mensagem, Mensagem2 From Empresa"), Conexao);

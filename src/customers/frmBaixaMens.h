@@ -49,9 +49,9 @@ class frmBaixaMens : public QWidget {
   // supervisor dialog): the payment and its cancellation then run for him
   // while he is the operator of the operator record.
   void AutorizaSupervisor(const QString& operador) { autorizadoPara_ = operador; }
-  // The receipt's lines from the boxes as they stand and the settings'
-  // ticket messages.
-  QStringList LinhasRecibo();
+  // The receipt's lines: what the payment booked, the due date it settled
+  // and the settings' ticket messages.
+  QStringList LinhasRecibo(const ModMensalidade::Lancamento& l, const QDate& vencto);
   // Prints the receipt lines on the receipt printer, then the company block.
   void ImpRecibo(const QStringList& linhas);
 
@@ -71,4 +71,10 @@ class frmBaixaMens : public QWidget {
   void Mostra(const QString& texto, int pausa);
   // Shows the customer with that code again (after a booking).
   void MostraDeNovo(qint64 codMens);
+  // A booking refused inside its group of writes: the reason, once the group
+  // has ended.
+  void Recusa(const QString& motivo);
+  // The due date read with the customer shown (null: none); its box shows it
+  // in the short-date form.
+  QDate vencto_;
 };

@@ -134,7 +134,9 @@ frmClientes::frmClientes()
   CriaBotoesEdicao(botoes, {.adicionar = [this] { Adicionar(); },
                           .alterar = [this] { Alterar(); },
                           .gravar = [this] { Gravar(); },
-                          .cancelar = [this] { Cancelar(); }});
+                          .cancelar = [this] { Cancelar(); },
+                          .navegando = [this] { DefineBotoes(Estado::Cancelado); },
+                          .limpa = [this] { LimpaCampos(); }});
   botoes->addLayout(CriaNavegacao());
   botoes->addStretch();
 
@@ -280,10 +282,8 @@ void frmClientes::Gravar() {
 }
 
 void frmClientes::Cancelar() {
-  if (!cad_.NaLinha()) return;
-  NovoRegistro = false;
-  MostraDados();
-  DefineBotoes(Estado::Cancelado);
+  // Always ends the edit, also when the row shown is gone meanwhile.
+  EncerraEdicao();
 }
 
 void frmClientes::lstPago_Escolhe() {

@@ -112,7 +112,9 @@ frmConvenios::frmConvenios()
   CriaBotoesEdicao(botoes, {.adicionar = [this] { Adicionar(); },
                           .alterar = [this] { Alterar(); },
                           .gravar = [this] { Gravar(); },
-                          .cancelar = [this] { Cancelar(); }});
+                          .cancelar = [this] { Cancelar(); },
+                          .navegando = [this] { DefineBotoes(Estado::Cancelado); },
+                          .limpa = [this] { LimpaCampos(); }});
 
   auto* esquerda = new QVBoxLayout;
   esquerda->addWidget(quadro);
@@ -249,11 +251,8 @@ void frmConvenios::Gravar() {
 }
 
 void frmConvenios::Cancelar() {
-  if (cad_.Bof()) return;
-  NovoRegistro = false;
-  if (cad_.Eof()) cad_.Navega(8);  // after a missed find: back on the last company
-  MostraDados();
-  DefineBotoes(Estado::Cancelado);
+  // Always ends the edit, also when the row shown is gone meanwhile.
+  EncerraEdicao();
 }
 
 void frmConvenios::TX_GotFocus(int i) {

@@ -53,7 +53,9 @@ frmServicos::frmServicos()
   CriaBotoesEdicao(linf, {.adicionar = [this] { Adicionar(); },
                           .alterar = [this] { Alterar(); },
                           .gravar = [this] { Gravar(); },
-                          .cancelar = [this] { Cancelar(); }});
+                          .cancelar = [this] { Cancelar(); },
+                          .navegando = [this] { DefineBotoes(Estado::Cancelado); },
+                          .limpa = [this] { LimpaCampos(); }});
 
   QHBoxLayout* navegacao = CriaNavegacao();
   navegacao->insertStretch(0);
@@ -123,8 +125,6 @@ void frmServicos::Gravar() {
 }
 
 void frmServicos::Cancelar() {
-  if (!cad_.NaLinha()) return;
-  NovoRegistro = false;
-  MostraDados();
-  DefineBotoes(Estado::Cancelado);
+  // Always ends the edit, also when the row shown is gone meanwhile.
+  EncerraEdicao();
 }

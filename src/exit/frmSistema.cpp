@@ -472,7 +472,13 @@ void frmSistema::Gravar() {
     // amount leaves the row as it was.
     Recordset rs;
     rs.Open(QStringLiteral("Select * From Empresa"), Conexao);
-    if (rs.Eof()) Falha(QStringLiteral("O registro de configuração (Empresa) não existe."));
+    // The row gone since the editor showed it (a backup restored without
+    // it) is no error of the program: told plainly, nothing written, and the
+    // edit has ended.
+    if (rs.Eof()) {
+      MsgBox(Cadastros::TextoRegistroExcluido(), Icone::Informacao, QStringLiteral("Atenção"));
+      return;
+    }
     if (rs.ColunaCount() < kColunas) Falha(QStringLiteral("O registro de configuração (Empresa) está incompleto."));
     // Only the columns whose control the operator changed are written: a row
     // stored anew while the editor was open (a backup restored) keeps the

@@ -439,6 +439,11 @@ void FocoParaRedigitar(QWidget* caixa) {
   if (auto* t = qobject_cast<QLineEdit*>(caixa)) GravaErros::SelecionaTexto(t);
 }
 
+QString TextoRegistroExcluido() {
+  return QStringLiteral("Este registro não existe mais: foi excluído em outra janela ou por uma cópia de segurança "
+                        "recuperada. Nada foi gravado.");
+}
+
 QString TextoAlteradoEmOutraJanela(const QStringList& rotulos) {
   QString nomes = rotulos.value(0);
   for (qsizetype i = 1; i < rotulos.size(); ++i)
@@ -795,15 +800,22 @@ void JanelaCadastro::GravaLinha(const std::function<void(Cadastros::Escrita&)>& 
       campos(e);
     });
   } else {
+    // The row shown may be gone since the edit started (deleted in another
+    // window, or a backup restored without it): there is nothing to rewrite,
+    // which is no error of the program.
+    Recordset guardado;
+    const bool lido = cad_.LeMostrado(guardado);
+    if (cad_.Mostrado() && !lido) {
+      MsgBox(Cadastros::TextoRegistroExcluido(), Icone::Informacao, QStringLiteral("Atenção"));
+      EncerraEdicao();
+      return;
+    }
     // Every column, in a register that does not compare; otherwise only the
     // columns the user changed, measured against the row as stored now. A
-    // row no longer stored is refused by the rewrite itself, as before.
+    // save with no stored row shown is refused by the rewrite itself.
     std::function<bool(int)> grava;
     QStringList textos;
-    if (vista_.Definido() && !vista_.Vazio()) {
-      Recordset guardado;
-      if (cad_.LeMostrado(guardado)) textos = TextosDaLinha(guardado);
-    }
+    if (lido && vista_.Definido() && !vista_.Vazio()) textos = TextosDaLinha(guardado);
     if (!textos.isEmpty()) {
       const Cadastros::RegistroMostrado::Confronto c = vista_.Confronta(textos);
       if (!c.conflitos.isEmpty()) {
@@ -825,7 +837,29 @@ void JanelaCadastro::GravaLinha(const std::function<void(Cadastros::Escrita&)>& 
   MostraDados();
 }
 
+void JanelaCadastro::EncerraEdicao() {
+  NovoRegistro = false;
+  // Where the register stands, as stored now: BT_Click has opened it again,
+  // on the following row when the one it stood on is gone.
+  cad_.EsqueceMostrado();
+  cad_.Renova();
+  if (cad_.Eof())
+    cad_.Navega(8);
+  else if (cad_.Bof())
+    cad_.Navega(7);
+  const bool linha = cad_.NaLinha();
+  if (linha) {
+    MostraDados();
+  } else {
+    vista_.Esquece();
+    if (edicao_.limpa) edicao_.limpa();
+  }
+  if (edicao_.navegando) edicao_.navegando();
+  if (!linha) HabilitaNavegacao(false);
+}
+
 void JanelaCadastro::CriaBotoesEdicao(QBoxLayout* l, const ComandosEdicao& c) {
+  edicao_ = c;
   l->addWidget(CriaBotao(0, QStringLiteral("&Adicionar"), c.adicionar));
   l->addWidget(CriaBotao(1, QStringLiteral("A&lterar"), c.alterar));
   l->addWidget(CriaBotao(2, QStringLiteral("&Excluir"), [this] { Excluir(); }));

@@ -224,6 +224,9 @@ QString TextoDaCaixa(const QWidget* caixa);
 // its whole text selected (as the boxes that select on entering do) has the
 // new text selected too, so what is typed next still replaces it.
 void PoeNaCaixa(QWidget* caixa, const QString& texto);
+// The answer to a save of a row that is no longer stored (deleted in another
+// window, or gone with a restored backup): nothing was written.
+QString TextoRegistroExcluido();
 // The refusal of a save that would overwrite what another window stored:
 // "O campo Data Vencto foi alterado em outra janela ..." naming each field.
 QString TextoAlteradoEmOutraJanela(const QStringList& rotulos);
@@ -404,9 +407,12 @@ class JanelaCadastro : public QWidget {
   QPushButton* CriaBotao(int indice, const QString& texto, std::function<void()> comando = {});
   // The navigation row: 9 "|<", 8 "<", 7 ">", 10 ">|".
   QHBoxLayout* CriaNavegacao();
-  // The commands of the registers that add, edit, save and cancel.
+  // The commands of the registers that add, edit, save and cancel, and what
+  // ends an edit without a save (EncerraEdicao): the buttons of browsing
+  // again, and the boxes emptied when no stored row is left to show.
   struct ComandosEdicao {
     std::function<void()> adicionar, alterar, gravar, cancelar;
+    std::function<void()> navegando, limpa;
   };
   // Buttons 0 "&Adicionar", 1 "A&lterar", 2 "&Excluir", 3 "&Gravar",
   // 4 "Local&izar", 5 "&Cancelar" and 6 "&Fechar", added in that order;
@@ -433,6 +439,13 @@ class JanelaCadastro : public QWidget {
   // then in the boxes are what the save measures the user's changes from.
   // False when the boxes show no stored row.
   bool IniciaEdicao();
+  // Ends add or edit mode without writing anything (Cancelar, or a save of a
+  // row no longer stored): the boxes show the row the register stands on, as
+  // stored (the following row when the row shown is gone, the last row when
+  // it stands after it, the first when before it); with no row left the
+  // boxes are emptied and the navigation is off. The buttons are those of
+  // browsing.
+  void EncerraEdicao();
   // Shows in the box the code the database will give the next row (nothing
   // on an empty table); the register stands on the last row.
   void MostraProximoCodigo(QLineEdit* campo);
@@ -468,7 +481,9 @@ class JanelaCadastro : public QWidget {
   // the columns whose box the user changed since the edit started; when
   // another window stored another value meanwhile in a column the user
   // changed, nothing is written: the boxes of those columns show the stored
-  // value, the message names them and the edit stays open.
+  // value, the message names them and the edit stays open. When the row the
+  // boxes show is no longer stored, nothing is written either: the message
+  // says so (nothing logged) and the edit ends (EncerraEdicao).
   void GravaLinha(const std::function<void(Cadastros::Escrita&)>& campos, const std::function<void()>& botoesGravado);
 
   // The texts the boxes show for a row, one per column of the table by
@@ -491,6 +506,7 @@ class JanelaCadastro : public QWidget {
 
   Definicao def_;
   std::array<std::function<void()>, 11> comandos_{};
+  ComandosEdicao edicao_;
   QLineEdit* campoNome_ = nullptr;
   bool ocupado_ = false;  // a command is running
   Cadastros::AoVoltar volta_;

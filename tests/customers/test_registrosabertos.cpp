@@ -3,14 +3,20 @@
 // register brought forward shows the row as stored, and a save writes the
 // fields the operator changed without putting back the due date or the paid
 // flag the booking left, or plainly refuses a change the booking overtook. A
-// customer gone with a restored backup is no longer shown.
+// customer gone with a restored backup is no longer shown. The other way
+// round, the monthly payment and the settlement refuse what the registers (or
+// a restored backup) changed since they showed it; and a register, the
+// services catalogue or the settings editor editing a row that is removed
+// meanwhile ends the edit plainly.
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "AbreJanela.h"
 #include "ConectaADO.h"
@@ -19,10 +25,13 @@
 #include "Janelas.h"
 #include "ModArquivoBanco.h"
 #include "ModImp.h"
+#include "Relogio.h"
 #include "frmBaixaConv.h"
 #include "frmBaixaMens.h"
 #include "frmClientes.h"
 #include "frmConvenios.h"
+#include "frmServicos.h"
+#include "frmSistema.h"
 
 namespace {
 std::string S(const QString& t) { return t.toStdString(); }
@@ -321,4 +330,330 @@ TEST_F(RegistrosAbertos, ACustomerGoneWithARestoredBackupIsNoLongerShown) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, ComRegistroAberto, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+
+// How the due date moves while "Baixar Mensalidade" shows the customer, and
+// which booking is then asked for.
+struct VenctoMovido {
+  const char* nome;
+  bool naPausa;   // moved by another writer during the booking's own pauses
+  bool cancela;   // "Cancelar Lançamento" instead of "Confirma"
+};
+void PrintTo(const VenctoMovido& c, std::ostream* os) { *os << c.nome; }
+const VenctoMovido kVenctosMovidos[] = {
+    {"ByTheRegisterBeforeThePayment", false, false},
+    {"DuringThePaymentsPauses", true, false},
+    {"ByTheRegisterBeforeTheCancellation", false, true},
+};
+class ComVenctoMovido : public RegistrosAbertos, public ::testing::WithParamInterface<VenctoMovido> {};
+
+// "Baixar Mensalidade" shows MARIA due 10/12/2026; the register moves her due
+// date to 20/01/2027. The booking is refused plainly, with nothing written or
+// printed; chosen again, she pays (or has cancelled) the month now stored, and
+// the receipt names the month the payment settled.
+TEST_P(ComVenctoMovido, AMonthlyBookingRefusesADueDateMovedSinceTheCustomerWasShown) {
+  const VenctoMovido& c = GetParam();
+  InsereMaria();
+  Dados::DefineEmpresaRecibo("");
+  Dados::InstalaImpressora();
+  frmBaixaMens* m = Traz<frmBaixaMens>();
+  QTest::keyClicks(m->txtCliente, "MA");
+  ASSERT_EQ(S(m->txtDataVencto->text()), "10/12/2026");
+  m->ChkRecibo->click();
+  ASSERT_TRUE(m->ChkRecibo->isChecked());
+  bool movido = false;
+  if (c.naPausa) {
+    // After the window's own check, before its group of writes.
+    DefineGanchoPausa([&](int) {
+      EXPECT_FALSE(Conexao.EmTransacao()) << "a pause inside the group of writes";
+      if (!std::exchange(movido, true))
+        Conexao.Execute("Update Mensalidades Set DataVencto = ?", {QDate(2027, 1, 20)});
+    });
+  } else {
+    // F2, "Alterar", Data Vencto 20/01/2027, "Gravar".
+    frmClientes* r = Traz<frmClientes>();
+    Clica(r->BT[1]);
+    DigitaData(r->TX[11], "20012027");
+    caixas->Limpa();
+    Clica(r->BT[3]);
+    ASSERT_EQ(S(caixas->Textos().join(" | ")), "Os dados foram gravados com sucesso ! ");
+    m = Traz<frmBaixaMens>();
+    ASSERT_EQ(S(m->txtDataVencto->text()), "10/12/2026") << "as read when the customer was chosen";
+  }
+  const std::string antes = Valor(
+      "Select group_concat(ValorDinheiro || ';' || Movimento) From Caixa") + Valor("Select Movto From MovCaixa");
+  caixas->Limpa();
+  caixas->Responde(Resposta::Sim);
+  Clica(c.cancela ? m->cmdCancelaLancto : m->cmdConfirma);
+  if (c.naPausa) DefineGanchoPausa(nullptr);
+  ASSERT_EQ(caixas->Mostradas().size(), 2u) << S(caixas->Textos().join(" | "));
+  EXPECT_EQ(S(Ultima().texto), "Os valores do mensalista mudaram, escolha o cliente novamente");
+  EXPECT_EQ(S(Ultima().titulo), "Atenção");
+  EXPECT_EQ(Ultima().icone, Icone::Informacao);
+  EXPECT_EQ(Valor("Select DataVencto From Mensalidades"), "2027-01-20 00:00:00");
+  EXPECT_EQ(Valor("Select Count(*) From HistMensalistas"), "0");
+  EXPECT_EQ(Valor("Select group_concat(ValorDinheiro || ';' || Movimento) From Caixa") +
+                Valor("Select Movto From MovCaixa"),
+            antes);
+  EXPECT_TRUE(Dados::Impresso().isEmpty());
+  EXPECT_FALSE(QFile::exists(Pasta() + "/Erros.log"));
+
+  // The customer chosen again in the list shows the stored due date.
+  QListWidgetItem* item = m->List1->currentItem();
+  ASSERT_NE(item, nullptr);
+  QTest::mouseClick(m->List1->viewport(), Qt::LeftButton, {}, m->List1->visualItemRect(item).center());
+  ASSERT_EQ(S(m->txtDataVencto->text()), "20/01/2027");
+  caixas->Limpa();
+  caixas->Responde(Resposta::Sim);
+  Clica(c.cancela ? m->cmdCancelaLancto : m->cmdConfirma);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u) << S(caixas->Textos().join(" | "));
+  EXPECT_EQ(Valor("Select Count(*) From HistMensalistas"), "1");
+  if (c.cancela) {
+    EXPECT_EQ(Valor("Select DataVencto From Mensalidades"), "2026-12-20 00:00:00");
+    return;
+  }
+  EXPECT_EQ(Valor("Select DataVencto From Mensalidades"), "2027-02-20 00:00:00");
+  const QByteArray recibo = Dados::Impresso();
+  EXPECT_TRUE(recibo.contains("Vencto      : 20/01/2027")) << recibo.toStdString();
+  EXPECT_FALSE(recibo.contains("10/12/2026")) << recibo.toStdString();
+  EXPECT_TRUE(recibo.contains("Total       : R$ 200,00")) << recibo.toStdString();
+  EXPECT_EQ(S(m->txtDataVencto->text()), "20/02/2027");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ComVenctoMovido, ::testing::ValuesIn(kVenctosMovidos),
+                         [](const ::testing::TestParamInfo<VenctoMovido>& i) { return std::string(i.param.nome); });
+
+// "Movimento Convenios" lists a company's stays while another window changes
+// what it shows: the register moves the payment date, or a backup restored
+// from the main window lacks a listed stay. The settlement is refused plainly
+// with nothing written, the company is shown afresh, and settled then as
+// stored.
+struct FaturaMudada {
+  const char* nome;
+  bool restaura;  // a backup restored; otherwise the payment date moved in the register
+};
+void PrintTo(const FaturaMudada& c, std::ostream* os) { *os << c.nome; }
+const FaturaMudada kFaturasMudadas[] = {{"PaymentDateMovedInTheRegister", false},
+                                        {"ListedStayGoneWithARestoredBackup", true}};
+class ComFaturaMudada : public RegistrosAbertos, public ::testing::WithParamInterface<FaturaMudada> {
+ protected:
+  static void Estadia(qint64 empresa, int ticket, const char* placa) {
+    Conexao.Execute("Insert Into MovConvenios (DataMov, Empresa, Periodo, Valor, NTicket, Placa, Modelo, Entrada, "
+                    "Saida, Permanencia, Excedente, CodConvenio, Status) Values (?, 'PADARIA DO ZE', '02:00', ?, ?, ?, "
+                    "'GOL', ?, ?, '01:30', '00:00', ?, 0)",
+                    {QDate(2026, 12, 10), Moeda::DeReais(10), ticket, placa,
+                     QDateTime(QDate(2026, 12, 10), QTime(8, 5)), QDateTime(QDate(2026, 12, 10), QTime(9, 35)),
+                     empresa});
+  }
+};
+
+TEST_P(ComFaturaMudada, ASettlementRefusesWhatChangedSinceTheStaysWereListed) {
+  const FaturaMudada& c = GetParam();
+  Conexao.Execute(
+      "Insert Into Convenios (Empresa, DataCadastro, Endereco, Bairro, Fone, Celular, DataVencto, Periodo, "
+      "ValorPeriodo, Observacao, Status) Values ('PADARIA DO ZE', ?, 'RUA X', 'CENTRO', '3333-4444', '', ?, '02:00', "
+      "?, '', 'ATIVO')",
+      {QDate(2026, 1, 1), QDate(2027, 1, 1), Moeda::DeReais(10)});
+  const qint64 empresa = Conexao.Valor("Select last_insert_rowid()").toLongLong();
+  Estadia(empresa, 101, "ABC1234");
+  if (c.restaura) {
+    ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
+    ConectaADO::ConectaBanco();
+  }
+  Estadia(empresa, 102, "DEF5678");
+  frmBaixaConv* b = Traz<frmBaixaConv>();
+  b->Timer1_Timer();  // 300 ms after opening
+  Processa();
+  ASSERT_EQ(S(b->txtTotal->text()), "R$ 20,00");
+  ASSERT_EQ(S(b->txtVencto->text()), "01/01/2027");
+  if (c.restaura) {
+    caixas->Responde(Resposta::Sim);
+    ModArquivoBanco::RecuperarBackup();
+    ASSERT_EQ(Valor("Select Count(*) From MovConvenios"), "1");
+  } else {
+    // F-key to the register: "A&lterar", Data Pagto 15/01/2027, "&Gravar".
+    frmConvenios* r = Traz<frmConvenios>();
+    Clica(r->BT[1]);
+    DigitaData(r->TX[7], "15012027");
+    Clica(r->BT[3]);
+    ASSERT_EQ(Valor("Select DataVencto From Convenios"), "2027-01-15 00:00:00");
+    b = Traz<frmBaixaConv>();
+  }
+  const std::string caixa = Valor("Select ValorDinheiro || ';' || Movimento From Caixa") +
+                            Valor("Select Movto From MovCaixa Where Status = 0");
+  const std::string vencto = Valor("Select DataVencto From Convenios");
+  caixas->Limpa();
+  caixas->Responde(Resposta::Sim);
+  Clica(b->cmdBaixar);
+  ASSERT_EQ(caixas->Mostradas().size(), 2u) << S(caixas->Textos().join(" | "));
+  EXPECT_EQ(S(Ultima().texto),
+            "Os valores do convênio mudaram em outra janela. Nada foi baixado: confira a empresa mostrada novamente.");
+  EXPECT_EQ(S(Ultima().titulo), "Atenção");
+  EXPECT_EQ(Ultima().icone, Icone::Informacao);
+  EXPECT_EQ(Valor("Select ValorDinheiro || ';' || Movimento From Caixa") +
+                Valor("Select Movto From MovCaixa Where Status = 0"),
+            caixa);
+  EXPECT_EQ(Valor("Select DataVencto From Convenios"), vencto);
+  EXPECT_EQ(Valor("Select Count(*) From MovConvenios"), c.restaura ? "1" : "2");
+  // Shown afresh: the stays and the payment date as stored.
+  EXPECT_EQ(S(b->txtTotal->text()), c.restaura ? "R$ 10,00" : "R$ 20,00");
+  EXPECT_EQ(S(b->txtVencto->text()), c.restaura ? "01/01/2027" : "15/01/2027");
+  caixas->Limpa();
+  caixas->Responde(Resposta::Sim);
+  Clica(b->cmdBaixar);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u) << S(caixas->Textos().join(" | "));
+  EXPECT_EQ(Valor("Select Count(*) From MovConvenios"), "0");
+  EXPECT_EQ(Valor("Select DataVencto From Convenios"), c.restaura ? "2027-02-01 00:00:00" : "2027-02-15 00:00:00");
+  EXPECT_EQ(Moeda::DeRaw(Conexao.Valor("Select Movto From MovCaixa Where Status = 0").toLongLong()),
+            Moeda::DeReais(c.restaura ? 50 : 60));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ComFaturaMudada, ::testing::ValuesIn(kFaturasMudadas),
+                         [](const ::testing::TestParamInfo<FaturaMudada>& i) { return std::string(i.param.nome); });
+
+// A register, the services catalogue or the settings editor in edit mode
+// while the row it shows is removed, by a backup restored without it or by
+// another writer; then "&Gravar" or "&Cancelar".
+enum class Janela { Clientes, Convenios, Servicos, Sistema };
+struct Removido {
+  const char* nome;
+  Janela janela;
+  bool gravar;           // "&Gravar"; otherwise "&Cancelar"
+  const char* remove;    // the statement that removes the row; nullptr: a backup restored without it
+  const char* mostrado;  // the row shown before: removed
+  const char* seguinte;  // the stored row shown afterwards ("": none left, empty boxes; nullptr: the settings)
+};
+void PrintTo(const Removido& c, std::ostream* os) { *os << c.nome; }
+const Removido kRemovidos[] = {
+    {"CustomerGoneWithARestoredBackupThenSave", Janela::Clientes, true, nullptr, "PEDRO", "BIA"},
+    {"CustomerGoneWithARestoredBackupThenCancel", Janela::Clientes, false, nullptr, "PEDRO", "BIA"},
+    {"CompanyDeletedThenSave", Janela::Convenios, true, "Delete From Convenios Where Empresa = 'PADARIA'", "PADARIA",
+     "QUITANDA"},
+    {"EveryCompanyDeletedThenCancel", Janela::Convenios, false, "Delete From Convenios", "QUITANDA", ""},
+    {"ServiceDeletedThenSave", Janela::Servicos, true, "Delete From Servicos Where Servico = 'POLIMENTO'", "POLIMENTO",
+     "LAVAGEM"},
+    {"ServiceDeletedThenCancel", Janela::Servicos, false, "Delete From Servicos Where Servico = 'POLIMENTO'",
+     "POLIMENTO", "LAVAGEM"},
+    {"SettingsRowDeletedThenSave", Janela::Sistema, true, "Delete From Empresa", "ESTACIONAMENTO SÃO JOSÉ", nullptr},
+};
+class ComLinhaRemovida : public RegistrosAbertos, public ::testing::WithParamInterface<Removido> {
+ protected:
+  // The window, its "A&lterar", "&Gravar" and "&Cancelar" (none in the
+  // settings) and the box that names the row shown.
+  struct Editor {
+    QWidget* janela = nullptr;
+    QPushButton *alterar = nullptr, *gravar = nullptr, *cancelar = nullptr;
+    QLineEdit* nome = nullptr;
+  };
+  template <class T>
+  static Editor DoRegistro(T* w, QLineEdit* nome) {
+    return {w, w->BT[1], w->BT[3], w->BT[5], nome};
+  }
+  // The rows of the case, then its window brought forward on the row to be
+  // removed.
+  Editor Prepara(Janela j) {
+    switch (j) {
+      case Janela::Clientes: {
+        auto insere = [](const char* nome, const char* placa) {
+          Conexao.Execute(
+              "Insert Into Mensalidades (Nome, DataCadastro, Endereco, Bairro, Fone, Placa, DataVencto, Pago, "
+              "ValorMens, Modalidade, Status) Values (?, ?, 'RUA B', 'CENTRO', '3333-4444', ?, ?, 'SIM', ?, "
+              "'MENSAL', 'ATIVO')",
+              {nome, QDate(2026, 12, 1), placa, QDate(2027, 1, 10), Moeda::DeReais(200)});
+        };
+        insere("ANA", "ANA1111");
+        insere("BIA", "BIA2222");
+        EXPECT_TRUE(ModArquivoBanco::FazBackupDiario());
+        ConectaADO::ConectaBanco();
+        insere("PEDRO", "PED3333");
+        frmClientes* w = Traz<frmClientes>();
+        Clica(w->BT[10]);  // ">|"
+        return DoRegistro(w, w->TX[1]);
+      }
+      case Janela::Convenios: {
+        for (const char* nome : {"PADARIA", "QUITANDA"})
+          Conexao.Execute(
+              "Insert Into Convenios (Empresa, DataCadastro, Endereco, Bairro, Fone, Celular, DataVencto, Periodo, "
+              "ValorPeriodo, Observacao, Status) Values (?, ?, 'RUA X', 'CENTRO', '3333-4444', '', ?, '02:00', ?, "
+              "'', 'ATIVO')",
+              {nome, QDate(2026, 1, 1), QDate(2027, 1, 1), Moeda::DeReais(10)});
+        frmConvenios* w = Traz<frmConvenios>();
+        if (GetParam().gravar) Clica(w->BT[9]);  // "|<": a row follows it
+        else Clica(w->BT[10]);                   // ">|": the last one
+        return DoRegistro(w, w->TX[1]);
+      }
+      case Janela::Servicos: {
+        for (const char* nome : {"LAVAGEM", "POLIMENTO"})
+          Conexao.Execute("Insert Into Servicos (Servico, Valor) Values (?, ?)", {nome, Moeda::DeReais(15)});
+        frmServicos* w = Traz<frmServicos>();
+        Clica(w->BT[10]);
+        return DoRegistro(w, w->txtServico);
+      }
+      case Janela::Sistema: {
+        Dados::DefineEmpresaRecibo();
+        frmSistema* w = Traz<frmSistema>();
+        return {w, w->BT[0], w->BT[1], nullptr, w->TX[0]};
+      }
+    }
+    return {};
+  }
+};
+
+TEST_P(ComLinhaRemovida, AnEditOnARowNoLongerStoredEndsPlainlyAndTheWindowBrowsesAgain) {
+  const Removido& c = GetParam();
+  const Editor e = Prepara(c.janela);
+  ASSERT_NE(e.janela, nullptr);
+  ASSERT_EQ(S(e.nome->text()), c.mostrado);
+  Clica(e.alterar);
+  Entra(e.nome);
+  QTest::keyClick(e.nome, Qt::Key_End);
+  QTest::keyClicks(e.nome, " NOVO");
+  if (c.remove) {
+    Conexao.Execute(c.remove);
+  } else {
+    caixas->Responde(Resposta::Sim);
+    ModArquivoBanco::RecuperarBackup();
+    ASSERT_EQ(Valor("Select Count(*) From Mensalidades Where Nome = ?", {c.mostrado}), "0");
+  }
+  const std::string linhas = Valor("Select Count(*) From Mensalidades") + Valor("Select Count(*) From Convenios") +
+                             Valor("Select Count(*) From Servicos") + Valor("Select Count(*) From Empresa");
+  caixas->Limpa();
+  QFile::remove(Pasta() + "/Erros.log");
+  Clica(c.gravar ? e.gravar : e.cancelar);
+  if (c.gravar) {
+    ASSERT_EQ(caixas->Mostradas().size(), 1u) << S(caixas->Textos().join(" | "));
+    EXPECT_EQ(S(Ultima().texto),
+              "Este registro não existe mais: foi excluído em outra janela ou por uma cópia de segurança recuperada. "
+              "Nada foi gravado.");
+    EXPECT_EQ(S(Ultima().titulo), "Atenção");
+    EXPECT_EQ(Ultima().icone, Icone::Informacao);
+  } else {
+    EXPECT_TRUE(caixas->Mostradas().empty()) << S(caixas->Textos().join(" | "));
+  }
+  EXPECT_FALSE(QFile::exists(Pasta() + "/Erros.log")) << "no error of the program";
+  EXPECT_EQ(Valor("Select Count(*) From Mensalidades") + Valor("Select Count(*) From Convenios") +
+                Valor("Select Count(*) From Servicos") + Valor("Select Count(*) From Empresa"),
+            linhas)
+      << "nothing written";
+  // Edit mode has ended.
+  EXPECT_FALSE(e.gravar->isEnabled());
+  EXPECT_TRUE(e.alterar->isEnabled());
+  if (!c.seguinte) return;
+  // Browsing again, on a stored row, which the next edit saves.
+  EXPECT_EQ(S(e.nome->text()), c.seguinte);
+  EXPECT_FALSE(e.cancelar->isEnabled());
+  if (!*c.seguinte) return;
+  Clica(e.alterar);
+  Entra(e.nome);
+  QTest::keyClick(e.nome, Qt::Key_End);
+  QTest::keyClicks(e.nome, " NOVO");
+  caixas->Limpa();
+  Clica(e.gravar);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u) << S(caixas->Textos().join(" | "));
+  EXPECT_EQ(S(Ultima().texto), "Os dados foram gravados com sucesso ! ");
+  EXPECT_EQ(S(e.nome->text()), std::string(c.seguinte) + " NOVO");
+  EXPECT_FALSE(QFile::exists(Pasta() + "/Erros.log"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ComLinhaRemovida, ::testing::ValuesIn(kRemovidos),
+                         [](const ::testing::TestParamInfo<Removido>& i) { return std::string(i.param.nome); });
 }  // namespace
