@@ -44,10 +44,13 @@ ModTarifa::Tarifas LeTarifas(Recordset& e) {
 
 Servicos LeServicos(const QString& placa) {
   Servicos s;
-  for (const QString& tabela : {QStringLiteral("SaldoServico"), QStringLiteral("ItensServicos")}) {
+  // The order first, then its items; each row led by its table's name.
+  for (const QString& sql : {QStringLiteral("Select 'SaldoServico', rowid, * From SaldoServico Where Placa = ? "
+                                            "Order By rowid"),
+                             QStringLiteral("Select 'ItensServicos', rowid, * From ItensServicos Where Placa = ? "
+                                            "Order By rowid")}) {
     Recordset rs;
-    rs.Open(QStringLiteral("Select '%1', rowid, * From %1 Where Placa = ? Order By rowid").arg(tabela), Conexao,
-            {placa});
+    rs.Open(sql, Conexao, {placa});
     for (; !rs.Eof(); rs.MoveNext()) {
       QStringList campos;
       for (int i = 0; i < rs.ColunaCount(); ++i) campos << rs.Fields(i).Bruto().toString();

@@ -96,6 +96,13 @@ class RegistrosAbertos : public TesteBanco {
         "'MENSAL', 'ATIVO')",
         {QDate(2026, 12, 1), QDate(2026, 12, 10), Moeda::DeReais(200)});
   }
+  // A paid customer due 10/01/2027 with a fee of 200,00.
+  static void InsereCliente(const char* nome, const char* placa) {
+    Conexao.Execute("Insert Into Mensalidades (Nome, DataCadastro, Endereco, Bairro, Fone, Placa, DataVencto, Pago, "
+                    "ValorMens, Modalidade, Status) Values (?, ?, 'RUA B', 'CENTRO', '3333-4444', ?, ?, 'SIM', ?, "
+                    "'MENSAL', 'ATIVO')",
+                    {nome, QDate(2026, 12, 1), placa, QDate(2027, 1, 10), Moeda::DeReais(200)});
+  }
   static std::string Valor(const QString& sql, const Params& p = {}) { return S(Conexao.Valor(sql, p).toString()); }
   const CaixaMostrada& Ultima() { return caixas->Mostradas().back(); }
 
@@ -297,17 +304,11 @@ TEST_P(ComRegistroAberto, AnAgreementSettlementSurvivesTheCompanyRegister) {
 // the backup does not hold: brought forward, the register shows where it
 // stands, not the customer who is gone, and an edit acts on that one.
 TEST_F(RegistrosAbertos, ACustomerGoneWithARestoredBackupIsNoLongerShown) {
-  auto insere = [](const char* nome, const char* placa) {
-    Conexao.Execute("Insert Into Mensalidades (Nome, DataCadastro, Endereco, Bairro, Fone, Placa, DataVencto, Pago, "
-                    "ValorMens, Modalidade, Status) Values (?, ?, 'RUA B', 'CENTRO', '3333-4444', ?, ?, 'SIM', ?, "
-                    "'MENSAL', 'ATIVO')",
-                    {nome, QDate(2026, 12, 1), placa, QDate(2027, 1, 10), Moeda::DeReais(200)});
-  };
-  insere("ANA", "ANA1111");
-  insere("BIA", "BIA2222");
+  InsereCliente("ANA", "ANA1111");
+  InsereCliente("BIA", "BIA2222");
   ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
   ConectaADO::ConectaBanco();
-  insere("CAIO", "CAI3333");
+  InsereCliente("CAIO", "CAI3333");
   frmClientes* r = Traz<frmClientes>();
   Clica(r->BT[10]);
   ASSERT_EQ(S(r->TX[1]->text()), "CAIO");
@@ -553,18 +554,11 @@ class ComLinhaRemovida : public RegistrosAbertos, public ::testing::WithParamInt
   Editor Prepara(Janela j) {
     switch (j) {
       case Janela::Clientes: {
-        auto insere = [](const char* nome, const char* placa) {
-          Conexao.Execute(
-              "Insert Into Mensalidades (Nome, DataCadastro, Endereco, Bairro, Fone, Placa, DataVencto, Pago, "
-              "ValorMens, Modalidade, Status) Values (?, ?, 'RUA B', 'CENTRO', '3333-4444', ?, ?, 'SIM', ?, "
-              "'MENSAL', 'ATIVO')",
-              {nome, QDate(2026, 12, 1), placa, QDate(2027, 1, 10), Moeda::DeReais(200)});
-        };
-        insere("ANA", "ANA1111");
-        insere("BIA", "BIA2222");
+        InsereCliente("ANA", "ANA1111");
+        InsereCliente("BIA", "BIA2222");
         EXPECT_TRUE(ModArquivoBanco::FazBackupDiario());
         ConectaADO::ConectaBanco();
-        insere("PEDRO", "PED3333");
+        InsereCliente("PEDRO", "PED3333");
         frmClientes* w = Traz<frmClientes>();
         Clica(w->BT[10]);  // ">|"
         return DoRegistro(w, w->TX[1]);
