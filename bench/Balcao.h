@@ -22,6 +22,9 @@ class Bruto {
   qint64 Um(const char* sql, const Params& p = {});         // the first column of the first row
   QString Texto(const char* sql, const Params& p = {});
   void Faz(const char* sql, const Params& p = {});          // a write (or BEGIN/COMMIT)
+  // While on, each statement run goes to the error output, as the program's
+  // do under BANCADA_RASTREIO (Medidas turns it on for one raw run).
+  void Rastreia(bool ligado);
   sqlite3* Handle() const { return db_; }
 
  private:

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include "Balcao.h"
 #include "Banco.h"
 
 #include <algorithm>
@@ -111,10 +112,12 @@ void Mede(benchmark::State& st, const QString& nome, int dias, const Acao& a) {
   std::int64_t n = 0;
   // With BANCADA_RASTREIO set, the statements of the program's first run of
   // each action go to the error output: what the raw transaction has to do as
-  // well. (That run's time then includes the printing: for reading only.)
-  static std::set<QString> rastreadas;
+  // well; then those of the first raw run on the raw connection, to compare.
+  // (Those runs' times then include the printing: for reading only.)
+  static std::set<QString> rastreadas, brutasRastreadas;
   const bool rastreia = !qEnvironmentVariableIsEmpty("BANCADA_RASTREIO");
   bool rastreado = rastreadas.count(nome) > 0;
+  bool brutoRastreado = brutasRastreadas.count(nome) > 0;
   auto programa = [&] {
     if (a.antes) a.antes();
     const bool agora = rastreia && !rastreado;
@@ -144,9 +147,19 @@ void Mede(benchmark::State& st, const QString& nome, int dias, const Acao& a) {
   auto bruto = [&] {
     if (!a.bruto) return;
     if (a.antesBruto) a.antesBruto();
+    const bool agora = rastreia && !brutoRastreado;
+    if (agora) {
+      std::fprintf(stderr, "-- %s: statements of one raw run (raw connection)\n", qPrintable(nome));
+      Balcao::Raw().Rastreia(true);
+    }
     const double c0 = Cpu(), w0 = Parede();
     CronometradoBruto(a.bruto);
     const double w1 = Parede(), c1 = Cpu();
+    if (agora) {
+      Balcao::Raw().Rastreia(false);
+      brutoRastreado = true;
+      brutasRastreadas.insert(nome);
+    }
     soma.brutoParede += w1 - w0;
     soma.brutoCpu += c1 - c0;
   };

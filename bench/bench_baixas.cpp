@@ -160,16 +160,28 @@ void FechaBruto(qint64 cod, const QString& agora, const char* permanencia, const
         "rowid LIMIT 1)");
 }
 
-// The payment of a casual stay with its pending services: the checks, the
-// cash totals and the open period read, the stay closed, the totals and the
-// period raised, the plate's services deleted, the yard count read, in one
-// group; then the sound setting.
+// The plate's pending services as the payment dialog reads them, at its load
+// and again inside the booking before it writes: every row of its order and
+// of its items, with the row id, in row-id order.
+void ServicosDaPlaca(const QString& placa) {
+  Cursor("SELECT rowid AS __rowid__, 'SaldoServico', rowid, * FROM SaldoServico WHERE Placa = ? ORDER BY rowid",
+         {placa});
+  Cursor("SELECT rowid AS __rowid__, 'ItensServicos', rowid, * FROM ItensServicos WHERE Placa = ? ORDER BY rowid",
+         {placa});
+}
+
+// The payment of a casual stay with its pending services: the checks (the
+// stay still open, the plate's services still those priced), the cash totals
+// and the open period read, the stay closed, the totals and the period
+// raised, the plate's services deleted, in one group; then the yard count
+// (read by the status bar once the group is committed) and the sound setting.
 void PagtoBruto(qint64 cod, const QString& placa) {
   Bruto& b = Raw();
   const QString agora = GeraTrafego::Momento(Relogio::Agora());
   const qint64 total = 500000;
   b.Faz("BEGIN IMMEDIATE");
   b.Um("SELECT count(*) FROM Movto WHERE CodMovto = ? AND ControleSaida = 0", {cod});
+  ServicosDaPlaca(placa);
   sqlite3_stmt* s = b.S("SELECT rowid AS __rowid__, CodCaixa, ValorDinheiro, ValorCheque, ValorRecebido, ValorTroco, "
                         "Movimento FROM Caixa ORDER BY CodCaixa LIMIT 1");
   qint64 caixa = 0, dinheiro = 0, cheque = 0, recebido = 0, troco = 0, movimento = 0;
@@ -197,19 +209,21 @@ void PagtoBruto(qint64 cod, const QString& placa) {
   b.Faz("UPDATE MovCaixa SET Movto = ? WHERE CodMovCaixa = ?", {movto + total, periodo});
   b.Faz("DELETE FROM ItensServicos WHERE Placa = ?", {placa});
   b.Faz("DELETE FROM SaldoServico WHERE Placa = ?", {placa});
-  b.Um("SELECT VeiculosPatio FROM Contador ORDER BY rowid LIMIT 1");
   b.Faz("COMMIT");
+  b.Um("SELECT VeiculosPatio FROM Contador ORDER BY rowid LIMIT 1");
   b.Um("SELECT AtivarSom FROM Empresa");
 }
 
 // A monthly customer's free exit: the plate's pending orders read, then the
-// stay closed in one group.
+// stay closed in one group; then the yard count, as the status bar reads it
+// once the group is committed.
 void SaidaLivreBruta(qint64 cod, const QString& placa) {
   Bruto& b = Raw();
   Cursor("SELECT rowid AS __rowid__, * FROM SaldoServico WHERE Placa = ?", {placa});
   b.Faz("BEGIN IMMEDIATE");
   FechaBruto(cod, GeraTrafego::Momento(Relogio::Agora()), "3 Horas :10 Minutos", {});
   b.Faz("COMMIT");
+  b.Um("SELECT VeiculosPatio FROM Contador ORDER BY rowid LIMIT 1");
 }
 
 // A withdrawal of one cent: the operator's level, the cash totals and the
@@ -250,24 +264,30 @@ Mensalista LeMensalista(qint64 cod) {
   return m;
 }
 
-// A monthly payment: the operator's level, the checks (customer, cash row,
-// pending orders), the shared cursors put on the rows it writes, then in one
-// group the due date moved, the cash totals and the open period raised, one
-// history row, the plate's orders deleted and the paid flags refreshed; then
-// the customer read again for the window.
+// A monthly payment: the operator's level, the checks (customer with its
+// plates, fee and due date, cash row, pending orders), the shared cursors put
+// on the rows it writes, then in one group the same checks made again, the
+// due date moved, the cash totals and the open period raised, one history
+// row, the plate's orders deleted and the paid flags refreshed; then the
+// customer read again for the window.
 void MensalidadeBruta(const Mensalista& m) {
   Bruto& b = Raw();
   const QDateTime agora = Relogio::Agora();
   const QDate hoje = agora.date();
   const QString operador = b.Texto("SELECT Operador FROM Operador");
   b.Um("SELECT Count(*) FROM Acesso WHERE Usuario = ? AND TipoAcesso = ?", {operador, "TOTAL"});
-  Cursor("SELECT rowid AS __rowid__, ValorMens, Placa, Placa2 FROM Mensalidades WHERE CodMens = ?", {m.cod});
-  b.Um("SELECT Count(*) FROM Caixa");
   QStringList placas;
   if (!m.placa.isEmpty()) placas << m.placa;
   if (!m.placa2.isEmpty() && m.placa2 != m.placa) placas << m.placa2;
-  qint64 servicos = 0;
-  for (const QString& p : placas) servicos += b.Um("SELECT Sum(Total) FROM SaldoServico WHERE Placa = ?", {p});
+  const auto confere = [&] {
+    Cursor("SELECT rowid AS __rowid__, ValorMens, Placa, Placa2, DataVencto FROM Mensalidades WHERE CodMens = ?",
+           {m.cod});
+    b.Um("SELECT Count(*) FROM Caixa");
+    qint64 soma = 0;
+    for (const QString& p : placas) soma += b.Um("SELECT Sum(Total) FROM SaldoServico WHERE Placa = ?", {p});
+    return soma;
+  };
+  const qint64 servicos = confere();
   Cursor("SELECT rowid AS __rowid__, * FROM Mensalidades WHERE CodMens = ?", {m.cod});
   Cursor("SELECT rowid AS __rowid__, * FROM MovCaixa WHERE Status = 0");
   Cursor("SELECT rowid AS __rowid__, * FROM HistMensalistas WHERE DataMov = ?", {hoje});
@@ -275,6 +295,7 @@ void MensalidadeBruta(const Mensalista& m) {
   Cursor("SELECT rowid AS __rowid__, * FROM ItensServicos WHERE Placa = ? OR Placa = ?", {m.placa, m.placa2});
   const qint64 total = m.valor + servicos;
   b.Faz("BEGIN IMMEDIATE");
+  confere();
   const QDate vencto =
       QDate::fromString(b.Texto("SELECT DataVencto FROM Mensalidades WHERE CodMens = ?", {m.cod}).left(10), Qt::ISODate);
   b.Faz("UPDATE Mensalidades SET DataVencto = ? WHERE CodMens = ?",
@@ -333,9 +354,11 @@ std::vector<qint64> CemEstadias(qint64 conv, Lado lado) {
 }
 
 // The settlement of those stays: the checks, the shared cursors put on the
-// open period, the company and its stays, then in one group the stays'
-// amounts summed, the cash totals and the open period raised, the company's
-// payment date moved on, the stays deleted (their keys in one list).
+// open period, the company and its stays, then in one group the stays listed
+// counted and their amounts summed, the company's payment date read (the
+// checks against what the window showed), the cash totals and the open
+// period raised, the payment date moved on, the stays deleted (their keys in
+// one list).
 void ConvenioBruto(qint64 conv, const std::vector<qint64>& cods) {
   Bruto& b = Raw();
   b.Um("SELECT Count(*) FROM Caixa");
@@ -346,27 +369,29 @@ void ConvenioBruto(qint64 conv, const std::vector<qint64>& cods) {
   // The stays' keys go in one list per statement, as the program sends them
   // (the program groups up to 500; here there are 100).
   struct Lista {
-    QByteArray soma, apaga;
+    QByteArray conta, soma, apaga;
   };
   static std::map<size_t, Lista> listas;
   Lista& l = listas[cods.size()];
   if (l.soma.isEmpty()) {
     QByteArray marcas;
     for (size_t i = 0; i < cods.size(); ++i) marcas += i ? ", ?" : "?";
+    l.conta = "SELECT Count(*) FROM MovConvenios WHERE CodConvenio = ? AND CodMov IN (" + marcas + ")";
     l.soma = "SELECT Sum(Valor) FROM MovConvenios WHERE CodConvenio = ? AND CodMov IN (" + marcas + ")";
     l.apaga = "DELETE FROM MovConvenios WHERE CodConvenio = ? AND CodMov IN (" + marcas + ")";
   }
   Params chaves{conv};
   for (qint64 c : cods) chaves.push_back(c);
   b.Faz("BEGIN IMMEDIATE");
+  b.Um(l.conta.constData(), chaves);
   const qint64 v = b.Um(l.soma.constData(), chaves);
+  const QString vencto = b.Texto("SELECT DataVencto FROM Convenios WHERE CodConv = ?", {conv});
   const qint64 caixa = b.Um("SELECT CodCaixa FROM Caixa ORDER BY CodCaixa LIMIT 1");
   const qint64 periodo = b.Um("SELECT CodMovCaixa FROM MovCaixa WHERE Status = 0 ORDER BY CodMovCaixa LIMIT 1");
   b.Faz("UPDATE Caixa SET ValorDinheiro = Coalesce(ValorDinheiro, 0) + ?, Movimento = Coalesce(Movimento, 0) + ? "
         "WHERE CodCaixa = ?",
         {v, v, caixa});
   b.Faz("UPDATE MovCaixa SET Movto = Coalesce(Movto, 0) + ? WHERE CodMovCaixa = ?", {v, periodo});
-  const QString vencto = b.Texto("SELECT DataVencto FROM Convenios WHERE CodConv = ?", {conv});
   if (!vencto.isEmpty())
     b.Faz("UPDATE Convenios SET DataVencto = ? WHERE CodConv = ?",
           {ModVencimento::PassoMes(QDate::fromString(vencto.left(10), Qt::ISODate), ModVencimento::Sentido::Adiante),
@@ -562,7 +587,10 @@ void BM_BaixaMensalidade(benchmark::State& st) {
   AbrePeriodo();
   const qint64 historico = Raw().Um("SELECT count(*) FROM HistMensalistas");
   const qint64 clientes = Raw().Um("SELECT count(*) FROM Mensalidades");
-  qint64 proximo = 0;
+  // Both sides book the same customer in an iteration, each counting on its
+  // own: a customer with a second plate reads and deletes that plate's
+  // orders too, so the two sides meet customers of the same kind.
+  qint64 proximo = 0, proximoBruto = 0;
   Mensalista bruto;
   int n = 0, semPintar = 0;
   Medidas::Mede(st, QStringLiteral("\"&Confirma\" em \"Baixar Mensalidade\""), dias,
@@ -576,7 +604,7 @@ void BM_BaixaMensalidade(benchmark::State& st) {
                    if (!AtePintar(w)) ++semPintar;
                    ++n;
                  },
-                 [&] { bruto = LeMensalista(proximo++ % clientes + 1); }, [&] { MensalidadeBruta(bruto); }});
+                 [&] { bruto = LeMensalista(proximoBruto++ % clientes + 1); }, [&] { MensalidadeBruta(bruto); }});
   const qint64 depois = Raw().Um("SELECT count(*) FROM HistMensalistas");
   if (semPintar) st.SkipWithError("a janela não foi pintada");
   else if (depois - historico != 2LL * n) st.SkipWithError("uma baixa não gravou o histórico");

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -52,6 +53,21 @@ void Bruto::Fecha() {
   preparados_.clear();
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
+}
+
+void Bruto::Rastreia(bool ligado) {
+  if (!db_) return;
+  if (!ligado) {
+    sqlite3_trace_v2(db_, 0, nullptr, nullptr);
+    return;
+  }
+  sqlite3_trace_v2(
+      db_, SQLITE_TRACE_STMT,
+      [](unsigned, void*, void*, void* sql) {
+        std::fprintf(stderr, "   %s\n", static_cast<const char*>(sql));
+        return 0;
+      },
+      nullptr);
 }
 
 sqlite3_stmt* Bruto::S(const char* sql, const Params& p) {

@@ -65,12 +65,13 @@ struct Empresa {
 };
 
 // What "&Confirmar Saida" writes, with the excess charged to the open cash:
-// the checks of an open cash, the stay looked up and closed as an agreement
-// stay, its space freed and the yard count lowered, the excess added to the
-// cash and to the open period, the company's open row and its history row.
-// The reads are those of the program's cursors: the stay's row, the open
-// period's rows, the company's open rows and the (empty) new history are
-// read in full before their tables are written.
+// the checks of an open cash; the shared cursors put on the open period's
+// rows, the company's open rows and the (empty) new history, each read in
+// full; then in one group the stay looked up and closed as an agreement
+// stay, its space freed and the yard count lowered, the plate checked for
+// pending services, the excess added to the cash and to the open period, the
+// company's open row and its history row; then the yard count, as the status
+// bar reads it once the group is committed.
 [[gnu::noinline]] void ConfirmaBruto(qint64 cod, const QString& placa, qint64 ticket, const Empresa& e, qint64 excedente) {
   Bruto& b = Raw();
   const QDateTime agora = Relogio::Agora();
@@ -78,8 +79,11 @@ struct Empresa {
   const QString a = GeraTrafego::Momento(agora), en = GeraTrafego::Momento(entrada);
   b.Um("SELECT Count(*) FROM Caixa");
   b.Um("SELECT Count(*) FROM MovCaixa WHERE Status = ?", {0});
+  b.Linhas("SELECT rowid AS __rowid__, * FROM MovCaixa WHERE Status = ?", {0});
+  b.Linhas("SELECT rowid AS __rowid__, * FROM MovConvenios WHERE CodConvenio = ?", {e.codigo});
+  b.Linhas("SELECT rowid AS __rowid__, * FROM HistConvenio WHERE rowid > (SELECT max(rowid) FROM HistConvenio)");
   b.Faz("BEGIN IMMEDIATE");
-  b.Linhas("SELECT * FROM Movto WHERE CodMovto = ?", {cod});
+  b.Linhas("SELECT rowid AS __rowid__, * FROM Movto WHERE CodMovto = ?", {cod});
   const qint64 vaga = b.Um("SELECT Vaga, NTicket FROM Movto WHERE CodMovto = ? AND ControleSaida = ?", {cod, 0});
   b.Faz("UPDATE Movto SET Saida = ?, Modalidade = ?, VeiculosPatio = VeiculosPatio - 1, ValorCobrado = ?, "
         "Permanencia = ?, ControleSaida = ? WHERE CodMovto = ? AND ControleSaida = ?",
@@ -88,22 +92,21 @@ struct Empresa {
         {0, vaga});
   b.Faz("UPDATE Contador SET VeiculosPatio = VeiculosPatio - 1 WHERE rowid = "
         "(SELECT rowid FROM Contador ORDER BY rowid LIMIT 1)");
+  b.Um("SELECT Count(*) FROM SaldoServico WHERE Placa = ?", {placa});
   b.Faz("UPDATE Caixa SET ValorDinheiro = ValorDinheiro + ?, Movimento = Movimento + ? "
         "WHERE rowid = (SELECT rowid FROM Caixa ORDER BY rowid LIMIT 1)",
         {excedente, excedente});
-  b.Linhas("SELECT * FROM MovCaixa WHERE Status = ?", {0});
   b.Faz("UPDATE MovCaixa SET Movto = Movto + ? "
         "WHERE rowid = (SELECT rowid FROM MovCaixa WHERE Status = ? ORDER BY rowid LIMIT 1)",
         {excedente, 0});
-  b.Linhas("SELECT * FROM MovConvenios WHERE CodConvenio = ?", {e.codigo});
   b.Faz("INSERT INTO MovConvenios (DataMov, Empresa, Periodo, Valor, NTicket, Placa, Modelo, Entrada, Saida, "
         "Permanencia, Excedente, CodConvenio, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {a, e.nome, e.periodo, e.valor, ticket, placa, "GOL", en, a, "03:10", "01:10", e.codigo, 0});
-  b.Linhas("SELECT * FROM HistConvenio WHERE rowid > (SELECT max(rowid) FROM HistConvenio)");
   b.Faz("INSERT INTO HistConvenio (DataMov, Empresa, Periodo, Placa, Entrada, Saida, Valor, Status) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
         {GeraTrafego::Momento(QDateTime(agora.date(), QTime())), e.nome, e.periodo, placa, en, a, e.valor, 0});
   b.Faz("COMMIT");
+  b.Um("SELECT VeiculosPatio FROM Contador ORDER BY rowid LIMIT 1");
 }
 
 // The click on "&Confirmar Saida" until the desk is painted cleared; false

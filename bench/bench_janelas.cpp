@@ -125,14 +125,21 @@ void ConsultaBruta() {
            "ORDER BY Entrada");
   b.Faz("COMMIT");
 }
-void PagtoBruta() {
+// The payment dialog's load for the stay with that key and plate: the
+// settings row, the stay (while open), the plate's order for the price, then
+// every row of its order and of its items with the row id (what the booking
+// checks again before it writes).
+void PagtoBruta(qint64 cod, const QString& placa) {
   Bruto& b = Raw();
   ReconexaoBruta(b);  // the window's load reconnects
   b.Faz("BEGIN");
-  b.Um("SELECT * FROM Movto WHERE ControleSaida = 0 ORDER BY CodMovto LIMIT 1");
-  b.Um("SELECT Total FROM SaldoServico WHERE Placa = ''");
   b.Linhas("SELECT * FROM Empresa");
-  b.Um("SELECT ValorDinheiro FROM Caixa ORDER BY rowid LIMIT 1");
+  b.Linhas("SELECT rowid AS __rowid__, * FROM Movto WHERE CodMovto = ? AND ControleSaida = ?", {cod, 0});
+  b.Linhas("SELECT rowid AS __rowid__, * FROM SaldoServico WHERE Placa = ?", {placa});
+  b.Linhas("SELECT rowid AS __rowid__, 'SaldoServico', rowid, * FROM SaldoServico WHERE Placa = ? ORDER BY rowid",
+           {placa});
+  b.Linhas("SELECT rowid AS __rowid__, 'ItensServicos', rowid, * FROM ItensServicos WHERE Placa = ? ORDER BY rowid",
+           {placa});
   b.Faz("COMMIT");
 }
 
@@ -265,6 +272,9 @@ void BM_AvulsoPagto(benchmark::State& st) {
     st.SkipWithError("nenhum avulso no pátio");
     return;
   }
+  w->List1->setCurrentRow(linha);
+  const qint64 cod = SaidaAtual::Le().codMovto;
+  const QString placa = w->List1->item(linha)->text();
   int semPintar = 0, abertos = 0;
   Janelas::DefineGanchoModal([&](QWidget* d) {
     if (qobject_cast<frmPagto*>(d)) ++abertos;
@@ -285,7 +295,7 @@ void BM_AvulsoPagto(benchmark::State& st) {
                    w->List1_LostFocus();
                    QApplication::processEvents();
                  },
-                 [&] { Clica(w->cmdConfirma); }, nullptr, PagtoBruta});
+                 [&] { Clica(w->cmdConfirma); }, nullptr, [&] { PagtoBruta(cod, placa); }});
   Janelas::DefineGanchoModal(nullptr);
   if (!caixas.Mostradas().empty()) ConfereCaixas(st, caixas);
   else if (semPintar || abertos == 0) st.SkipWithError("o pagamento não foi pintado");
