@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -125,7 +126,13 @@ void frmBaixaMens::Form_Load() {
   Dialogos::Posiciona(this, 50, 1800, 4800, 8655);
   setFixedSize(size().expandedTo(minimumSizeHint()));
   ConectaADO::ConectaBanco();
+  CarregaLista();
+}
+
+void frmBaixaMens::CarregaLista() {
   try {
+    const QSignalBlocker bloqueio(List1);
+    List1->clear();
     Recordset rs;
     rs.Open(QStringLiteral("Select CodMens, Nome From Mensalidades Order By CodMens"), Conexao);
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -157,9 +164,15 @@ void frmBaixaMens::List1_Click() {
     Recordset rs;
     rs.Open(QStringLiteral("Select * From Mensalidades Where CodMens = ?"), Conexao,
             {item->data(Qt::UserRole).toLongLong()});
-    if (rs.Eof())
-      throw ErroBanco(3021, QStringLiteral("BOF ou EOF é verdadeiro, ou o registro atual foi excluído. A operação requer um registro atual."),
-                      QStringLiteral("ADODB.Recordset"));
+    if (rs.Eof()) {
+      // A customer removed since the list was read (deleted in the register,
+      // or gone with a restored backup): said plainly, the boxes keep what
+      // they showed, and the list is read again once this click is over.
+      MsgBox(QStringLiteral("Mensalista não encontrado, escolha o cliente novamente"), Icone::Informacao,
+             QStringLiteral("Atenção"));
+      QMetaObject::invokeMethod(this, [this] { CarregaLista(); }, Qt::QueuedConnection);
+      return;
+    }
     const Campo vencto = rs.Fields("DataVencto");
     if (vencto.Nulo() || !vencto.DataHora().isValid()) throw ErroBanco(94, QStringLiteral("Uso inválido de Nulo"), TituloAplicacao());
     const QDate data = vencto.Data();

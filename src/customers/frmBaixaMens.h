@@ -38,6 +38,8 @@ class frmBaixaMens : public QWidget {
   QPushButton* cmdFecha = nullptr;
 
   void Form_Load();
+  // The list of every customer, read again from the table.
+  void CarregaLista();
   void txtCliente_Change();
   void List1_Click();
   void MostraMensalista(Recordset& rs);

@@ -264,7 +264,10 @@ void frmAdServ::PedidoMudou(const QString& placa) {
   }
   const auto achados = List1->findItems(placa, Qt::MatchExactly);
   if (achados.isEmpty()) {
+    // The order left with its vehicle: its customer goes from the boxes too.
     LimpaCampos();
+    txtCliente->clear();
+    txtFone->clear();
   } else {
     {
       const QSignalBlocker bloqueio(List1);

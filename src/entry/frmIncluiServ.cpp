@@ -234,6 +234,15 @@ bool frmIncluiServ::eventFilter(QObject* obj, QEvent* ev) {
       close();
       return true;
     }
+    if (obj == txtCodigo && k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier) {
+      // Tab, and Enter sent on as Tab, look the code up before the focus
+      // moves: a service found enables "&Confirma" in time to take the focus,
+      // which would otherwise pass over the still disabled button to
+      // "C&ancela". The leaving that follows does not look it up again.
+      txtCodigo_LostFocus();
+      consultadoNaTecla_ = true;
+      return false;
+    }
     if (obj == txtCodigo) return TeclaCodigo(k);
   } else if (ev->type() == QEvent::FocusIn) {
     // Coming back to the dialog from another window is no entering of a box.
@@ -244,7 +253,9 @@ bool frmIncluiServ::eventFilter(QObject* obj, QEvent* ev) {
     else if (obj == cmdVolta) LblMens->Mostra(QStringLiteral("Volta na janela de serviços"));
   } else if (ev->type() == QEvent::FocusOut) {
     const bool saiu = Foco::Saida(ev);
-    if (saiu && obj == txtCodigo && isVisible()) txtCodigo_LostFocus();
+    if (saiu && obj == txtCodigo && isVisible() && !(consultadoNaTecla_ && txtCodigo->text() == codigoConsultado_))
+      txtCodigo_LostFocus();
+    if (obj == txtCodigo) consultadoNaTecla_ = false;
     if (saiu && obj == txtValor) txtValor_LostFocus();
   }
   return QWidget::eventFilter(obj, ev);

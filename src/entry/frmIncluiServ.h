@@ -42,5 +42,7 @@ class frmIncluiServ : public QWidget {
 
   QString codigoConsultado_;  // code of the last look-up
   bool encontrado_ = false;
+  // The code was looked up by the Tab (or Enter) that is moving the focus on.
+  bool consultadoNaTecla_ = false;
   Moeda valor_;
 };

@@ -430,11 +430,17 @@ TEST_F(BaixaMens, ACustomerWithoutAFeeOrDeletedMeanwhileIsRefusedBeforeAnyChange
   ASSERT_EQ(caixas->Mostradas().size(), 2u);
   EXPECT_EQ(Ultima().texto, "Mensalista não encontrado, escolha o cliente novamente");
   EXPECT_EQ(Estado(), semApagado);
-  // Showing it again fails with the plain error box; the boxes keep what they showed.
+  // Chosen again, it is said plainly (no database error), the boxes keep what
+  // they showed, and the list no longer offers it.
   caixas->Limpa();
   Escolhe(w, "APAGADO");
   ASSERT_EQ(caixas->Mostradas().size(), 1u);
-  EXPECT_TRUE(Ultima().texto.startsWith("3021 "));
+  EXPECT_EQ(Ultima().texto, "Mensalista não encontrado, escolha o cliente novamente");
+  EXPECT_EQ(Ultima().icone, Icone::Informacao);
   EXPECT_EQ(w->txtNome->text(), "APAGADO");
+  Processa();
+  EXPECT_TRUE(w->List1->findItems("APAGADO", Qt::MatchExactly).isEmpty());
+  EXPECT_EQ(w->List1->count(), 1);
+  EXPECT_FALSE(QFile::exists(Pasta() + "/Erros.log"));
 }
 }  // namespace

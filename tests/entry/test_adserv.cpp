@@ -230,6 +230,26 @@ TEST_F(OrdemServicos, UnknownServiceCodeShowsItsMessagesAndWritesNothing) {
   EXPECT_EQ(Conexao.Valor("Select UltimoPedido From Contador").toInt(), 41);
 }
 
+// Enter after a code goes on to "&Confirma" when the code is found (the
+// button is enabled before the focus moves), so Space confirms the item; an
+// unknown code leaves the button disabled and the focus passes it.
+TEST_F(OrdemServicos, EnterAfterAKnownCodeGoesOnToConfirmaAndSpaceAddsTheItem) {
+  frmAdServ* w = Abre();
+  Escolhe(w, "ABC");
+  Inclui(w, [&](frmIncluiServ* d) {
+    DigitaCodigo(d, "99");
+    EXPECT_EQ(QApplication::focusWidget(), d->cmdCancelar);
+    DigitaCodigo(d, QString::number(lavagem));
+    ASSERT_EQ(QApplication::focusWidget(), d->cmdConfirma);
+    EXPECT_EQ(d->LblMens->text(), "Confirma o serviço");
+    EXPECT_EQ(d->txtServico->text(), "LAVAGEM SIMPLES");
+    QTest::keyClick(d->cmdConfirma, Qt::Key_Space);
+    EXPECT_EQ(w->txtTotal->text(), "R$ 25,00");
+  });
+  EXPECT_EQ(Linhas("ItensServicos"), QStringList{"42|7|ABC1234|1|LAVAGEM SIMPLES|250000|0|0"});
+  EXPECT_EQ(Conta("HistServicos"), 1);
+}
+
 TEST_F(OrdemServicos, NoItemForAVehicleThatLeftTheYard) {
   frmAdServ* w = Abre();
   Escolhe(w, "ABC");

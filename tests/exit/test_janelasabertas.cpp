@@ -65,9 +65,14 @@ class JanelasAbertas : public BaseSaida {
   }
 
   // "I&ncluir Serviços" in the services window: the item dialog takes the
-  // code, "&Confirma", "&Voltar". False when no item dialog opened.
-  bool IncluiServico(const QString& placa) {
+  // code, "&Confirma", "&Voltar". False when no item dialog opened. The
+  // customer's name, when given, is typed first.
+  bool IncluiServico(const QString& placa, const QString& cliente = {}) {
     frmAdServ* s = Servicos(placa);
+    if (!cliente.isEmpty()) {
+      s->txtCliente->setFocus();
+      QTest::keyClicks(s->txtCliente, cliente);
+    }
     bool abriu = false;
     Janelas::DefineGanchoModal([&](QWidget* j) {
       auto* d = qobject_cast<frmIncluiServ*>(j);
@@ -243,10 +248,11 @@ class PedidoPago : public JanelasAbertas, public ::testing::WithParamInterface<B
 
 TEST_P(PedidoPago, TheServicesWindowDoesNothingOnAnOrderPaidMeanwhile) {
   Dados::InstalaImpressora();
-  ASSERT_TRUE(IncluiServico("BBB"));
+  ASSERT_TRUE(IncluiServico("BBB", "joao"));
   frmAdServ* s = JanelaUnica<frmAdServ>::Atual();
   ASSERT_EQ(s->txtPedido->text(), "42");
   ASSERT_EQ(s->txtTotal->text(), "R$ 15,00");
+  ASSERT_EQ(s->txtCliente->text(), "JOAO");
 
   // The exit desk: "&Avulso", the payment dialog (modal) charges the service.
   bool pagou = false;
@@ -295,7 +301,8 @@ TEST_P(PedidoPago, TheServicesWindowDoesNothingOnAnOrderPaidMeanwhile) {
   EXPECT_EQ(Dados::Impresso(), impresso);
   EXPECT_FALSE(dialogo);
   // The vehicle has left: the window shows no order, and no more BBB3333.
-  for (QLineEdit* e : {s->txtPlaca, s->txtPedido, s->txtTotal}) EXPECT_EQ(e->text(), "");
+  // Nor the customer of the order that left with it.
+  for (QLineEdit* e : {s->txtPlaca, s->txtPedido, s->txtTotal, s->txtCliente, s->txtFone}) EXPECT_EQ(e->text(), "");
   EXPECT_TRUE(s->List1->findItems("BBB3333", Qt::MatchExactly).isEmpty());
 }
 
