@@ -103,6 +103,15 @@ class RegistrosAbertos : public TesteBanco {
                     "'MENSAL', 'ATIVO')",
                     {nome, QDate(2026, 12, 1), placa, QDate(2027, 1, 10), Moeda::DeReais(200)});
   }
+  // PADARIA DO ZE, due 01/01/2027, 10,00 for two hours; gives its code.
+  static qint64 InsereEmpresa() {
+    Conexao.Execute(
+        "Insert Into Convenios (Empresa, DataCadastro, Endereco, Bairro, Fone, Celular, DataVencto, Periodo, "
+        "ValorPeriodo, Observacao, Status) Values ('PADARIA DO ZE', ?, 'RUA X', 'CENTRO', '3333-4444', '', ?, "
+        "'02:00', ?, '', 'ATIVO')",
+        {QDate(2026, 1, 1), QDate(2027, 1, 1), Moeda::DeReais(10)});
+    return Conexao.Valor("Select last_insert_rowid()").toLongLong();
+  }
   static std::string Valor(const QString& sql, const Params& p = {}) { return S(Conexao.Valor(sql, p).toString()); }
   const CaixaMostrada& Ultima() { return caixas->Mostradas().back(); }
 
@@ -229,12 +238,7 @@ TEST_F(RegistrosAbertos, AfterTheRefusalTheDateTypedAtOnceReplacesTheStoredOne) 
 // register shows the company.
 TEST_P(ComRegistroAberto, AnAgreementSettlementSurvivesTheCompanyRegister) {
   const Caso& c = GetParam();
-  Conexao.Execute(
-      "Insert Into Convenios (Empresa, DataCadastro, Endereco, Bairro, Fone, Celular, DataVencto, Periodo, "
-      "ValorPeriodo, Observacao, Status) Values ('PADARIA DO ZE', ?, 'RUA X', 'CENTRO', '3333-4444', '', ?, '02:00', "
-      "?, '', 'ATIVO')",
-      {QDate(2026, 1, 1), QDate(2027, 1, 1), Moeda::DeReais(10)});
-  const qint64 empresa = Conexao.Valor("Select last_insert_rowid()").toLongLong();
+  const qint64 empresa = InsereEmpresa();
   Conexao.Execute("Insert Into MovConvenios (DataMov, Empresa, Periodo, Valor, NTicket, Placa, Modelo, Entrada, Saida, "
                   "Permanencia, Excedente, CodConvenio, Status) Values (?, 'PADARIA DO ZE', '02:00', ?, 101, "
                   "'ABC1234', 'GOL', ?, ?, '01:30', '00:00', ?, 0)",
@@ -449,12 +453,7 @@ class ComFaturaMudada : public RegistrosAbertos, public ::testing::WithParamInte
 
 TEST_P(ComFaturaMudada, ASettlementRefusesWhatChangedSinceTheStaysWereListed) {
   const FaturaMudada& c = GetParam();
-  Conexao.Execute(
-      "Insert Into Convenios (Empresa, DataCadastro, Endereco, Bairro, Fone, Celular, DataVencto, Periodo, "
-      "ValorPeriodo, Observacao, Status) Values ('PADARIA DO ZE', ?, 'RUA X', 'CENTRO', '3333-4444', '', ?, '02:00', "
-      "?, '', 'ATIVO')",
-      {QDate(2026, 1, 1), QDate(2027, 1, 1), Moeda::DeReais(10)});
-  const qint64 empresa = Conexao.Valor("Select last_insert_rowid()").toLongLong();
+  const qint64 empresa = InsereEmpresa();
   Estadia(empresa, 101, "ABC1234");
   if (c.restaura) {
     ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
