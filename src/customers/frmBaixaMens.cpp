@@ -140,6 +140,10 @@ void frmBaixaMens::CarregaLista() {
       item->setData(Qt::UserRole, rs.Fields("CodMens").Inteiro());
       List1->addItem(item);
     }
+    // No customer is chosen by the reading: without this, the list taking the
+    // focus by the keyboard or with its window would make its first entry
+    // current and show that customer, unasked.
+    List1->setCurrentIndex(QModelIndex());
   } catch (...) {
     GravaErros::TrataErro(QStringLiteral("Carregar tela baixa mensalidade"), QStringLiteral("Verifique tela baixar mensalidade"));
   }

@@ -268,6 +268,7 @@ void frmAdServ::PedidoMudou(const QString& placa) {
     LimpaCampos();
     txtCliente->clear();
     txtFone->clear();
+    LblMens->Mostra(QStringLiteral("Digite a placa..."));
   } else {
     {
       const QSignalBlocker bloqueio(List1);

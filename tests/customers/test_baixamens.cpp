@@ -441,6 +441,13 @@ TEST_F(BaixaMens, ACustomerWithoutAFeeOrDeletedMeanwhileIsRefusedBeforeAnyChange
   Processa();
   EXPECT_TRUE(w->List1->findItems("APAGADO", Qt::MatchExactly).isEmpty());
   EXPECT_EQ(w->List1->count(), 1);
+  // The list read again chooses nobody, not even when it takes the focus
+  // again (the box's answer gives the keyboard back to it).
+  w->txtCliente->setFocus(Qt::TabFocusReason);
+  w->List1->setFocus(Qt::TabFocusReason);
+  Processa();
+  EXPECT_EQ(w->List1->currentItem(), nullptr);
+  EXPECT_EQ(w->txtNome->text(), "APAGADO");
   EXPECT_FALSE(QFile::exists(Pasta() + "/Erros.log"));
 }
 }  // namespace

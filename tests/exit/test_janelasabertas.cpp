@@ -303,6 +303,7 @@ TEST_P(PedidoPago, TheServicesWindowDoesNothingOnAnOrderPaidMeanwhile) {
   // The vehicle has left: the window shows no order, and no more BBB3333.
   // Nor the customer of the order that left with it.
   for (QLineEdit* e : {s->txtPlaca, s->txtPedido, s->txtTotal, s->txtCliente, s->txtFone}) EXPECT_EQ(e->text(), "");
+  EXPECT_EQ(s->LblMens->text(), "Digite a placa...");
   EXPECT_TRUE(s->List1->findItems("BBB3333", Qt::MatchExactly).isEmpty());
 }
 
