@@ -46,8 +46,13 @@ void frmSangria::cmdConfirma_Click() {
     cmdConfirma->setEnabled(false);
     if (ChkImprime->isChecked()) ModImp::ImpRetirada(txtValor->text());
     MsgBox(QStringLiteral("Retirada confirmada"), Icone::Informacao, QStringLiteral("Atenção"));
-  } else {
-    MsgBox(QStringLiteral("Valor indisponivel"), Icone::Informacao, QStringLiteral("Atenção"));
+    txtValor->clear();
+    return;
   }
+  MsgBox(QStringLiteral("Valor indisponivel"), Icone::Informacao, QStringLiteral("Atenção"));
   txtValor->clear();
+  // The box emptied disables "&Confirma", which the focus then leaves for
+  // "&Sair": the other amount is typed into the box, not at the button that
+  // closes the window.
+  txtValor->setFocus();
 }

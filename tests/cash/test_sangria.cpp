@@ -97,6 +97,12 @@ TEST_P(Retirada, IsBookedOnlyBelowTheBalance) {
   EXPECT_EQ(w->txtValor->text(), "");
   EXPECT_FALSE(w->cmdConfirma->isEnabled());
   if (!c.aceita) {
+    // The box has the keyboard again, so the next amount is typed at once
+    // (it did not pass to "&Sair" with the button disabled).
+    EXPECT_EQ(QApplication::focusWidget(), w->txtValor);
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    EXPECT_EQ(w->txtValor->text(), "5");
+    EXPECT_TRUE(w->cmdConfirma->isEnabled());
     EXPECT_EQ(Linhas("Caixa"), antesCaixa);
     EXPECT_EQ(Linhas("MovCaixa"), antesPeriodo);
     EXPECT_TRUE(Dados::Impresso().isEmpty());
