@@ -103,6 +103,15 @@ class RegistrosAbertos : public TesteBanco {
                     "'MENSAL', 'ATIVO')",
                     {nome, QDate(2026, 12, 1), placa, QDate(2027, 1, 10), Moeda::DeReais(200)});
   }
+  // ANA and BIA stored, and the daily backup made of them (true when it was
+  // made); a customer inserted afterwards is one the backup does not hold.
+  static bool CopiaComDoisClientes() {
+    InsereCliente("ANA", "ANA1111");
+    InsereCliente("BIA", "BIA2222");
+    const bool copiado = ModArquivoBanco::FazBackupDiario();
+    ConectaADO::ConectaBanco();
+    return copiado;
+  }
   // PADARIA DO ZE, due 01/01/2027, 10,00 for two hours; gives its code.
   static qint64 InsereEmpresa() {
     Conexao.Execute(
@@ -308,10 +317,7 @@ TEST_P(ComRegistroAberto, AnAgreementSettlementSurvivesTheCompanyRegister) {
 // the backup does not hold: brought forward, the register shows where it
 // stands, not the customer who is gone, and an edit acts on that one.
 TEST_F(RegistrosAbertos, ACustomerGoneWithARestoredBackupIsNoLongerShown) {
-  InsereCliente("ANA", "ANA1111");
-  InsereCliente("BIA", "BIA2222");
-  ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
-  ConectaADO::ConectaBanco();
+  ASSERT_TRUE(CopiaComDoisClientes());
   InsereCliente("CAIO", "CAI3333");
   frmClientes* r = Traz<frmClientes>();
   Clica(r->BT[10]);
@@ -553,10 +559,7 @@ class ComLinhaRemovida : public RegistrosAbertos, public ::testing::WithParamInt
   Editor Prepara(Janela j) {
     switch (j) {
       case Janela::Clientes: {
-        InsereCliente("ANA", "ANA1111");
-        InsereCliente("BIA", "BIA2222");
-        EXPECT_TRUE(ModArquivoBanco::FazBackupDiario());
-        ConectaADO::ConectaBanco();
+        EXPECT_TRUE(CopiaComDoisClientes());
         InsereCliente("PEDRO", "PED3333");
         frmClientes* w = Traz<frmClientes>();
         Clica(w->BT[10]);  // ">|"
