@@ -359,7 +359,10 @@ bool frmClientes::eventFilter(QObject* alvo, QEvent* e) {
         Cadastros::DefineCor(cboStatus, cor);
         Cadastros::DefineCor(cboStatus->lineEdit(), cor);
       }
-    } else if (alvo == lstPago && !entra && lstPago->isVisible()) {
+    } else if (alvo == lstPago && !entra && lstPago->isVisible() && Foco::Saida(e)) {
+      // Left inside the register: the line shown is chosen. Over to another
+      // window the list stays open as it is, and has the focus again when
+      // the register comes back.
       lstPago_Escolhe();
     }
   }

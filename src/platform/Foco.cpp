@@ -42,15 +42,28 @@ class Vigia : public QObject {
       case QEvent::FocusIn: EntrouEm(o, static_cast<QFocusEvent*>(e)); break;
       case QEvent::WindowDeactivate: Desativou(o); break;
       case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
         if (o == entrandoPorClique_) entrandoPorClique_.clear();  // the focus has come; the press follows
+        if (CliqueDaVolta(o, static_cast<QMouseEvent*>(e))) return true;
+        break;
+      case QEvent::MouseMove:
+        if (o == engolido_) return true;  // the button of the click kept away is still down
+        if (static_cast<QMouseEvent*>(e)->buttons() == Qt::NoButton) voltou_.clear();
         break;
       case QEvent::MouseButtonRelease:
+        if (o == engolido_) {
+          if (static_cast<QMouseEvent*>(e)->buttons() == Qt::NoButton) engolido_.clear();
+          return true;
+        }
         if (o == aSelecionar_ && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) Seleciona();
         break;
       case QEvent::KeyPress:
       case QEvent::InputMethod:
+        voltou_.clear();
         if (o == aSelecionar_) Seleciona();
         break;
+      case QEvent::KeyRelease:
+      case QEvent::Wheel: voltou_.clear(); break;
       default: break;
     }
     return false;
@@ -91,6 +104,7 @@ class Vigia : public QObject {
   void SaiuDe(QObject* o, const QFocusEvent* e) {
     if (o == aSelecionar_) aSelecionar_.clear();
     if (o == entrandoPorClique_) entrandoPorClique_.clear();
+    if (o == voltou_) voltou_.clear();
     if (!o->isWidgetType()) return;
     // Qt has made the new control the focus widget already.
     QWidget* para = QApplication::focusWidget();
@@ -98,14 +112,19 @@ class Vigia : public QObject {
     // Going over to another window (another child of the main window, as
     // for a top-level window) is no leaving of the control: the window keeps
     // it as the control in use, and gives it the focus back when it becomes
-    // active again.
+    // active again. Nor is a click on the window's own frame (its title bar,
+    // a drag of the window, its margin): the frame takes the focus and hands
+    // it straight back. A Tab round that passes the frame is a move.
     eventoSaida_ = e;
     const QWidget* janela = JanelaDe(static_cast<QWidget*>(o));
-    saida_ = !Retorno(e->reason()) && (!para || JanelaDe(para) == janela);
+    const bool paraAMoldura = para && para == janela && qobject_cast<const QMdiSubWindow*>(para) &&
+                              e->reason() != Qt::TabFocusReason && e->reason() != Qt::BacktabFocusReason;
+    saida_ = !Retorno(e->reason()) && !paraAMoldura && (!para || JanelaDe(para) == janela);
     if (saindo_) return;  // the deferred leaving below: no move of its own
-    // Left for another window: the control is left only if the attendant,
-    // back in its window, goes on elsewhere.
-    if (para && JanelaDe(para) != janela && e->reason() != Qt::PopupFocusReason) {
+    // Left for another window, or for the frame: the control is left only
+    // if the attendant, back in its window, goes on elsewhere (or the frame
+    // hands the focus to another control).
+    if (para && (JanelaDe(para) != janela || paraAMoldura) && e->reason() != Qt::PopupFocusReason) {
       EsqueceEmUso(janela);
       emUso_.push_back({janela, static_cast<QWidget*>(o)});
     }
@@ -127,8 +146,10 @@ class Vigia : public QObject {
   void EntrouEm(QObject* o, const QFocusEvent* e) {
     if (!o->isWidgetType()) return;
     auto* w = static_cast<QWidget*>(o);
-    SaiDoEmUso(w, e);
-    bool chegada = !Retorno(e->reason());
+    // Back at the control in use by a click on it, from another window: a
+    // return like any other.
+    const bool deVolta = SaiDoEmUso(w, e);
+    bool chegada = !Retorno(e->reason()) && !deVolta;
     if (interrompida_ == w) {
       chegada = true;  // the box that interrupted the move is gone: the move ends here
       interrompida_.clear();
@@ -149,9 +170,29 @@ class Vigia : public QObject {
     evento_ = e;
     chegada_ = chegada;
     if (auto* caixa = qobject_cast<QLineEdit*>(w)) DevolveSelecao(caixa, chegada);
-    if (e->reason() == Qt::MouseFocusReason) {
+    // The window came back to this control: a click that brought it back
+    // (the press follows at once, before any other key or move of the
+    // pointer) is no click into the box.
+    voltou_.clear();
+    if (!chegada && (deVolta || Retorno(e->reason()))) voltou_ = w;
+    if (e->reason() == Qt::MouseFocusReason && chegada) {
       if (auto* caixa = qobject_cast<QLineEdit*>(w)) entrandoPorClique_ = caixa;
     }
+  }
+
+  // The press of the click that brought its window back, on the text box in
+  // use: kept from the box, with its moves and its release, so that the
+  // caret and the selection stay as they were left. The next click into the
+  // box places the caret as usual.
+  bool CliqueDaVolta(QObject* o, const QMouseEvent* e) {
+    const QPointer<QWidget> alvo = voltou_;
+    voltou_.clear();
+    if (o == engolido_) return true;
+    if (!alvo || !o->isWidgetType() || e->button() != Qt::LeftButton) return false;
+    auto* caixa = qobject_cast<QLineEdit*>(o);
+    if (!caixa || (caixa != alvo && !alvo->isAncestorOf(caixa))) return false;
+    engolido_ = caixa;
+    return true;
   }
 
   // A child window's frame that takes the focus (a click on its title bar)
@@ -177,22 +218,23 @@ class Vigia : public QObject {
   // would have been by a move inside the window. The entry desk's plate box
   // looks the plate up among the monthly customers then, before a click on
   // "Confirma" records the entry.
-  void SaiDoEmUso(QWidget* w, const QFocusEvent* e) {
+  // True when `w` is the control in use itself, come back to.
+  bool SaiDoEmUso(QWidget* w, const QFocusEvent* e) {
     // A click on a child window's frame gives the frame the focus, which it
     // hands on to the control in use: no going on elsewhere.
-    if (qobject_cast<QMdiSubWindow*>(w)) return;
+    if (qobject_cast<QMdiSubWindow*>(w)) return false;
     const QWidget* janela = JanelaDe(w);
     const auto it = std::find_if(emUso_.begin(), emUso_.end(), [janela](const EmUso& u) { return u.janela == janela; });
-    if (it == emUso_.end()) return;
+    if (it == emUso_.end()) return false;
     const QPointer<QWidget> controle = it->controle;
     emUso_.erase(it);
-    if (!controle || controle == w || Retorno(e->reason()) || !controle->isVisible() ||
-        JanelaDe(controle) != janela)
-      return;
+    if (controle == w) return true;
+    if (!controle || Retorno(e->reason()) || !controle->isVisible() || JanelaDe(controle) != janela) return false;
     QFocusEvent saida(QEvent::FocusOut, e->reason());
     saindo_ = true;
     QCoreApplication::sendEvent(controle, &saida);
     saindo_ = false;
+    return false;
   }
   void EsqueceEmUso(const QWidget* janela) {
     emUso_.erase(std::remove_if(emUso_.begin(), emUso_.end(),
@@ -261,6 +303,10 @@ class Vigia : public QObject {
   QPointer<QLineEdit> entrandoPorClique_;
   // The box whose whole text is selected once the click is done.
   QPointer<QLineEdit> aSelecionar_;
+  // The control its window gave the focus back to as it came back, until
+  // the next key, move of the pointer or press; and the box whose click
+  // that brought the window back is kept from it, until its button is up.
+  QPointer<QWidget> voltou_, engolido_;
   // The selection of each box left for another window, until it comes back.
   struct Selecao {
     QPointer<QLineEdit> caixa;

@@ -12,7 +12,11 @@
 // taken it (a click on its title bar), hands straight back to the control it
 // took it from. Likewise the control is not left when the attendant goes
 // over to another window (a child window of the main window is a window of
-// its own): the window keeps it as the control in use. A move into a control that another window interrupted
+// its own), nor when a click on its own window's title bar gives the frame
+// the focus: the window keeps it as the control in use. Coming back by a
+// click on that control is a return too: the press of that click does not
+// reach a text box, so its caret and selection stay as they were left.
+// A move into a control that another window interrupted
 // before the control was reached (a message box shown while the focus was on
 // its way, from the leaving rule of the control before it) is still an
 // entering when the focus reaches the control after the box.

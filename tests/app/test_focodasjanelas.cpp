@@ -1,8 +1,9 @@
 // Where the keyboard goes when a window comes back, as an attendant and a
 // manager work with several windows open:
-// - a register whose control in use hid itself as the window was left (the
-//   paid-flag list of "Mensalistas") takes the next control in its order, not
-//   one Qt remembers from an earlier visit;
+// - a register coming back gives the focus back to the control in use, not
+//   one Qt remembers from an earlier visit; the paid-flag list of
+//   "Mensalistas" stays open over a visit to another window, with its line,
+//   and chooses nothing then;
 // - a window coming back changes nothing typed in it (the registration date
 //   of a new customer or company is not made today's date again);
 // - a message box over the payment dialog gives the keyboard back to the
@@ -10,7 +11,11 @@
 //   "Vr Recebido") still works out the amount received and the change;
 // - a box typed in part, another window visited and the box typed on: the
 //   money boxes, the expense date and the settings editor's first hour keep
-//   the first part as typed, and leaving the box works on the whole.
+//   the first part as typed, and leaving the box works on the whole; so does
+//   a click on the window's own title bar in the middle of typing, and a
+//   click back into the box from another window keeps its caret and
+//   selection (the desks' plate, the payment's and the agreement exit's
+//   amounts).
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +28,7 @@
 #include <QTimer>
 #include <functional>
 #include <tuple>
+#include <vector>
 
 #include "Caixas.h"
 #include "Dados.h"
@@ -37,6 +43,7 @@
 #include "frmPagto.h"
 #include "frmPatio.h"
 #include "frmSaida.h"
+#include "frmSaidaConv.h"
 #include "frmSangria.h"
 #include "frmSelConvenio.h"
 #include "frmServicos.h"
@@ -66,10 +73,12 @@ void Enter() {
 
 using FocoDasJanelas = ComPrincipal;
 
-// The Pago list hides itself when it loses the focus. Coming back to the
-// register, the focus goes on to the control after it ("Valor Mensalidade"),
-// and what is typed next lands there, not in a box used on an earlier visit.
-TEST_F(FocoDasJanelas, AWindowWhoseControlInUseHidItselfGoesOnToTheNextControl) {
+// Coming back to the register, the focus goes back to the control in use
+// ("Endereço"), not to a box used on an earlier visit. The Pago list left
+// for another window stays open with the line highlighted and writes nothing
+// into the box; back in the register it has the focus again, and Enter
+// chooses that line and goes on to "Valor Mensalidade".
+TEST_F(FocoDasJanelas, AWindowComingBackGivesTheFocusBackToTheControlInUse) {
   enum class Volta { CliqueNoVazio, CtrlTab };
   for (Volta volta : {Volta::CliqueNoVazio, Volta::CtrlTab}) {
     SCOPED_TRACE(volta == Volta::CtrlTab ? "Ctrl+Tab" : "clique");
@@ -100,18 +109,29 @@ TEST_F(FocoDasJanelas, AWindowWhoseControlInUseHidItselfGoesOnToTheNextControl) 
     // Still the box being filled in add mode.
     EXPECT_EQ(c->TX[3]->palette().color(QPalette::Base), Cadastros::kAmareloClaro);
 
-    // On through the boxes until the paid-flag list has the focus.
+    // On through the boxes until the paid-flag list has the focus, its
+    // other line highlighted.
     Digita("RUA A");
     for (int i = 0; i < 20 && QApplication::focusWidget() != c->lstPago; ++i) Enter();
     ASSERT_EQ(QApplication::focusWidget(), c->lstPago) << Nome(QApplication::focusWidget());
+    const QString pago = c->TX[12]->text();
+    QTest::keyClick(c->lstPago, Qt::Key_Down);
+    ASSERT_EQ(c->lstPago->currentItem()->text().toStdString(), "SIM");
 
     // Over to the companies by their title bar, and back.
     ClicaNaMoldura(conv, QStyle::SC_TitleBarLabel);
     Processa();
     ASSERT_EQ(Ativo<frmConvenios>(), conv);
-    EXPECT_FALSE(c->lstPago->isVisible());
+    EXPECT_TRUE(c->lstPago->isVisible());
+    EXPECT_EQ(c->TX[12]->text(), pago);
     voltaAosClientes();
     ASSERT_EQ(Ativo<frmClientes>(), c);
+    ASSERT_EQ(QApplication::focusWidget(), c->lstPago) << Nome(QApplication::focusWidget());
+    EXPECT_EQ(c->lstPago->currentItem()->text().toStdString(), "SIM");
+    EXPECT_EQ(c->TX[12]->text(), pago);
+    Enter();
+    EXPECT_FALSE(c->lstPago->isVisible());
+    EXPECT_EQ(c->TX[12]->text().toStdString(), "SIM");
     EXPECT_EQ(QApplication::focusWidget(), c->TX[13]) << Nome(QApplication::focusWidget());
     Digita("150,00");
     EXPECT_EQ(c->TX[3]->text().toStdString(), "RUA A");
@@ -216,6 +236,40 @@ TEST_F(FocoDasJanelas, BackInTheEntryDeskByAClickOnConfirmaThePlateIsLookedUpFir
   EXPECT_TRUE(entrada->optMensalista->isChecked());
   EXPECT_EQ(Conexao.Valor("Select Modalidade From Movto Where Placa = 'MEN1234'").toString().toStdString(),
             "MENSALISTA");
+}
+
+// Only the click that brings the window back is kept from the box in use:
+// the next click into it places the caret, as does a click after the window
+// came back by Ctrl+Tab and the pointer moved.
+TEST_F(FocoDasJanelas, OnlyTheClickThatBringsTheWindowBackIsKeptFromTheBox) {
+  Menu(p->mnuDespesas);
+  auto* d = Ativo<frmDespesas>();
+  ASSERT_NE(d, nullptr);
+  const QPoint inicio(3, d->txtValor->height() / 2);
+  QTest::mouseClick(d->txtValor, Qt::LeftButton);
+  QTest::keyClick(d->txtValor, Qt::Key_Backspace);
+  Digita("12");
+  ASSERT_EQ(d->txtValor->cursorPosition(), 2);
+
+  Menu(p->mnuCaixa);
+  ASSERT_NE(Ativo<frmCaixa>(), nullptr);
+  QTest::mouseClick(d->txtValor, Qt::LeftButton, {}, inicio);
+  Processa();
+  ASSERT_EQ(Ativo<frmDespesas>(), d);
+  EXPECT_EQ(d->txtValor->cursorPosition(), 2);
+  QTest::mouseClick(d->txtValor, Qt::LeftButton, {}, inicio);
+  EXPECT_EQ(d->txtValor->cursorPosition(), 0);
+
+  QTest::keyClick(d->txtValor, Qt::Key_End);
+  Menu(p->mnuCaixa);
+  ASSERT_NE(Ativo<frmCaixa>(), nullptr);
+  CtrlTab();
+  ASSERT_EQ(Ativo<frmDespesas>(), d);
+  QTest::mouseMove(d->txtValor, inicio);
+  QTest::mouseClick(d->txtValor, Qt::LeftButton, {}, inicio);
+  EXPECT_EQ(d->txtValor->cursorPosition(), 0);
+  Digita("5");
+  EXPECT_EQ(d->txtValor->text().toStdString(), "512");
 }
 
 // The payment dialog over the exit desk in the main window, with a stay due
@@ -330,12 +384,12 @@ TEST_F(PagamentoComCaixa, AfterTheDiscountMessageTheDialogHasTheKeyboardAndWorks
   }
 }
 
-// A box typed in two parts, with a visit to another child window of the main
-// window in between (the cash view), as a manager looks something up while
-// typing.
+// A box typed in two parts, as a manager looks something up while typing:
+// with a visit to another window in between (the cash view), or a click on
+// the window's own title bar.
 struct MeioDigitado {
   const char* nome;
-  QAction* frmPrincipal::*menu;  // the window's menu item
+  QAction* frmPrincipal::*menu;  // the window's menu item, if it has one
   // Done in the window before the box is entered (edit mode, the other boxes).
   std::function<void(QWidget*)> prepara;
   std::function<QLineEdit*(QWidget*)> caixa;
@@ -344,17 +398,55 @@ struct MeioDigitado {
   const char* mostrado;  // the box once left with Tab
   // What else the window shows or stores then.
   std::function<void(QWidget*)> confere;
+  // Opens a window reached otherwise than by a menu item (a dialog over the
+  // exit desk) and returns it.
+  std::function<QWidget*()> abre = nullptr;
+  // The box is entered by a click and emptied before the first part is
+  // typed; else the window has entered it itself, its text selected.
+  bool esvazia = true;
 };
-enum class Volta { PeloMenu, CtrlTab };
+enum class Volta {
+  PeloMenu,       // the window's menu item
+  CtrlTab,        // Ctrl+Tab among the child windows
+  TituloProprio,  // no visit: a click on the window's own title bar
+  CliqueNaCaixa,  // a click back into the box, from another window
+};
 void PrintTo(const MeioDigitado& m, std::ostream* os) { *os << m.nome; }
-void PrintTo(Volta v, std::ostream* os) { *os << (v == Volta::CtrlTab ? "Ctrl+Tab" : "menu"); }
+const char* NomeDaVolta(Volta v) {
+  switch (v) {
+    case Volta::PeloMenu: return "Menu";
+    case Volta::CtrlTab: return "CtrlTab";
+    case Volta::TituloProprio: return "TituloProprio";
+    case Volta::CliqueNaCaixa: return "CliqueNaCaixa";
+  }
+  return "";
+}
+void PrintTo(Volta v, std::ostream* os) { *os << NomeDaVolta(v); }
 
+// A stay of 45 minutes in the yard (AAA2222), the cash open, a company with
+// a period of half an hour: the payment and the agreement exit over the
+// exit desk.
 class DigitadoEmDuasVezes : public ComPrincipal,
                             public ::testing::WithParamInterface<std::tuple<MeioDigitado, Volta>> {
  protected:
   void Prepara() override {
     Dados::InsereMensalista("JOAO", "MEN1234", "", "CIVIC");
     Conexao.Execute("Insert Into Servicos (Servico, Valor) Values ('LAVAGEM', ?)", {Moeda::DeReais(10)});
+    Relogio::Fixa(QDateTime(QDate(2026, 12, 14), QTime(10, 0, 0)));
+    Conexao.Execute("Delete From Vagas");
+    Conexao.Execute(
+        "Update Empresa Set TarifaDiasNormais = 1, FracaoMeiaHora = 1, FracaoQuinzeMinutos = 1, Tolerancia = 0, "
+        "PrimeiraHoraNormal = 30000, HoraAdicionalNormal = 15000, PrimeiraHoraConvenio = 30000, "
+        "HoraAdicionalConvenio = 15000, TarifaConvenio = 1, QuinzeMinutos = 10000, MeiaHora = 20000, AtivarSom = 0");
+    DadosPatio::EntraVeiculo({.placa = "AAA2222", .ticket = 16, .vaga = 2, .modelo = "PALIO", .cor = "PRATA",
+                              .entrada = QDateTime(QDate(2026, 12, 14), QTime(9, 15, 0))});
+    Conexao.Execute("Insert Into Convenios (Empresa, DataCadastro, Periodo, ValorPeriodo, Status) "
+                    "Values ('EMPRESA A', ?, '00:30', ?, 'ATIVO')",
+                    {QDate(2026, 1, 5), Moeda::DeReais(10)});
+    Dados::InsereCaixa(Moeda::DeReais(50), Moeda::DeReais(50));
+    Conexao.Execute("Insert Into MovCaixa (Operador, Abertura, Movto, Status) Values ('ADMIN', ?, 500000, 0)",
+                    {Relogio::Agora().addSecs(-3600)});
+    Dados::InstalaImpressora();
   }
 };
 
@@ -362,6 +454,39 @@ template <class T>
 T* Janela(QWidget* w) {
   return qobject_cast<T*>(w);
 }
+
+frmPrincipal* Principal() { return JanelaUnica<frmPrincipal>::Atual(); }
+
+// The exit desk with the plate looked up, and "C&onvenio" clicked: the
+// agreement choice, answered with `opcao` (none: its default, the agreement
+// exit).
+void ConvenioNaSaida(QRadioButton* frmSelConvenio::*opcao) {
+  Ativa(Principal());
+  QTest::keyClick(Principal(), Qt::Key_F4);
+  Processa();
+  auto* desk = JanelaUnica<frmSaida>::Atual();
+  ASSERT_NE(desk, nullptr);
+  QTest::keyClicks(desk->txtPlaca, "AAA2222");
+  QTest::keyClick(desk->txtPlaca, Qt::Key_Tab);
+  Processa();
+  QTest::mouseClick(desk->cmdConv, Qt::LeftButton);
+  Processa();
+  auto* escolha = JanelaUnica<frmSelConvenio>::Atual();
+  ASSERT_NE(escolha, nullptr);
+  if (opcao) ClicaOpcao(escolha->*opcao);
+  QTest::mouseClick(escolha->cmdConfirma, Qt::LeftButton);
+  Processa();
+}
+
+// "&Confirma" of a dialog over the exit desk, its receipt declined.
+void ConfirmaSemRecibo(QPushButton* confirma) {
+  ASSERT_TRUE(confirma->isEnabled());
+  RoteiroCaixas::Atual()->Responde(Resposta::Nao);
+  QTest::mouseClick(confirma, Qt::LeftButton);
+  Processa();
+}
+
+qint64 MovimentoDoCaixa() { return Conexao.Valor("Select Movimento From Caixa").toLongLong(); }
 
 const MeioDigitado kMeioDigitado[] = {
     {"DespesasValor", &frmPrincipal::mnuDespesas,
@@ -405,42 +530,117 @@ const MeioDigitado kMeioDigitado[] = {
      },
      [](QWidget* w) { return Janela<frmSistema>(w)->TX[10]; }, "6", "5", "R$ 65,00",
      [](QWidget* w) { EXPECT_EQ(Janela<frmSistema>(w)->TX[9]->text().toStdString(), "R$ 32,50"); }},
+    // The entry desk's plate, half typed: a click back into it is no
+    // entering, which would select it.
+    {"PlacaDaEntrada", &frmPrincipal::mnuEntrada, [](QWidget*) {},
+     [](QWidget* w) { return Janela<frmEntrada>(w)->txtPlaca; }, "a", "bc1234", "ABC1234", nullptr},
+    // The payment over the exit desk (not modal), "Dinheiro" entered by the
+    // dialog with "0,0" selected: what is typed after the visit replaces it.
+    {"DinheiroDoPagamento", nullptr, [](QWidget*) {},
+     [](QWidget* w) { return Janela<frmPagto>(w)->txtDinheiro; }, "", "10", "R$ 10,00",
+     [](QWidget* w) {
+       const qint64 antes = MovimentoDoCaixa();
+       ConfirmaSemRecibo(Janela<frmPagto>(w)->cmdConfirma);
+       EXPECT_EQ(MovimentoDoCaixa() - antes, Moeda::DeReais(3).Raw());
+       EXPECT_EQ(Conexao.Valor("Select ValorTroco From Caixa").toLongLong(), Moeda::DeReais(7).Raw());
+     },
+     [] {
+       ConvenioNaSaida(&frmSelConvenio::optUsuario);
+       return static_cast<QWidget*>(JanelaUnica<frmPagto>::Atual());
+     },
+     false},
+    // The agreement exit (not modal), the company chosen: "A Pagar".
+    {"APagarDoConvenio", nullptr,
+     [](QWidget* w) {
+       auto* c = Janela<frmSaidaConv>(w);
+       ASSERT_EQ(c->lstConv->count(), 1);
+       QTest::mouseClick(c->lstConv->viewport(), Qt::LeftButton, {},
+                         c->lstConv->visualItemRect(c->lstConv->item(0)).center());
+       Processa();
+     },
+     [](QWidget* w) { return Janela<frmSaidaConv>(w)->txtPagar; }, "2", "3", "R$ 23,00",
+     [](QWidget* w) {
+       const qint64 antes = MovimentoDoCaixa();
+       ConfirmaSemRecibo(Janela<frmSaidaConv>(w)->cmdConfirma);
+       EXPECT_EQ(MovimentoDoCaixa() - antes, Moeda::DeReais(23).Raw());
+     },
+     [] {
+       ConvenioNaSaida(nullptr);
+       return static_cast<QWidget*>(JanelaUnica<frmSaidaConv>::Atual());
+     }},
 };
 
+// Every case with the ways back that reach its window: a dialog over the
+// exit desk has no menu item, is no child window of the main window and
+// its title bar is the window manager's.
+std::vector<std::tuple<MeioDigitado, Volta>> Combinacoes() {
+  std::vector<std::tuple<MeioDigitado, Volta>> r;
+  for (const MeioDigitado& caso : kMeioDigitado)
+    for (Volta v : {Volta::PeloMenu, Volta::CtrlTab, Volta::TituloProprio, Volta::CliqueNaCaixa})
+      if (caso.menu || v == Volta::CliqueNaCaixa) r.emplace_back(caso, v);
+  return r;
+}
+
 // While the attendant is away the box shows what was typed; back in it (by
-// the window's menu item or Ctrl+Tab) the keys typed go on after it, and
-// leaving the box with Tab works the whole text out: an amount in the
-// currency format, a date with its year, the half-hour price from the first
-// hour; a box whose text is selected on entering is not selected again.
+// the window's menu item, Ctrl+Tab or a click into the box), or after a
+// click on the window's own title bar, the keys typed go on after it, with
+// the caret and the selection as they were left, and leaving the box with
+// Tab works the whole text out: an amount in the currency format, a date
+// with its year, the half-hour price from the first hour, a plate.
 TEST_P(DigitadoEmDuasVezes, TheRestTypedAfterAVisitToAnotherWindowContinuesTheBox) {
   const auto& [caso, volta] = GetParam();
-  Menu(p->*caso.menu);
-  QWidget* janela = p->AreaMdi->activeSubWindow() ? p->AreaMdi->activeSubWindow()->widget() : nullptr;
+  QWidget* janela = nullptr;
+  if (caso.abre) {
+    janela = caso.abre();
+  } else {
+    Menu(p->*caso.menu);
+    janela = p->AreaMdi->activeSubWindow() ? p->AreaMdi->activeSubWindow()->widget() : nullptr;
+  }
   ASSERT_NE(janela, nullptr);
+  Ativa(janela->window());
   caso.prepara(janela);
   Processa();
   QLineEdit* caixa = caso.caixa(janela);
   ASSERT_NE(caixa, nullptr);
   ASSERT_TRUE(caixa->isVisible());
-  QTest::mouseClick(caixa, Qt::LeftButton);
-  Processa();
+  if (caso.esvazia) {
+    QTest::mouseClick(caixa, Qt::LeftButton);
+    Processa();
+    ASSERT_EQ(QApplication::focusWidget(), caixa) << Nome(QApplication::focusWidget());
+    QTest::keyClick(caixa, Qt::Key_Backspace);  // empties the box
+    ASSERT_EQ(caixa->text().toStdString(), "");
+  }
   ASSERT_EQ(QApplication::focusWidget(), caixa) << Nome(QApplication::focusWidget());
-  QTest::keyClick(caixa, Qt::Key_Backspace);  // empties the box
-  ASSERT_EQ(caixa->text().toStdString(), "");
-  Digita(caso.antes);
+  if (*caso.antes) Digita(caso.antes);
   const QString digitado = caixa->text();
+  const QString selecionado = caixa->selectedText();
+  const int cursor = caixa->cursorPosition();
 
-  Menu(p->mnuCaixa);
-  ASSERT_NE(Ativo<frmCaixa>(), nullptr);
-  EXPECT_EQ(caixa->text().toStdString(), digitado.toStdString());
-  if (volta == Volta::CtrlTab)
-    CtrlTab();
-  else
-    Menu(p->*caso.menu);
-  ASSERT_EQ(p->AreaMdi->activeSubWindow()->widget(), janela);
+  if (volta == Volta::TituloProprio) {
+    ClicaNaMoldura(janela, QStyle::SC_TitleBarLabel);
+    Processa();
+  } else {
+    Menu(p->mnuCaixa);
+    ASSERT_NE(Ativo<frmCaixa>(), nullptr);
+    EXPECT_EQ(caixa->text().toStdString(), digitado.toStdString());
+    switch (volta) {
+      case Volta::CtrlTab: CtrlTab(); break;
+      case Volta::PeloMenu: Menu(p->*caso.menu); break;
+      default:
+        // The window manager makes a top-level window active at the press;
+        // the press lands where the caret would go to the start.
+        if (!janela->isActiveWindow()) Ativa(janela->window());
+        QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(3, caixa->height() / 2));
+        Processa();
+        break;
+    }
+  }
+  ASSERT_TRUE(janela->isActiveWindow());
+  if (QMdiSubWindow* moldura = Moldura(janela)) ASSERT_EQ(p->AreaMdi->activeSubWindow(), moldura);
   ASSERT_EQ(QApplication::focusWidget(), caixa) << Nome(QApplication::focusWidget());
   EXPECT_EQ(caixa->text().toStdString(), digitado.toStdString());
-  EXPECT_FALSE(caixa->hasSelectedText());
+  EXPECT_EQ(caixa->selectedText().toStdString(), selecionado.toStdString());
+  EXPECT_EQ(caixa->cursorPosition(), cursor);
 
   Digita(caso.depois);
   QTest::keyClick(caixa, Qt::Key_Tab);
@@ -450,12 +650,10 @@ TEST_P(DigitadoEmDuasVezes, TheRestTypedAfterAVisitToAnotherWindowContinuesTheBo
   if (caso.confere) caso.confere(janela);
 }
 
-INSTANTIATE_TEST_SUITE_P(Caixas, DigitadoEmDuasVezes,
-                         ::testing::Combine(::testing::ValuesIn(kMeioDigitado),
-                                            ::testing::Values(Volta::PeloMenu, Volta::CtrlTab)),
+INSTANTIATE_TEST_SUITE_P(Caixas, DigitadoEmDuasVezes, ::testing::ValuesIn(Combinacoes()),
                          [](const ::testing::TestParamInfo<DigitadoEmDuasVezes::ParamType>& i) {
-                           return std::string(std::get<0>(i.param).nome) +
-                                  (std::get<1>(i.param) == Volta::CtrlTab ? "_CtrlTab" : "_Menu");
+                           return std::string(std::get<0>(i.param).nome) + "_" +
+                                  NomeDaVolta(std::get<1>(i.param));
                          });
 
 }  // namespace
