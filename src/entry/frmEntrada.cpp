@@ -618,6 +618,9 @@ void frmEntrada::cmdConfirma_Click() {
     d.operador = ModGloboVar::OperadorAtual;
     d.momento = Relogio::Agora();
     const ModEntrada::EntradaGravada g = ModEntrada::GravaEntrada(d);
+    // The moment recorded (and printed on the ticket), not the one shown
+    // while the plate was typed.
+    txtDataEntrada->setText(Datas::DataGeral(d.momento));
 
     codMovto_ = g.codMovto;
     placaGravada_ = placa;

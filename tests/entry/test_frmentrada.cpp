@@ -200,6 +200,25 @@ TEST_F(Entrada, CasualEntryWritesTheStaySpaceAndCounters) {
   EXPECT_TRUE(w->NovaVaga);
 }
 
+// The entry is recorded at the moment of "&Confirma"; once recorded, the
+// desk shows that moment, the one the ticket prints, not the one shown while
+// the plate was being typed.
+TEST_F(Entrada, TheDeskShowsTheMomentTheEntryWasRecorded) {
+  Dados::InsereModelo("GOL");
+  Abre();
+  VaiParaPlaca();
+  Digita("abc1234");
+  EXPECT_EQ(w->txtDataEntrada->text(), "14/12/2026 10:00:00");
+  Tecla(Qt::Key_Return);
+  Tecla(Qt::Key_Return);
+  EscolheModelo("GOL");
+  Relogio::Fixa(MomentoInicial().addSecs(47));
+  Tecla(Qt::Key_Return);
+  ASSERT_EQ(Valor("Select Count(*) From Movto"), 1);
+  EXPECT_EQ(Conexao.Valor("Select Entrada From Movto").toString().toStdString(), "2026-12-14 10:00:47");
+  EXPECT_EQ(w->txtDataEntrada->text(), "14/12/2026 10:00:47");
+}
+
 TEST_F(Entrada, PlateAlreadyInTheYardIsRefused) {
   Dados::InsereEstadia("ABC1234", "GOL", "BRANCO", false);
   Dados::DefineContador(5, 1);
