@@ -37,6 +37,9 @@ class Vigia : public QObject {
   using QObject::QObject;
 
   bool eventFilter(QObject* o, QEvent* e) override {
+    // Input reaches the native window (QWidgetWindow) first and then the
+    // widget: only the widget's copy counts.
+    if (!o->isWidgetType()) return false;
     switch (e->type()) {
       case QEvent::FocusOut: SaiuDe(o, static_cast<QFocusEvent*>(e)); break;
       case QEvent::FocusIn: EntrouEm(o, static_cast<QFocusEvent*>(e)); break;

@@ -71,6 +71,26 @@ void Enter() {
   Processa();
 }
 
+// A click on a control as the window system delivers it: to the native
+// window first, which hands it to the control under the pointer.
+// The pointer is moved there first; a top-level window not active is made
+// active at the click, as the window manager does before it passes the
+// press on. The point must show the control: a child window that covers it
+// is moved aside first, as the attendant keeps windows side by side.
+void ClicaPelaJanela(QWidget* controle, QPoint ponto) {
+  QWidget* janela = controle->window();
+  ASSERT_NE(janela->windowHandle(), nullptr);
+  const QPoint naJanela = controle->mapTo(janela, ponto);
+  if (QWidget* cobre = janela->childAt(naJanela); cobre && cobre != controle)
+    if (QMdiSubWindow* outra = Moldura(cobre); outra && outra != Moldura(controle))
+      outra->move(outra->parentWidget()->width() - 40, outra->parentWidget()->height() - 40);
+  ASSERT_EQ(janela->childAt(naJanela), controle);
+  QTest::mouseMove(janela->windowHandle(), naJanela);
+  if (!janela->isActiveWindow()) Ativa(janela);
+  QTest::mouseClick(janela->windowHandle(), Qt::LeftButton, {}, naJanela);
+  Processa();
+}
+
 using FocoDasJanelas = ComPrincipal;
 
 // Coming back to the register, the focus goes back to the control in use
@@ -253,11 +273,10 @@ TEST_F(FocoDasJanelas, OnlyTheClickThatBringsTheWindowBackIsKeptFromTheBox) {
 
   Menu(p->mnuCaixa);
   ASSERT_NE(Ativo<frmCaixa>(), nullptr);
-  QTest::mouseClick(d->txtValor, Qt::LeftButton, {}, inicio);
-  Processa();
+  ClicaPelaJanela(d->txtValor, inicio);
   ASSERT_EQ(Ativo<frmDespesas>(), d);
   EXPECT_EQ(d->txtValor->cursorPosition(), 2);
-  QTest::mouseClick(d->txtValor, Qt::LeftButton, {}, inicio);
+  ClicaPelaJanela(d->txtValor, inicio);
   EXPECT_EQ(d->txtValor->cursorPosition(), 0);
 
   QTest::keyClick(d->txtValor, Qt::Key_End);
@@ -457,6 +476,7 @@ T* Janela(QWidget* w) {
 
 frmPrincipal* Principal() { return JanelaUnica<frmPrincipal>::Atual(); }
 
+
 // The exit desk with the plate looked up, and "C&onvenio" clicked: the
 // agreement choice, answered with `opcao` (none: its default, the agreement
 // exit).
@@ -627,11 +647,8 @@ TEST_P(DigitadoEmDuasVezes, TheRestTypedAfterAVisitToAnotherWindowContinuesTheBo
       case Volta::CtrlTab: CtrlTab(); break;
       case Volta::PeloMenu: Menu(p->*caso.menu); break;
       default:
-        // The window manager makes a top-level window active at the press;
-        // the press lands where the caret would go to the start.
-        if (!janela->isActiveWindow()) Ativa(janela->window());
-        QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(3, caixa->height() / 2));
-        Processa();
+        // The press lands where the caret would go to the start.
+        ClicaPelaJanela(caixa, QPoint(3, caixa->height() / 2));
         break;
     }
   }
