@@ -354,7 +354,8 @@ std::vector<qint64> CemEstadias(qint64 conv, Lado lado) {
 }
 
 // The settlement of those stays: the checks, the shared cursors put on the
-// open period, the company and its stays, then in one group the stays listed
+// open period, the company and its stays, then in one group the company
+// looked for (a company removed is settled no more), the stays listed
 // counted and their amounts summed, the company's payment date read (the
 // checks against what the window showed), the cash totals and the open
 // period raised, the payment date moved on, the stays deleted (their keys in
@@ -383,6 +384,7 @@ void ConvenioBruto(qint64 conv, const std::vector<qint64>& cods) {
   Params chaves{conv};
   for (qint64 c : cods) chaves.push_back(c);
   b.Faz("BEGIN IMMEDIATE");
+  b.Um("SELECT Count(*) FROM Convenios WHERE CodConv = ?", {conv});
   b.Um(l.conta.constData(), chaves);
   const qint64 v = b.Um(l.soma.constData(), chaves);
   const QString vencto = b.Texto("SELECT DataVencto FROM Convenios WHERE CodConv = ?", {conv});

@@ -67,9 +67,11 @@ struct Empresa {
 // What "&Confirmar Saida" writes, with the excess charged to the open cash:
 // the checks of an open cash; the shared cursors put on the open period's
 // rows, the company's open rows and the (empty) new history, each read in
-// full; then in one group the stay looked up and closed as an agreement
-// stay, its space freed and the yard count lowered, the plate checked for
-// pending services, the excess added to the cash and to the open period, the
+// full; then in one group the stay checked still open, the plate checked for
+// pending services and the open cash checked again (all before the first
+// write), the stay looked up and closed as an agreement stay, its space
+// freed and the yard count lowered, the excess added to the cash and to the
+// open period, the
 // company's open row and its history row; then the yard count, as the status
 // bar reads it once the group is committed.
 [[gnu::noinline]] void ConfirmaBruto(qint64 cod, const QString& placa, qint64 ticket, const Empresa& e, qint64 excedente) {
@@ -83,6 +85,10 @@ struct Empresa {
   b.Linhas("SELECT rowid AS __rowid__, * FROM MovConvenios WHERE CodConvenio = ?", {e.codigo});
   b.Linhas("SELECT rowid AS __rowid__, * FROM HistConvenio WHERE rowid > (SELECT max(rowid) FROM HistConvenio)");
   b.Faz("BEGIN IMMEDIATE");
+  b.Um("SELECT Count(*) FROM Movto WHERE CodMovto = ? AND ControleSaida = ?", {cod, 0});
+  b.Um("SELECT Count(*) FROM SaldoServico WHERE Placa = ?", {placa});
+  b.Um("SELECT Count(*) FROM Caixa");
+  b.Um("SELECT Count(*) FROM MovCaixa WHERE Status = ?", {0});
   b.Linhas("SELECT rowid AS __rowid__, * FROM Movto WHERE CodMovto = ?", {cod});
   const qint64 vaga = b.Um("SELECT Vaga, NTicket FROM Movto WHERE CodMovto = ? AND ControleSaida = ?", {cod, 0});
   b.Faz("UPDATE Movto SET Saida = ?, Modalidade = ?, VeiculosPatio = VeiculosPatio - 1, ValorCobrado = ?, "
@@ -92,7 +98,6 @@ struct Empresa {
         {0, vaga});
   b.Faz("UPDATE Contador SET VeiculosPatio = VeiculosPatio - 1 WHERE rowid = "
         "(SELECT rowid FROM Contador ORDER BY rowid LIMIT 1)");
-  b.Um("SELECT Count(*) FROM SaldoServico WHERE Placa = ?", {placa});
   b.Faz("UPDATE Caixa SET ValorDinheiro = ValorDinheiro + ?, Movimento = Movimento + ? "
         "WHERE rowid = (SELECT rowid FROM Caixa ORDER BY rowid LIMIT 1)",
         {excedente, excedente});

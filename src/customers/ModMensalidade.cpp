@@ -199,6 +199,11 @@ std::optional<QString> ConfereBaixa() {
   return std::nullopt;
 }
 
+QString MensagemEmpresaRemovida() {
+  return QStringLiteral("Esta empresa conveniada não existe mais: foi excluída em outra janela ou por uma cópia de "
+                        "segurança recuperada. Nada foi baixado.");
+}
+
 std::optional<QString> Baixa(const Fatura& f) {
   const qint64 codConv = f.codConv;
   // The shared cursors over the tables the settlement writes, on the rows it
@@ -208,6 +213,10 @@ std::optional<QString> Baixa(const Fatura& f) {
   rsConvenios.Open(QStringLiteral("Select * From Convenios Where CodConv = ?"), Conexao, {cod});
   rsMovConvenios.Open(QStringLiteral("Select * From MovConvenios Where CodConvenio = ?"), Conexao, {cod});
   Transacao t(Conexao);
+  // A company removed since it was shown (its register's "Excluir", a backup
+  // restored) is settled no more, even with its stays still stored.
+  if (Conexao.Valor(QStringLiteral("Select Count(*) From Convenios Where CodConv = ?"), {cod}).toLongLong() == 0)
+    return MensagemEmpresaRemovida();
   // The stays listed, a few hundred keys to a statement rather than one
   // statement per stay.
   const auto lotes = LotesDeChaves(codConv, f.codMovs);

@@ -95,5 +95,10 @@ struct Fatura {
 // the one shown (another window may have changed either since the window read
 // them): otherwise nothing is written and the message that refuses the
 // settlement is given. Nothing is written when a step fails either.
+// A company no longer stored refuses the settlement with
+// MensagemEmpresaRemovida().
 std::optional<QString> Baixa(const Fatura& f);
+// The refusal of a settlement, or of a choice in the list, whose company is
+// no longer stored.
+QString MensagemEmpresaRemovida();
 }  // namespace ModConvenio

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "Aparencia.h"
@@ -157,14 +158,32 @@ void frmBaixaConv::Form_Load() {
   Timer1->start();
   try {
     if (Conexao.Valor(QStringLiteral("Select Count(*) From Convenios")).toLongLong() == 0) return;
-    Recordset rs;
-    rs.Open(QStringLiteral("Select CodConv From Convenios Where Status = ? Order By CodConv"), Conexao,
-            {QStringLiteral("ATIVO")});
-    for (; !rs.Eof(); rs.MoveNext()) lstConv->addItem(rs.Fields(0).Texto());
+    CarregaLista();
     IniciaGridConv();
   } catch (...) {
     Falha(QStringLiteral("Busca lista baixa convenio."), QStringLiteral("Erro tipo  "));
   }
+}
+
+void frmBaixaConv::CarregaLista() {
+  QStringList codigos;
+  Recordset rs;
+  rs.Open(QStringLiteral("Select CodConv From Convenios Where Status = ? Order By CodConv"), Conexao,
+          {QStringLiteral("ATIVO")});
+  for (; !rs.Eof(); rs.MoveNext()) codigos << rs.Fields(0).Texto();
+  const QSignalBlocker bloqueio(lstConv);
+  lstConv->clear();
+  lstConv->addItems(codigos);
+  lstConv->setCurrentIndex(QModelIndex());
+}
+
+void frmBaixaConv::EsqueceConvenio() {
+  codigo_ = 0;
+  vencto_ = QDate();
+  for (QLineEdit* c : {txtEmpresa, txtVencto, txtPeriodo, txtFone, txtValor, txtTotal}) c->clear();
+  IniciaGridConv();
+  LblMens->Mostra(QStringLiteral("Mensagem"));
+  CarregaLista();
 }
 
 void frmBaixaConv::Timer1_Timer() {
@@ -199,7 +218,14 @@ void frmBaixaConv::lstConv_Click() {
   if (!item) return;
   QPointer<frmBaixaConv> eu(this);
   try {
-    MostraConvenio(item->text().toLongLong());
+    if (!MostraConvenio(item->text().toLongLong())) {
+      // A company removed since the list was read: said plainly, and no
+      // longer shown nor offered once this choice is over (the list is not
+      // read again while it signals the choice).
+      MsgBox(ModConvenio::MensagemEmpresaRemovida(), Icone::Informacao, QStringLiteral("Atenção"));
+      if (eu) QMetaObject::invokeMethod(this, [this] { EsqueceConvenio(); }, Qt::QueuedConnection);
+      return;
+    }
   } catch (...) {
     Falha(QStringLiteral("Busca lista baixa convenio."), QStringLiteral("Erro tipo  "));
   }
@@ -213,11 +239,11 @@ void frmBaixaConv::closeEvent(QCloseEvent* e) {
   QWidget::closeEvent(e);
 }
 
-void frmBaixaConv::MostraConvenio(qint64 codConv) {
+bool frmBaixaConv::MostraConvenio(qint64 codConv) {
   // The company is read afresh, so a payment date moved by a settlement shows.
   Recordset rs;
   rs.Open(QStringLiteral("Select * From Convenios Where CodConv = ?"), Conexao, {static_cast<long long>(codConv)});
-  if (rs.Eof()) return;
+  if (rs.Eof()) return false;
   const QString empresa = rs.Fields("Empresa").Texto();
   const QString fone = rs.Fields("Fone").Texto();
   const Campo vencto = rs.Fields("DataVencto");
@@ -234,12 +260,13 @@ void frmBaixaConv::MostraConvenio(qint64 codConv) {
   txtValor->setText(valor);
   QPointer<frmBaixaConv> eu(this);
   MontaGridConv();
-  if (!eu || fechando_ || !data.isValid()) return;
+  if (!eu || fechando_ || !data.isValid()) return true;
   const qint64 dias = data.daysTo(Relogio::Hoje());
   if (dias > 0)
     LblMens->Mostra(QStringLiteral("EM ATRASO   ") + QString::number(dias) + QStringLiteral("   DIAS."));
   else
     LblMens->Mostra(QStringLiteral("MENSALIDADE EM DIA"));
+  return true;
 }
 
 void frmBaixaConv::MontaGridConv() {
@@ -310,10 +337,12 @@ void frmBaixaConv::cmdBaixar_Click() {
     }
     // Exactly the stays listed: one that an exit adds meanwhile waits for
     // the next settlement. Refused when what the window shows is no longer
-    // what is stored; the company is then shown afresh.
+    // what is stored; the company is then shown afresh, or, removed, no
+    // longer shown nor listed.
     if (auto recusa = ModConvenio::Baixa({codigo_, listadas_, totalListado_, vencto_})) {
       MsgBox(*recusa, Icone::Informacao, QStringLiteral("Atenção"));
-      MostraConvenio(codigo_);
+      QPointer<frmBaixaConv> eu(this);
+      if (!MostraConvenio(codigo_) && eu && !fechando_) EsqueceConvenio();
       return;
     }
     IniciaGridConv();

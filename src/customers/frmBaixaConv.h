@@ -39,7 +39,14 @@ class frmBaixaConv : public QWidget {
   void Form_Load();
   void Timer1_Timer();
   void lstConv_Click();
-  void MostraConvenio(qint64 codConv);
+  // Shows the company of that code as stored now, with its open stays;
+  // false, showing nothing, when it is no longer stored.
+  bool MostraConvenio(qint64 codConv);
+  // The codes of the active companies, read again; none chosen.
+  void CarregaLista();
+  // No company shown: the boxes and the grid emptied, the list read again
+  // (a company removed is no longer offered).
+  void EsqueceConvenio();
   void IniciaGridConv();
   void MontaGridConv();
   void cmdBaixar_Click();

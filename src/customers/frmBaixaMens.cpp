@@ -154,7 +154,11 @@ void frmBaixaMens::txtCliente_Change() {
   if (!procura.isEmpty()) {
     for (int i = 0; i < List1->count(); ++i)
       if (List1->item(i)->text().toUpper().startsWith(procura)) {
-        List1->setCurrentRow(i);
+        // The entry already current signals no change: the customer is read
+        // again all the same, so a name typed again after a refusal shows
+        // what is stored now.
+        if (List1->currentRow() == i) List1_Click();
+        else List1->setCurrentRow(i);
         break;
       }
   }
@@ -164,33 +168,43 @@ void frmBaixaMens::txtCliente_Change() {
 void frmBaixaMens::List1_Click() {
   QListWidgetItem* item = List1->currentItem();
   if (!item) return;
+  const qint64 codMens = item->data(Qt::UserRole).toLongLong();
   try {
-    Recordset rs;
-    rs.Open(QStringLiteral("Select * From Mensalidades Where CodMens = ?"), Conexao,
-            {item->data(Qt::UserRole).toLongLong()});
-    if (rs.Eof()) {
-      // A customer removed since the list was read (deleted in the register,
-      // or gone with a restored backup): said plainly, the boxes keep what
-      // they showed, and the list is read again once this click is over.
-      MsgBox(QStringLiteral("Mensalista não encontrado, escolha o cliente novamente"), Icone::Informacao,
-             QStringLiteral("Atenção"));
-      QMetaObject::invokeMethod(this, [this] { CarregaLista(); }, Qt::QueuedConnection);
-      return;
-    }
-    const Campo vencto = rs.Fields("DataVencto");
-    if (vencto.Nulo() || !vencto.DataHora().isValid()) throw ErroBanco(94, QStringLiteral("Uso inválido de Nulo"), TituloAplicacao());
-    const QDate data = vencto.Data();
-    MostraMensalista(rs);
-    MostraDespesa();
-    if (QDateTime(data, QTime(0, 0)) < Relogio::Agora())
-      LblMens->Mostra(QStringLiteral("MENSALIDADE EM ATRASO  ") + QString::number(data.daysTo(Relogio::Hoje())) +
-                      QStringLiteral("  DIAS"));
-    else
-      LblMens->Mostra(QStringLiteral("MENSALIDADE EM DIA"));
+    if (LeCliente(codMens)) return;
+    // A customer removed since the list was read (deleted in the register,
+    // or gone with a restored backup): said plainly, no longer shown, and
+    // the list is read again once this click is over.
+    MsgBox(QStringLiteral("Mensalista não encontrado, escolha o cliente novamente"), Icone::Informacao,
+           QStringLiteral("Atenção"));
+    if (txtCod->text() == QString::number(codMens)) LimpaCliente();
+    QMetaObject::invokeMethod(this, [this] { CarregaLista(); }, Qt::QueuedConnection);
   } catch (...) {
     const GravaErros::Erro e = GravaErros::ErroAtual();
     MsgBox(QString::number(e.numero) + QLatin1Char(' ') + e.descricao);
   }
+}
+
+bool frmBaixaMens::LeCliente(qint64 codMens) {
+  Recordset rs;
+  rs.Open(QStringLiteral("Select * From Mensalidades Where CodMens = ?"), Conexao, {static_cast<long long>(codMens)});
+  if (rs.Eof()) return false;
+  const Campo vencto = rs.Fields("DataVencto");
+  if (vencto.Nulo() || !vencto.DataHora().isValid()) throw ErroBanco(94, QStringLiteral("Uso inválido de Nulo"), TituloAplicacao());
+  const QDate data = vencto.Data();
+  MostraMensalista(rs);
+  MostraDespesa();
+  if (QDateTime(data, QTime(0, 0)) < Relogio::Agora())
+    LblMens->Mostra(QStringLiteral("MENSALIDADE EM ATRASO  ") + QString::number(data.daysTo(Relogio::Hoje())) +
+                    QStringLiteral("  DIAS"));
+  else
+    LblMens->Mostra(QStringLiteral("MENSALIDADE EM DIA"));
+  return true;
+}
+
+void frmBaixaMens::LimpaCliente() {
+  for (QLineEdit* c : {txtCod, txtNome, txtFone, txtPlaca, txtPlaca2, txtDataVencto, txtValor, txtServicos, txtTotalPagar})
+    c->clear();
+  vencto_ = QDate();
 }
 
 void frmBaixaMens::MostraMensalista(Recordset& rs) {
@@ -289,7 +303,7 @@ std::optional<ModMensalidade::Lancamento> frmBaixaMens::LancamentoConferido() {
     return std::nullopt;
   }
   if (auto recusa = ModMensalidade::Confere(*l)) {
-    MsgBox(*recusa, Icone::Informacao, QStringLiteral("Atenção"));
+    Recusa(*recusa, l->codMens);
     return std::nullopt;
   }
   Mostra(QStringLiteral("PROCESSANDO DADOS..."), 500);
@@ -306,7 +320,7 @@ void frmBaixaMens::cmdConfirma_Click() {
     if (!l) return;
     const ModMensalidade::Resultado r = ModMensalidade::GravaPagamento(*l);
     if (r.recusa) {
-      Recusa(*r.recusa);
+      Recusa(*r.recusa, l->codMens);
       return;
     }
     MostraDeNovo(l->codMens);
@@ -335,7 +349,7 @@ void frmBaixaMens::cmdCancelaLancto_Click() {
     const auto l = LancamentoConferido();
     if (!l) return;
     if (const ModMensalidade::Resultado r = ModMensalidade::GravaCancelamento(*l); r.recusa) {
-      Recusa(*r.recusa);
+      Recusa(*r.recusa, l->codMens);
       return;
     }
     MostraDeNovo(l->codMens);
@@ -348,9 +362,20 @@ void frmBaixaMens::cmdCancelaLancto_Click() {
   }
 }
 
-void frmBaixaMens::Recusa(const QString& motivo) {
+void frmBaixaMens::Recusa(const QString& motivo, qint64 codMens) {
   MsgBox(motivo, Icone::Informacao, QStringLiteral("Atenção"));
   LblMens->Mostra(QStringLiteral("DIGITE O CODIGO DO CLIENTE"));
+  // The boxes then show the customer as stored now, so that confirming again
+  // books what is stored; a customer no longer stored is no longer shown nor
+  // listed.
+  try {
+    if (LeCliente(codMens)) return;
+    LimpaCliente();
+    CarregaLista();
+  } catch (...) {
+    const GravaErros::Erro e = GravaErros::ErroAtual();
+    MsgBox(QString::number(e.numero) + QLatin1Char(' ') + e.descricao);
+  }
 }
 
 QStringList frmBaixaMens::LinhasRecibo(const ModMensalidade::Lancamento& l, const QDate& vencto) {

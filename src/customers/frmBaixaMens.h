@@ -73,9 +73,16 @@ class frmBaixaMens : public QWidget {
   void Mostra(const QString& texto, int pausa);
   // Shows the customer with that code again (after a booking).
   void MostraDeNovo(qint64 codMens);
-  // A booking refused inside its group of writes: the reason, once the group
-  // has ended.
-  void Recusa(const QString& motivo);
+  // A booking refused, before or inside its group of writes: the reason,
+  // once the group has ended, then the customer of that code as stored now
+  // (emptied and gone from the list when no longer stored).
+  void Recusa(const QString& motivo, qint64 codMens);
+  // Reads the customer of that code and shows it, with its pending services
+  // and whether its fee is overdue; false, showing nothing, when it is no
+  // longer stored. Throws on a due date that cannot be read.
+  bool LeCliente(qint64 codMens);
+  // No customer shown: every box emptied.
+  void LimpaCliente();
   // The due date read with the customer shown (null: none); its box shows it
   // in the short-date form.
   QDate vencto_;

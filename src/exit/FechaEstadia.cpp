@@ -61,6 +61,14 @@ bool Fecha(ConexaoBD& conexao, const Pedido& pedido, Fechada* fechada) {
   return true;
 }
 
+bool Aberta(ConexaoBD& conexao, qint64 codMovto) {
+  return codMovto != 0 &&
+         conexao
+                 .Valor(QStringLiteral("Select Count(*) From Movto Where CodMovto = ? And ControleSaida = ?"),
+                        {static_cast<long long>(codMovto), false})
+                 .toLongLong() > 0;
+}
+
 QString MensagemNaoAberta() {
   return QStringLiteral("Este veiculo não está mais no pátio: a estadia foi encerrada ou cancelada em outra tela. "
                         "Faça nova pesquisa.");

@@ -58,6 +58,11 @@ struct Fechada {
 // transaction then writes nothing at all.
 bool Fecha(ConexaoBD& conexao, const Pedido& pedido, Fechada* fechada = nullptr);
 
+// Whether the stay with that key is stored and still open: a booking checks
+// it before its first write, and a window refused tells by it whether its
+// stay is gone.
+bool Aberta(ConexaoBD& conexao, qint64 codMovto);
+
 // The refusal shown when the stay on display is no longer open.
 QString MensagemNaoAberta();
 

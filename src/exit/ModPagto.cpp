@@ -112,17 +112,16 @@ QString MensagemServicosMudaram(const QString& placa) {
                         "tela). Nada foi registrado: confira os novos valores e confirme de novo.");
 }
 
-bool Baixa(const Pagamento& p) {
+std::optional<QString> Baixa(const Pagamento& p) {
   Transacao t(Conexao);
-  const long long cod = static_cast<long long>(p.codMovto);
-  // Checks first: nothing is written unless the whole payment can be.
-  if (Conexao.Valor(QStringLiteral("Select Count(*) From Movto Where CodMovto = ? And ControleSaida = ?"), {cod, false})
-          .toLongLong() == 0)
-    Recusa(FechaEstadia::MensagemNaoAberta(), QStringLiteral("Movto"));
+  // Checks first: nothing is written unless the whole payment can be. A stay
+  // closed or cancelled in another window, and services changed in another
+  // window, are refusals (the dialog says so), not errors.
+  if (!FechaEstadia::Aberta(Conexao, p.codMovto)) return FechaEstadia::MensagemNaoAberta();
   // The services deleted below are those charged: a dialog left open while
   // another window added a service (or paid or cancelled the order) would
   // otherwise delete what it never charged.
-  if (!(LeServicos(p.placa) == p.servicos)) return false;
+  if (!(LeServicos(p.placa) == p.servicos)) return MensagemServicosMudaram(p.placa);
   Recordset caixa;
   caixa.Open(QStringLiteral("Select CodCaixa, ValorDinheiro, ValorCheque, ValorRecebido, ValorTroco, Movimento "
                             "From Caixa Order By CodCaixa Limit 1"),
@@ -155,8 +154,7 @@ bool Baixa(const Pagamento& p) {
   fecha.saida = p.saida;
   fecha.permanencia = FechaEstadia::TextoPermanencia(p.horas, p.minutos);
   fecha.valorCobrado = p.total;
-  if (!FechaEstadia::Fecha(Conexao, fecha))
-    Recusa(FechaEstadia::MensagemNaoAberta(), QStringLiteral("Movto"));
+  if (!FechaEstadia::Fecha(Conexao, fecha)) return FechaEstadia::MensagemNaoAberta();
   Conexao.Execute(QStringLiteral("Update Caixa Set ValorDinheiro = ?, ValorCheque = ?, ValorRecebido = ?, "
                                  "ValorTroco = ?, Movimento = ? Where CodCaixa = ?"),
                   caixaNova);
@@ -165,7 +163,7 @@ bool Baixa(const Pagamento& p) {
   Conexao.Execute(QStringLiteral("Delete From ItensServicos Where Placa = ?"), {p.placa});
   Conexao.Execute(QStringLiteral("Delete From SaldoServico Where Placa = ?"), {p.placa});
   t.Confirma();
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace ModPagto

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "ModTarifa.h"
 #include "Moeda.h"
@@ -66,12 +67,14 @@ struct Pagamento {
 // stay still open, the plate's pending services still those priced
 // (p.servicos), a cash-totals row, an open cash period.
 //
-// Returns false and writes nothing when the plate's pending services are no
-// longer those priced (a service added, or the order paid or cancelled, by
-// another window while the dialog was open): the caller then refuses with
-// MensagemServicosMudaram() and prices the payment again. Any other failure
-// throws and leaves every table as it was.
-[[nodiscard]] bool Baixa(const Pagamento& p);
+// Gives nothing once booked. Refuses, writing nothing, with the sentence the
+// dialog shows when the stay is no longer open (FechaEstadia::
+// MensagemNaoAberta(): closed or cancelled in another window) or the plate's
+// pending services are no longer those priced (MensagemServicosMudaram(): a
+// service added, or the order paid or cancelled, by another window while the
+// dialog was open). Any other failure (no cash row or open period, a write
+// that fails) throws and leaves every table as it was.
+[[nodiscard]] std::optional<QString> Baixa(const Pagamento& p);
 
 // The refusal of a payment whose plate's pending services changed after the
 // dialog priced them.

@@ -20,6 +20,7 @@
 #include "Caixas.h"
 #include "ConectaADO.h"
 #include "EntradaTexto.h"
+#include "FechaEstadia.h"
 #include "Config.h"
 #include "Foco.h"
 #include "GravaErros.h"
@@ -79,6 +80,17 @@ std::function<void(const QString&)> MensagemDesk() {
   return [](const QString& t) {
     if (frmSaida* desk = JanelaUnica<frmSaida>::Atual()) desk->LblMens->Mostra(t);
   };
+}
+
+// The exit sound, when the settings turn it on and its file is there.
+void TocaSomSaida() {
+  bool som = false;
+  try {
+    som = Conexao.Valor(QStringLiteral("Select AtivarSom From Empresa")).toLongLong() != 0;
+  } catch (...) {
+  }
+  const QString arquivo = QDir(Config::PastaPrograma()).filePath(QStringLiteral("Saida.wav"));
+  if (som && QFile::exists(arquivo)) Som::Toca(arquivo);
 }
 
 }  // namespace
@@ -435,32 +447,32 @@ void frmPagto::cmdConfirma_Click() {
     p.servicos = servicos_;
     // Once booked, the status bar shows the desk worked in with the new yard
     // count (PainelPatio hears of every group of writes committed).
-    if (!ModPagto::Baixa(p)) {
-      // The plate's services changed while the dialog was open: nothing was
-      // booked (the group has ended). Said, and the payment priced again with
-      // the services as stored now, so that confirming again charges them.
-      MsgBox(ModPagto::MensagemServicosMudaram(placa_), Icone::Exclamacao, QStringLiteral("Atenção!"));
-      Precifica(false);
-      return;
-    }
-
-    if (MsgBox(QStringLiteral("Deseja imprimir boleto de saida ?"), Icone::Pergunta,
-               QStringLiteral("Impressão de Boleto"), Botoes::SimNao, BotaoPadrao::Segundo) == Resposta::Sim)
+    const std::optional<QString> recusa = ModPagto::Baixa(p);
+    if (recusa) {
+      // Another window changed the stay or the plate's services while the
+      // dialog was open: nothing was booked (the group has ended). Said
+      // plainly, then the dialog shows what is stored now: the payment
+      // priced again with the services as stored, so that confirming again
+      // charges them; a stay closed or cancelled is no longer offered (the
+      // dialog closes, and the desk showing it is cleared and reads its list
+      // again without it, for a new search).
+      MsgBox(*recusa, Icone::Exclamacao, QStringLiteral("Atenção!"));
+      if (FechaEstadia::Aberta(Conexao, codMovto_)) {
+        Precifica(false);
+        return;
+      }
+    } else if (MsgBox(QStringLiteral("Deseja imprimir boleto de saida ?"), Icone::Pergunta,
+                      QStringLiteral("Impressão de Boleto"), Botoes::SimNao, BotaoPadrao::Segundo) == Resposta::Sim) {
       ModImp::ImpSaida(codMovto_, p.horas, p.minutos,
                        {txtEstaciona->text(), txtServicos->text(), txtAPagar->text(), txtRecebido->text(),
                         txtDesconto->text(), txtTroco->text()},
                        MensagemDesk());
-    // The desk is cleared only while it still shows the stay just booked (a
-    // modeless dialog may be confirmed after the desk moved on).
+    }
+    // The desk is cleared only while it still shows the stay just booked, or
+    // gone (a modeless dialog may be confirmed after the desk moved on).
     mostrava = SaidaAtual::Le().codMovto == codMovto_;
     if (mostrava) SaidaAtual::LimpaDesk();
-    bool som = false;
-    try {
-      som = Conexao.Valor(QStringLiteral("Select AtivarSom From Empresa")).toLongLong() != 0;
-    } catch (...) {
-    }
-    const QString arquivo = QDir(Config::PastaPrograma()).filePath(QStringLiteral("Saida.wav"));
-    if (som && QFile::exists(arquivo)) Som::Toca(arquivo);
+    if (!recusa) TocaSomSaida();
   } catch (...) {
     GravaErros::TrataErro(QStringLiteral("Botão confirma na tela pagto"),
                           QStringLiteral("Verifique evento confirma na tela pagto"));

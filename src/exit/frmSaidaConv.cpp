@@ -55,6 +55,15 @@ QString MensagemServicosPendentes(const QString& placa) {
                         "USE SAIDA COMO AVULSO, USE O DESCONTO DO CONVENIO.");
 }
 
+// A cash-totals row and an open cash period, which the excess charged needs.
+bool CaixaAberto() {
+  return Conexao.Valor(QStringLiteral("Select Count(*) From Caixa")).toLongLong() > 0 &&
+         Conexao.Valor(QStringLiteral("Select Count(*) From MovCaixa Where Status = ?"), {false}).toLongLong() > 0;
+}
+QString MensagemSemCaixa() {
+  return QStringLiteral("Não existe caixa aberto para registrar o excedente. Abra o caixa ou escolha Não Cobrar.");
+}
+
 // The keys the amount box takes: digits and ":", ",", blank.
 bool AceitaPagar(QChar c) { return (c >= u'0' && c <= u':') || c == u',' || c == u' '; }
 }  // namespace
@@ -331,7 +340,7 @@ void frmSaidaConv::cmdConfirma_Click() {
   // has ended, in the order they came: a pause or a box inside the group
   // would hold the file's write lock meanwhile.
   QStringList passos;
-  QString recusa;
+  std::optional<QString> recusa;
   const auto mostraPassos = [&] {
     for (const QString& m : std::as_const(passos)) {
       LblMens->Mostra(m);
@@ -340,10 +349,8 @@ void frmSaidaConv::cmdConfirma_Click() {
     passos.clear();
   };
   try {
-    if (cobrar &&
-        (Conexao.Valor(QStringLiteral("Select Count(*) From Caixa")).toLongLong() == 0 ||
-         Conexao.Valor(QStringLiteral("Select Count(*) From MovCaixa Where Status = ?"), {false}).toLongLong() == 0)) {
-      Recusa(QStringLiteral("Não existe caixa aberto para registrar o excedente. Abra o caixa ou escolha Não Cobrar."));
+    if (cobrar && !CaixaAberto()) {
+      Recusa(MensagemSemCaixa());
       return;
     }
     // The shared cursors of the tables written are reopened on the rows this
@@ -356,41 +363,34 @@ void frmSaidaConv::cmdConfirma_Click() {
     rsHistConvenio.Close();  // the history only grows: opened on no row
     rsHistConvenio.Open(QStringLiteral("Select * From HistConvenio Where rowid > (Select Max(rowid) From HistConvenio)"),
                         Conexao);
-    [&] {
+    recusa = [&]() -> std::optional<QString> {
       Transacao t(Conexao);
       passos << (cobrar ? QStringLiteral("Processando saida....") : QStringLiteral("Processando saida..."));
+      // Checked before the first write: the stay still open, and no pending
+      // services. "C&onvenio" refuses a vehicle with pending services; one
+      // added by the services window after that check (this window stays
+      // open beside the others) is refused here: the services stay owed for
+      // the "&Avulso" payment.
+      if (!FechaEstadia::Aberta(Conexao, estadia_.codMovto)) return FechaEstadia::MensagemNaoAberta();
+      if (Conexao.Valor(QStringLiteral("Select Count(*) From SaldoServico Where Placa = ?"), {estadia_.placa})
+              .toLongLong() > 0)
+        return MensagemServicosPendentes(estadia_.placa);
+      if (cobrar && !CaixaAberto()) return MensagemSemCaixa();
       const FechaEstadia::Pedido pedido{.codMovto = estadia_.codMovto,
                                         .saida = estadia_.saida,
                                         .permanencia = FechaEstadia::TextoPermanencia(Horas, Minutos),
                                         .valorCobrado = a,
                                         .convenio = true};
-      if (estadia_.codMovto == 0 || !FechaEstadia::Fecha(Conexao, pedido, &fechada)) {
-        recusa = FechaEstadia::MensagemNaoAberta();
-        return;
-      }
-      // "C&onvenio" refuses a vehicle with pending services; one added by the
-      // services window after that check (this window stays open beside the
-      // others) is refused here, in the same group: the stay is not closed
-      // (rolled back) and the services stay owed for the "&Avulso" payment.
-      if (Conexao.Valor(QStringLiteral("Select Count(*) From SaldoServico Where Placa = ?"), {estadia_.placa})
-              .toLongLong() > 0) {
-        recusa = MensagemServicosPendentes(estadia_.placa);
-        return;
-      }
+      if (!FechaEstadia::Fecha(Conexao, pedido, &fechada)) return FechaEstadia::MensagemNaoAberta();
       if (cobrar) {
         passos << QStringLiteral("Registrando saida convenio...") << QStringLiteral("Processando liberação de  vaga...");
-        const int caixa = Conexao.Execute(
-            QStringLiteral("Update Caixa Set ValorDinheiro = ValorDinheiro + ?, Movimento = Movimento + ? "
-                           "Where rowid = (Select rowid From Caixa Order By rowid Limit 1)"),
-            {a, a});
-        const int periodo = Conexao.Execute(
-            QStringLiteral("Update MovCaixa Set Movto = Movto + ? "
-                           "Where rowid = (Select rowid From MovCaixa Where Status = ? Order By rowid Limit 1)"),
-            {a, false});
-        if (caixa != 1 || periodo != 1) {
-          recusa = QStringLiteral("Não existe caixa aberto para registrar o excedente. Abra o caixa ou escolha Não Cobrar.");
-          return;
-        }
+        Conexao.Execute(QStringLiteral("Update Caixa Set ValorDinheiro = ValorDinheiro + ?, Movimento = Movimento + ? "
+                                       "Where rowid = (Select rowid From Caixa Order By rowid Limit 1)"),
+                        {a, a});
+        Conexao.Execute(QStringLiteral("Update MovCaixa Set Movto = Movto + ? "
+                                       "Where rowid = (Select rowid From MovCaixa Where Status = ? Order By rowid "
+                                       "Limit 1)"),
+                        {a, false});
         passos << QStringLiteral("Registrando valores no caixa...");
       } else {
         passos << QStringLiteral("Liberando a vaga...");
@@ -405,6 +405,7 @@ void frmSaidaConv::cmdConfirma_Click() {
                       {Relogio::Hoje(), empresa.nome, empresa.periodo, estadia_.placa, estadia_.entrada, estadia_.saida,
                        empresa.valor, false});
       t.Confirma();
+      return std::nullopt;
     }();
   } catch (...) {
     mostraPassos();
@@ -412,8 +413,17 @@ void frmSaidaConv::cmdConfirma_Click() {
     return;
   }
   mostraPassos();
-  if (!recusa.isEmpty()) {
-    Recusa(recusa);
+  if (recusa) {
+    Recusa(*recusa);
+    // A stay closed or cancelled in another window is no longer offered: the
+    // window closes, and the desk showing it is cleared and reads its list
+    // again without it, for a new search. Otherwise the window stays open.
+    if (FechaEstadia::Aberta(Conexao, estadia_.codMovto)) return;
+    if (SaidaAtual::Le().codMovto == estadia_.codMovto) {
+      SaidaAtual::LimpaDesk();
+      SaidaAtual::ArmaRecarga();
+    }
+    close();
     return;
   }
 

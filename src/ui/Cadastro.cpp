@@ -749,13 +749,29 @@ void JanelaCadastro::VoltaAoRegistro() {
       vista_.Atualiza(TextosDaLinha(rs));
       return;
     }
-    // The row is gone (a backup restored): the row the register stands on
-    // now, the following one, else the last.
-    cad_.EsqueceMostrado();
-    cad_.Renova();
-    if (cad_.Eof()) cad_.Navega(8);
-    MostraDados();
+    // The row is gone (deleted in another window, a backup restored): the
+    // row the register stands on now, or empty boxes with none left.
+    MostraOndeEsta();
   });
+}
+
+bool JanelaCadastro::MostraOndeEsta() {
+  // BT_Click or the caller has opened the register again, on the following
+  // row when the one it stood on is gone.
+  cad_.EsqueceMostrado();
+  cad_.Renova();
+  if (cad_.Eof())
+    cad_.Navega(8);
+  else if (cad_.Bof())
+    cad_.Navega(7);
+  if (cad_.NaLinha()) {
+    MostraDados();
+    return true;
+  }
+  vista_.Esquece();
+  if (edicao_.limpa) edicao_.limpa();
+  HabilitaNavegacao(false);
+  return false;
 }
 
 void JanelaCadastro::MostraProximoCodigo(QLineEdit* campo) {
@@ -839,21 +855,8 @@ void JanelaCadastro::GravaLinha(const std::function<void(Cadastros::Escrita&)>& 
 
 void JanelaCadastro::EncerraEdicao() {
   NovoRegistro = false;
-  // Where the register stands, as stored now: BT_Click has opened it again,
-  // on the following row when the one it stood on is gone.
-  cad_.EsqueceMostrado();
-  cad_.Renova();
-  if (cad_.Eof())
-    cad_.Navega(8);
-  else if (cad_.Bof())
-    cad_.Navega(7);
-  const bool linha = cad_.NaLinha();
-  if (linha) {
-    MostraDados();
-  } else {
-    vista_.Esquece();
-    if (edicao_.limpa) edicao_.limpa();
-  }
+  // Where the register stands, as stored now.
+  const bool linha = MostraOndeEsta();
   if (edicao_.navegando) edicao_.navegando();
   if (!linha) HabilitaNavegacao(false);
 }

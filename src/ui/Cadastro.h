@@ -503,6 +503,12 @@ class JanelaCadastro : public QWidget {
   // alone show the row as stored now (where the register stands, should the
   // row be gone). Adding or editing, nothing changes.
   void VoltaAoRegistro();
+  // The row the register stands on, as stored now (the following row when
+  // the one shown is gone, the last when it stands after it, the first when
+  // before it), shown; with no row left the boxes are emptied and the
+  // navigation is off, and false is given. Ending an edit and coming back to
+  // a register whose row is gone both end here.
+  bool MostraOndeEsta();
 
   Definicao def_;
   std::array<std::function<void()>, 11> comandos_{};

@@ -430,14 +430,26 @@ TEST_F(BaixaMens, ACustomerWithoutAFeeOrDeletedMeanwhileIsRefusedBeforeAnyChange
   ASSERT_EQ(caixas->Mostradas().size(), 2u);
   EXPECT_EQ(Ultima().texto, "Mensalista não encontrado, escolha o cliente novamente");
   EXPECT_EQ(Estado(), semApagado);
-  // Chosen again, it is said plainly (no database error), the boxes keep what
-  // they showed, and the list no longer offers it.
+  // Refused, the customer gone is no longer shown nor offered.
+  EXPECT_EQ(w->txtNome->text(), "");
+  EXPECT_EQ(w->txtValor->text(), "");
+  EXPECT_TRUE(w->List1->findItems("APAGADO", Qt::MatchExactly).isEmpty());
+  EXPECT_EQ(w->List1->count(), 1);
+  // A list read before a removal: the customer chosen is said plainly (no
+  // database error) to be gone, the boxes that showed him are emptied, and
+  // the list no longer offers him.
+  Cliente("APAGADO", "BBB2222", "", QDate(2026, 12, 10));
+  w->CarregaLista();
+  Escolhe(w, "APAGADO");
+  ASSERT_EQ(w->txtNome->text(), "APAGADO");
+  Conexao.Execute("Delete From Mensalidades Where Nome = 'APAGADO'");
   caixas->Limpa();
   Escolhe(w, "APAGADO");
   ASSERT_EQ(caixas->Mostradas().size(), 1u);
   EXPECT_EQ(Ultima().texto, "Mensalista não encontrado, escolha o cliente novamente");
   EXPECT_EQ(Ultima().icone, Icone::Informacao);
-  EXPECT_EQ(w->txtNome->text(), "APAGADO");
+  EXPECT_EQ(w->txtNome->text(), "");
+  EXPECT_EQ(w->txtCod->text(), "");
   Processa();
   EXPECT_TRUE(w->List1->findItems("APAGADO", Qt::MatchExactly).isEmpty());
   EXPECT_EQ(w->List1->count(), 1);
@@ -447,7 +459,7 @@ TEST_F(BaixaMens, ACustomerWithoutAFeeOrDeletedMeanwhileIsRefusedBeforeAnyChange
   w->List1->setFocus(Qt::TabFocusReason);
   Processa();
   EXPECT_EQ(w->List1->currentItem(), nullptr);
-  EXPECT_EQ(w->txtNome->text(), "APAGADO");
+  EXPECT_EQ(w->txtNome->text(), "");
   EXPECT_FALSE(QFile::exists(Pasta() + "/Erros.log"));
 }
 }  // namespace

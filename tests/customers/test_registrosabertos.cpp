@@ -313,31 +313,57 @@ TEST_P(ComRegistroAberto, AnAgreementSettlementSurvivesTheCompanyRegister) {
   }
 }
 
-// A backup restored from the main window while the register shows a customer
-// the backup does not hold: brought forward, the register shows where it
-// stands, not the customer who is gone, and an edit acts on that one.
-TEST_F(RegistrosAbertos, ACustomerGoneWithARestoredBackupIsNoLongerShown) {
-  ASSERT_TRUE(CopiaComDoisClientes());
+// A backup restored from the main window, or every customer deleted by
+// another writer, while the register shows a customer: brought forward, the
+// register shows where it stands, not the customer who is gone (empty boxes,
+// the navigation off, when none is left), and an edit acts on that one.
+struct ClienteSumido {
+  const char* nome;
+  bool restaura;         // a backup of ANA and BIA restored; otherwise every customer deleted
+  const char* seguinte;  // the customer shown afterwards ("": none)
+};
+void PrintTo(const ClienteSumido& c, std::ostream* os) { *os << c.nome; }
+const ClienteSumido kClientesSumidos[] = {{"GoneWithARestoredBackup", true, "BIA"},
+                                          {"EveryCustomerDeleted", false, ""}};
+class ComClienteSumido : public RegistrosAbertos, public ::testing::WithParamInterface<ClienteSumido> {};
+
+TEST_P(ComClienteSumido, ACustomerGoneIsNoLongerShownWhenTheRegisterIsBroughtForward) {
+  const ClienteSumido& c = GetParam();
+  if (c.restaura) ASSERT_TRUE(CopiaComDoisClientes());
   InsereCliente("CAIO", "CAI3333");
   frmClientes* r = Traz<frmClientes>();
   Clica(r->BT[10]);
   ASSERT_EQ(S(r->TX[1]->text()), "CAIO");
 
-  caixas->Responde(Resposta::Sim);
-  ModArquivoBanco::RecuperarBackup();
-  ASSERT_EQ(Valor("Select Count(*) From Mensalidades"), "2");
+  if (c.restaura) {
+    caixas->Responde(Resposta::Sim);
+    ModArquivoBanco::RecuperarBackup();
+    ASSERT_EQ(Valor("Select Count(*) From Mensalidades"), "2");
+  } else {
+    Conexao.Execute("Delete From Mensalidades");
+  }
+  caixas->Limpa();
   Traz<frmBaixaMens>();
   r = Traz<frmClientes>();
-  EXPECT_EQ(S(r->TX[1]->text()), "BIA") << "the last customer";
+  EXPECT_TRUE(caixas->Mostradas().empty()) << S(caixas->Textos().join(" | "));
+  EXPECT_FALSE(QFile::exists(Pasta() + "/Erros.log"));
+  EXPECT_EQ(S(r->TX[1]->text()), c.seguinte);
+  if (!*c.seguinte) {
+    for (int i : {0, 1, 7, 8, 11, 13}) EXPECT_EQ(S(r->TX[i]->text()), "") << i;
+    for (int i : {7, 8, 9, 10}) EXPECT_FALSE(r->BT[i]->isEnabled()) << i;
+    return;
+  }
   Clica(r->BT[1]);
   DigitaFone(r->TX[7]);
-  caixas->Limpa();
   Clica(r->BT[3]);
   ASSERT_EQ(caixas->Mostradas().size(), 1u) << S(caixas->Textos().join(" | "));
   EXPECT_EQ(S(Ultima().texto), "Os dados foram gravados com sucesso ! ");
   EXPECT_EQ(Valor("Select Fone From Mensalidades Where Nome = 'BIA'"), "9999-8888");
   EXPECT_EQ(Valor("Select Count(*) From Mensalidades"), "2");
 }
+
+INSTANTIATE_TEST_SUITE_P(Casos, ComClienteSumido, ::testing::ValuesIn(kClientesSumidos),
+                         [](const ::testing::TestParamInfo<ClienteSumido>& i) { return std::string(i.param.nome); });
 
 INSTANTIATE_TEST_SUITE_P(Casos, ComRegistroAberto, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
@@ -354,6 +380,7 @@ const VenctoMovido kVenctosMovidos[] = {
     {"ByTheRegisterBeforeThePayment", false, false},
     {"DuringThePaymentsPauses", true, false},
     {"ByTheRegisterBeforeTheCancellation", false, true},
+    {"DuringTheCancellationsPauses", true, true},
 };
 class ComVenctoMovido : public RegistrosAbertos, public ::testing::WithParamInterface<VenctoMovido> {};
 

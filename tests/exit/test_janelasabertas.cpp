@@ -1,8 +1,9 @@
 // Windows left open beside each other: the payment dialog opened without
-// being modal by the agreement choice, the agreement exit window and the
-// services window, each acting on a vehicle another one changed since it
-// loaded. A booking checks what it priced is still stored, and otherwise
-// books nothing and says so.
+// being modal by the agreement choice, the agreement exit window, the
+// services window, the monthly payment and the agreement settlement, each
+// acting on a row another window changed or removed since it showed it. A
+// booking checks what it priced is still stored, and otherwise books nothing,
+// says so plainly and shows what is stored now.
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,7 +16,14 @@
 #include "AbreJanela.h"
 #include "BaseSaida.h"
 #include "Dados.h"
+#include "FechaEstadia.h"
+#include "ModArquivoBanco.h"
 #include "frmAdServ.h"
+#include "frmBaixaConv.h"
+#include "frmBaixaMens.h"
+#include "frmCancelaTicket.h"
+#include "frmClientes.h"
+#include "frmConvenios.h"
 #include "frmIncluiServ.h"
 #include "frmSaidaConv.h"
 #include "frmSelConvenio.h"
@@ -312,5 +320,327 @@ INSTANTIATE_TEST_SUITE_P(Botoes, PedidoPago,
                                            BotaoServicos{"Imprimir", &frmAdServ::cmdImpServ},
                                            BotaoServicos{"Incluir", &frmAdServ::cmdIncServ}),
                          [](const auto& i) { return std::string(i.param.nome); });
+
+// ---------------------------------------------------------------- refusals, then what the message asks
+
+// A window shows a row; another window changes or removes it; the booking is
+// refused with a plain sentence (never the error trap, nothing logged,
+// nothing written), and the window shows what is stored now: doing what the
+// sentence asks books the stored values, and a row that is gone is no longer
+// shown nor offered.
+enum class Onde {
+  Mensalidade,    // "Baixar Mensalidade": ANA SILVA, fee R$ 150,50, "&Confirma"
+  Estorno,        // the same window, "C&ancelar Lançamento"
+  Fatura,         // "Movimento Convenio": company 1, one stay of R$ 10,00, "Baixar Débitos"
+  Pagamento,      // the counter payment ("Cobrar do usuario valor de convenio") of BBB3333
+  SaidaConvenio,  // the agreement exit ("Creditar para convenio empresa") of BBB3333
+};
+enum class Mudanca {
+  Valor,            // the customer register stores the fee 160,00
+  Vencto,           // the register moves the due date (or the payment date) to 20/01/2027
+  Restaura,         // a backup restored that does not hold the customer or the company
+  Exclusao,         // the company register's "&Excluir"
+  TicketCancelado,  // "Cancela Ticket" cancels ticket 18 (BBB3333)
+};
+struct Recusada {
+  const char* nome;
+  Onde onde;
+  Mudanca mudanca;
+  bool removida;  // the row shown is gone
+};
+void PrintTo(const Recusada& c, std::ostream* os) { *os << c.nome; }
+const Recusada kRecusadas[] = {
+    {"MonthlyPaymentAfterTheFeeChanged", Onde::Mensalidade, Mudanca::Valor, false},
+    {"MonthlyPaymentAfterTheDueDateMoved", Onde::Mensalidade, Mudanca::Vencto, false},
+    {"MonthlyPaymentOfACustomerGoneWithABackup", Onde::Mensalidade, Mudanca::Restaura, true},
+    {"CancellationAfterTheFeeChanged", Onde::Estorno, Mudanca::Valor, false},
+    {"CancellationOfACustomerGoneWithABackup", Onde::Estorno, Mudanca::Restaura, true},
+    {"SettlementAfterThePaymentDateMoved", Onde::Fatura, Mudanca::Vencto, false},
+    {"SettlementOfACompanyDeletedInItsRegister", Onde::Fatura, Mudanca::Exclusao, true},
+    {"SettlementOfACompanyGoneWithABackup", Onde::Fatura, Mudanca::Restaura, true},
+    {"CounterPaymentOfACancelledTicket", Onde::Pagamento, Mudanca::TicketCancelado, true},
+    {"AgreementExitOfACancelledTicket", Onde::SaidaConvenio, Mudanca::TicketCancelado, true},
+};
+
+class RecusaSemSaida : public JanelasAbertas, public ::testing::WithParamInterface<Recusada> {
+ protected:
+  void SetUp() override {
+    JanelasAbertas::SetUp();
+    if (GetParam().mudanca == Mudanca::Restaura) {
+      // The backup of the day before: the yard, no customer, no company.
+      ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
+      ConectaADO::ConectaBanco();
+    }
+    Conexao.Execute("Insert Into Mensalidades (Nome, DataCadastro, Endereco, Bairro, Fone, Placa, DataVencto, Pago, "
+                    "ValorMens, Modalidade, Status) Values ('ANA SILVA', ?, 'RUA B', 'CENTRO', '3333-4444', 'ANA1234', "
+                    "?, 'SIM', ?, 'MENSAL', 'ATIVO')",
+                    {QDate(2026, 12, 1), QDate(2026, 12, 20), Moeda::DeCentavos(15050)});
+    for (const char* nome : {"PADARIA", "QUITANDA"})
+      Conexao.Execute("Insert Into Convenios (Empresa, DataCadastro, Endereco, Bairro, Fone, Celular, DataVencto, "
+                      "Periodo, ValorPeriodo, Observacao, Status) Values (?, ?, 'RUA X', 'CENTRO', '3333-4444', '', ?, "
+                      "'02:00', ?, '', 'ATIVO')",
+                      {nome, QDate(2026, 1, 1), QDate(2027, 1, 1), Moeda::DeReais(10)});
+    Conexao.Execute("Insert Into MovConvenios (DataMov, Empresa, Periodo, Valor, NTicket, Placa, Modelo, Entrada, Saida, "
+                    "Permanencia, Excedente, CodConvenio, Status) Values (?, 'PADARIA', '02:00', ?, 101, 'ABC1234', "
+                    "'GOL', ?, ?, '01:30', '00:00', 1, 0)",
+                    {QDate(2026, 12, 10), Moeda::DeReais(10), QDateTime(QDate(2026, 12, 10), QTime(8, 5)),
+                     QDateTime(QDate(2026, 12, 10), QTime(9, 35))});
+  }
+
+  static void Clica(QPushButton* b) {
+    ASSERT_TRUE(b->isEnabled()) << b->text().toStdString();
+    QTest::mouseClick(b, Qt::LeftButton);
+    Processa();
+  }
+  static void Entra(QWidget* c) {
+    c->setFocus();
+    Processa();
+  }
+  // The customer's name typed in the search box of the monthly payment, over
+  // what it held.
+  static void DigitaCliente(frmBaixaMens* m, const QString& nome) {
+    m->activateWindow();
+    Processa();
+    Entra(m->txtCliente);
+    m->txtCliente->selectAll();
+    QTest::keyClick(m->txtCliente, Qt::Key_Delete);
+    QTest::keyClicks(m->txtCliente, nome);
+    Processa();
+  }
+  // The company's code chosen in the settlement's list with a click.
+  static void EscolheEmpresa(frmBaixaConv* b, const QString& codigo) {
+    const QList<QListWidgetItem*> itens = b->lstConv->findItems(codigo, Qt::MatchExactly);
+    ASSERT_EQ(itens.size(), 1);
+    QTest::mouseClick(b->lstConv->viewport(), Qt::LeftButton, {}, b->lstConv->visualItemRect(itens[0]).center());
+    Processa();
+  }
+  // The change another window makes.
+  void Muda(Mudanca m) {
+    caixas->Limpa();
+    switch (m) {
+      case Mudanca::Valor:
+      case Mudanca::Vencto: {
+        if (GetParam().onde == Onde::Fatura) {
+          // The company register: "A&lterar", Data Pagto 20/01/2027, "&Gravar".
+          frmConvenios* r = AbreFilho<frmConvenios>();
+          ASSERT_EQ(r->TX[1]->text(), "PADARIA");
+          Clica(r->BT[1]);
+          Entra(r->TX[7]);
+          QTest::keyClicks(r->TX[7], "20012027");
+          Clica(r->BT[3]);
+          ASSERT_EQ(Conexao.Valor("Select DataVencto From Convenios Where CodConv = 1").toString(),
+                    "2027-01-20 00:00:00");
+          break;
+        }
+        // The customer register (F2): "A&lterar", the fee or the due date, "&Gravar".
+        frmClientes* r = AbreFilho<frmClientes>();
+        ASSERT_EQ(r->TX[1]->text(), "ANA SILVA");
+        Clica(r->BT[1]);
+        if (m == Mudanca::Valor) {
+          Entra(r->TX[13]);
+          QTest::keyClick(r->TX[13], Qt::Key_Backspace);
+          QTest::keyClicks(r->TX[13], "160");
+        } else {
+          Entra(r->TX[11]);
+          QTest::keyClicks(r->TX[11], "20012027");
+        }
+        Clica(r->BT[3]);
+        ASSERT_EQ(caixas->Textos().join('|'), "Os dados foram gravados com sucesso ! ");
+        if (m == Mudanca::Valor)
+          ASSERT_EQ(Moeda::DeRaw(Conexao.Valor("Select ValorMens From Mensalidades").toLongLong()),
+                    Moeda::DeReais(160));
+        else
+          ASSERT_EQ(Conexao.Valor("Select DataVencto From Mensalidades").toString(), "2027-01-20 00:00:00");
+        break;
+      }
+      case Mudanca::Restaura:
+        caixas->Responde(Resposta::Sim);
+        ModArquivoBanco::RecuperarBackup();
+        ASSERT_EQ(Conta("Mensalidades") + Conta("Convenios") + Conta("MovConvenios"), 0);
+        break;
+      case Mudanca::Exclusao: {
+        frmConvenios* r = AbreFilho<frmConvenios>();
+        ASSERT_EQ(r->TX[1]->text(), "PADARIA");
+        caixas->Responde(Resposta::Sim);
+        Clica(r->BT[2]);
+        ASSERT_EQ(Conta("Convenios", "CodConv = 1"), 0);
+        break;
+      }
+      case Mudanca::TicketCancelado: {
+        frmCancelaTicket* c = AbreFilho<frmCancelaTicket>();
+        c->txtPesquisa->setText("18");
+        ASSERT_EQ(c->txtPlaca->text(), "BBB3333");
+        Clica(c->cmdConfirma);
+        ASSERT_EQ(Conta("Movto", "CodMovto = ? And Permanencia = 'CANCELADO'", {curto}), 1);
+        c->close();
+        Processa();
+        break;
+      }
+    }
+    caixas->Limpa();
+  }
+  QStringList Estado() {
+    QStringList l = Tudo();
+    for (const char* t : {"Mensalidades", "Convenios", "HistMensalistas"}) l << DadosPatio::Linhas(t);
+    return l;
+  }
+};
+
+TEST_P(RecusaSemSaida, TheRefusalIsPlainAndWhatItAsksBooksTheStoredValues) {
+  const Recusada& c = GetParam();
+  QPointer<frmBaixaMens> m;
+  QPointer<frmBaixaConv> b;
+  QPointer<QWidget> janela;
+  QPushButton* botao = nullptr;
+  QString mensagem;
+  switch (c.onde) {
+    case Onde::Mensalidade:
+    case Onde::Estorno:
+      m = AbreFilho<frmBaixaMens>();
+      DigitaCliente(m, "ANA");
+      ASSERT_EQ(m->txtNome->text(), "ANA SILVA");
+      ASSERT_EQ(m->txtValor->text(), "R$ 150,50");
+      janela = m.data();
+      botao = c.onde == Onde::Mensalidade ? m->cmdConfirma : m->cmdCancelaLancto;
+      mensagem = c.removida ? "Mensalista não encontrado, escolha o cliente novamente"
+                            : "Os valores do mensalista mudaram, escolha o cliente novamente";
+      break;
+    case Onde::Fatura:
+      b = AbreFilho<frmBaixaConv>();
+      b->Timer1_Timer();  // 300 ms after opening: company 1 chosen
+      Processa();
+      ASSERT_EQ(b->txtEmpresa->text(), "PADARIA");
+      ASSERT_EQ(b->txtTotal->text(), "R$ 10,00");
+      janela = b.data();
+      botao = b->cmdBaixar;
+      mensagem = c.removida ? "Esta empresa conveniada não existe mais: foi excluída em outra janela ou por uma "
+                              "cópia de segurança recuperada. Nada foi baixado."
+                            : "Os valores do convênio mudaram em outra janela. Nada foi baixado: confira a empresa "
+                              "mostrada novamente.";
+      break;
+    case Onde::Pagamento:
+    case Onde::SaidaConvenio:
+      janela = Convenio("BBB", c.onde == Onde::Pagamento);
+      ASSERT_TRUE(janela);
+      ASSERT_FALSE(janela->isModal());
+      if (c.onde == Onde::SaidaConvenio) {
+        auto* w = static_cast<frmSaidaConv*>(janela.data());
+        w->lstConv->setCurrentRow(0);
+        botao = w->cmdConfirma;
+      } else {
+        botao = static_cast<frmPagto*>(janela.data())->cmdConfirma;
+      }
+      mensagem = FechaEstadia::MensagemNaoAberta();
+      break;
+  }
+  Muda(c.mudanca);
+  const QStringList antes = Estado();
+  QFile::remove(Config::CaminhoLogErros());
+
+  // Back in the window, the booking: "Sim" to its question where it asks one.
+  janela->activateWindow();
+  Processa();
+  if (c.onde == Onde::Pagamento) {
+    Confirma(static_cast<frmPagto*>(janela.data()));
+  } else {
+    caixas->Responde(Resposta::Sim);
+    Clica(botao);
+  }
+  ASSERT_FALSE(caixas->Mostradas().empty());
+  EXPECT_EQ(caixas->Mostradas().back().texto, mensagem) << caixas->Textos().join(" | ").toStdString();
+  for (const CaixaMostrada& x : caixas->Mostradas()) EXPECT_FALSE(x.texto.startsWith("Verifique")) << x.texto.toStdString();
+  EXPECT_EQ(Estado(), antes) << "nothing written";
+  EXPECT_TRUE(Log().isEmpty()) << "no error logged: " << Log().toStdString();
+  Processa();
+
+  caixas->Limpa();
+  caixas->Responde(Resposta::Sim);
+  switch (c.onde) {
+    case Onde::Mensalidade:
+    case Onde::Estorno: {
+      ASSERT_TRUE(m);
+      if (c.removida) {
+        // No longer shown nor listed: typed again, the name finds nobody,
+        // and the buttons have nothing to book.
+        for (QLineEdit* e : {m->txtCod, m->txtNome, m->txtValor, m->txtDataVencto, m->txtTotalPagar})
+          EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+        EXPECT_TRUE(m->List1->findItems("ANA SILVA", Qt::MatchExactly).isEmpty());
+        DigitaCliente(m, "ANA");
+        EXPECT_EQ(m->txtNome->text(), "");
+        QTest::mouseClick(botao, Qt::LeftButton);
+        Processa();
+        EXPECT_TRUE(caixas->Mostradas().empty()) << caixas->Textos().join(" | ").toStdString();
+        EXPECT_EQ(Estado(), antes);
+        break;
+      }
+      // What the sentence asks: the customer chosen again by typing the name.
+      DigitaCliente(m, "ANA");
+      const bool valor = c.mudanca == Mudanca::Valor;
+      EXPECT_EQ(m->txtValor->text(), valor ? "R$ 160,00" : "R$ 150,50");
+      EXPECT_EQ(m->txtDataVencto->text(), valor ? "20/12/2026" : "20/01/2027");
+      Clica(botao);
+      ASSERT_EQ(caixas->Mostradas().size(), 1u) << caixas->Textos().join(" | ").toStdString();
+      const Moeda taxa = valor ? Moeda::DeReais(160) : Moeda::DeCentavos(15050);
+      const Moeda lancado = c.onde == Onde::Mensalidade ? taxa : Moeda() - taxa;
+      EXPECT_EQ(Conta("HistMensalistas", "Mensalidade = ? And Valor = ?", {taxa.Raw(), lancado.Raw()}), 1);
+      EXPECT_EQ(Conexao.Valor("Select DataVencto From Mensalidades").toString(),
+                c.onde == Onde::Mensalidade ? (valor ? "2027-01-20 00:00:00" : "2027-02-20 00:00:00")
+                                            : (valor ? "2026-11-20 00:00:00" : "2026-12-20 00:00:00"));
+      EXPECT_EQ(Moeda::DeRaw(Conexao.Valor("Select Movimento From Caixa").toLongLong()),
+                Moeda::DeReais(150) + lancado);
+      break;
+    }
+    case Onde::Fatura: {
+      ASSERT_TRUE(b);
+      if (c.removida) {
+        // No longer shown nor listed; "Baixar Débitos" has nothing to settle.
+        for (QLineEdit* e : {b->txtEmpresa, b->txtVencto, b->txtTotal}) EXPECT_EQ(e->text(), "");
+        EXPECT_TRUE(b->lstConv->findItems("1", Qt::MatchExactly).isEmpty());
+        EXPECT_EQ(b->GridConv->item(0, 0), nullptr);
+        QTest::mouseClick(b->cmdBaixar, Qt::LeftButton);
+        Processa();
+        EXPECT_TRUE(caixas->Mostradas().empty()) << caixas->Textos().join(" | ").toStdString();
+        EXPECT_EQ(Estado(), antes);
+        break;
+      }
+      // What the sentence asks: the company looked at again, chosen in the list.
+      EscolheEmpresa(b, "2");
+      EscolheEmpresa(b, "1");
+      EXPECT_EQ(b->txtVencto->text(), "20/01/2027");
+      EXPECT_EQ(b->txtTotal->text(), "R$ 10,00");
+      Clica(b->cmdBaixar);
+      ASSERT_EQ(caixas->Mostradas().size(), 1u) << caixas->Textos().join(" | ").toStdString();
+      EXPECT_EQ(Conta("MovConvenios"), 0);
+      EXPECT_EQ(Conexao.Valor("Select DataVencto From Convenios Where CodConv = 1").toString(), "2027-02-20 00:00:00");
+      EXPECT_EQ(Conexao.Valor("Select Movto From MovCaixa Where Status = 0").toLongLong(), 1500000 + 100000);
+      break;
+    }
+    case Onde::Pagamento:
+    case Onde::SaidaConvenio: {
+      // The stay is gone: the window has closed, the desk shows no stay and
+      // reads its list again without the plate; a new search finds nothing.
+      EXPECT_TRUE(janela.isNull() || !janela->isVisible());
+      EXPECT_EQ(desk->txtPlaca->text(), "");
+      EXPECT_EQ(SaidaAtual::Le().codMovto, 0);
+      desk->Timer1_Timer();  // the reload armed, 500 ms later
+      EXPECT_TRUE(desk->List1->findItems("BBB3333", Qt::MatchExactly).isEmpty());
+      EXPECT_FALSE(desk->List1->findItems("AAA2222", Qt::MatchExactly).isEmpty());
+      desk->activateWindow();
+      Processa();
+      desk->txtPlaca->setFocus();
+      QTest::keyClicks(desk->txtPlaca, "BBB");
+      Processa();
+      EXPECT_EQ(SaidaAtual::Le().codMovto, 0);
+      EXPECT_EQ(desk->txtModelo->text(), "");
+      EXPECT_EQ(desk->txtHoraEntrada->text(), "");
+      EXPECT_EQ(Estado(), antes);
+      break;
+    }
+  }
+  EXPECT_TRUE(Log().isEmpty()) << Log().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, RecusaSemSaida, ::testing::ValuesIn(kRecusadas),
+                         [](const ::testing::TestParamInfo<Recusada>& i) { return std::string(i.param.nome); });
 
 }  // namespace

@@ -381,7 +381,7 @@ TEST_P(TrocaDeVia, AQuoteHoldsOnlyForTheWayOutThatMadeIt) {
 INSTANTIATE_TEST_SUITE_P(
     Vias, TrocaDeVia,
     ::testing::Values(
-        // The case: the agreement exit left open, then the driver pays.
+        // The agreement exit window left open, then the driver pays at the desk instead.
         Troca{"CreditarDepoisAvulso", true, Segunda::Avulso, false,
               {"14/12/2026 12:30:00", "tempo : 5 Horas  40 Minutos", "R$ 15,00"},
               {"2026-12-14 12:30:00", "5 Horas :40 Minutos", "150000", "1"},

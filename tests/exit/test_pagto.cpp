@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QTimer>
 #include <QPushButton>
+#include <QPointer>
 #include <QTest>
 
 #include "AbreJanela.h"
@@ -23,6 +24,7 @@
 #include "ModImp.h"
 #include "SaidaAtual.h"
 #include "Som.h"
+#include "FechaEstadia.h"
 #include "frmPagto.h"
 #include "frmSaida.h"
 
@@ -546,18 +548,24 @@ TEST_F(Pagto, NoOpenCashPeriodIsRefusedBeforeAnyWrite) {
   EXPECT_EQ(Tabelas(), antes);
 }
 
+// A refusal, no error: said plainly, nothing logged, and the dialog of a
+// stay that is gone closes.
 TEST_F(Pagto, AStayClosedMeanwhileIsNotPaidAgain) {
   Paga([](frmPagto* d) {
     Conexao.Execute("Update Movto Set ControleSaida = ? Where Placa = 'ABC1234'", {true});
     const QStringList antes = Tabelas();
     Digita(d->txtDinheiro, "20");
+    QPointer<frmPagto> dialogo(d);
     QTest::mouseClick(d->cmdConfirma, Qt::LeftButton);
     EXPECT_EQ(Tabelas(), antes);
-    d->cmdVolta->click();
+    EXPECT_TRUE(dialogo.isNull() || !dialogo->isVisible());
   });
   ASSERT_EQ(caixas->Mostradas().size(), 1u);
-  EXPECT_EQ(caixas->Mostradas()[0].texto, "Verifique evento confirma na tela pagto");
+  EXPECT_EQ(caixas->Mostradas()[0].texto, FechaEstadia::MensagemNaoAberta());
+  EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Exclamacao);
+  EXPECT_EQ(caixas->Mostradas()[0].titulo, "Atenção!");
   EXPECT_EQ(Caixa("Movimento"), R("100"));
+  EXPECT_TRUE(Log().isEmpty()) << Log().toStdString();
 }
 
 TEST_F(Pagto, ReceiptPrintsTheStayJustClosedAndTheSoundPlays) {

@@ -420,6 +420,7 @@ struct Recusa {
   const char* nome;
   std::function<void(SaidaConv&)> prepara;
   const char* texto;
+  bool removida = false;  // the stay is gone: the window closes and the desk no longer shows it
 };
 
 class RecusaConv : public SaidaConv, public ::testing::WithParamInterface<Recusa> {};
@@ -436,6 +437,12 @@ TEST_P(RecusaConv, IsRefusedWithAClearMessageAndNothingWritten) {
   EXPECT_EQ(caixas->Mostradas()[0].texto, QString::fromUtf8(GetParam().texto));
   EXPECT_EQ(Tudo(), antes);
   EXPECT_EQ(Recibos(), "");
+  if (GetParam().removida) {
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isNull() || !w->isVisible());
+    EXPECT_EQ(SaidaAtual::Le().codMovto, 0);
+    return;
+  }
   ASSERT_FALSE(w.isNull());
   EXPECT_TRUE(w->isVisible());
   (void)antes0;
@@ -449,7 +456,8 @@ INSTANTIATE_TEST_SUITE_P(
                  Conexao.Execute("Update Movto Set ControleSaida = 1, Permanencia = 'CANCELADO' Where Placa = 'AAA2222'");
                },
                "Este veiculo não está mais no pátio: a estadia foi encerrada ou cancelada em outra tela. Faça nova "
-               "pesquisa."},
+               "pesquisa.",
+               true},
         Recusa{"ValorQueNaoEDinheiro", [](SaidaConv& t) { t.w->txtPagar->setText("1:2,,3"); },
                "O valor a pagar não é um valor em reais: corrija o valor."},
         Recusa{"SemCaixaAberto", [](SaidaConv&) { Conexao.Execute("Update MovCaixa Set Status = 1"); },
