@@ -354,12 +354,11 @@ std::vector<qint64> CemEstadias(qint64 conv, Lado lado) {
 }
 
 // The settlement of those stays: the checks, the shared cursors put on the
-// open period, the company and its stays, then in one group the company
-// looked for (a company removed is settled no more), the stays listed
-// counted and their amounts summed, the company's payment date read (the
-// checks against what the window showed), the cash totals and the open
-// period raised, the payment date moved on, the stays deleted (their keys in
-// one list).
+// open period, the company and its stays, then in one group the company's
+// payment date read (a company removed is settled no more), the stays listed
+// counted and their amounts summed (the checks against what the window
+// showed), the cash totals and the open period raised, the payment date moved
+// on, the stays deleted (their keys in one list).
 void ConvenioBruto(qint64 conv, const std::vector<qint64>& cods) {
   Bruto& b = Raw();
   b.Um("SELECT Count(*) FROM Caixa");
@@ -384,10 +383,9 @@ void ConvenioBruto(qint64 conv, const std::vector<qint64>& cods) {
   Params chaves{conv};
   for (qint64 c : cods) chaves.push_back(c);
   b.Faz("BEGIN IMMEDIATE");
-  b.Um("SELECT Count(*) FROM Convenios WHERE CodConv = ?", {conv});
+  const QString vencto = b.Texto("SELECT Coalesce(DataVencto, '') FROM Convenios WHERE CodConv = ?", {conv});
   b.Um(l.conta.constData(), chaves);
   const qint64 v = b.Um(l.soma.constData(), chaves);
-  const QString vencto = b.Texto("SELECT DataVencto FROM Convenios WHERE CodConv = ?", {conv});
   const qint64 caixa = b.Um("SELECT CodCaixa FROM Caixa ORDER BY CodCaixa LIMIT 1");
   const qint64 periodo = b.Um("SELECT CodMovCaixa FROM MovCaixa WHERE Status = 0 ORDER BY CodMovCaixa LIMIT 1");
   b.Faz("UPDATE Caixa SET ValorDinheiro = Coalesce(ValorDinheiro, 0) + ?, Movimento = Coalesce(Movimento, 0) + ? "

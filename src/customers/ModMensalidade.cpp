@@ -213,10 +213,12 @@ std::optional<QString> Baixa(const Fatura& f) {
   rsConvenios.Open(QStringLiteral("Select * From Convenios Where CodConv = ?"), Conexao, {cod});
   rsMovConvenios.Open(QStringLiteral("Select * From MovConvenios Where CodConvenio = ?"), Conexao, {cod});
   Transacao t(Conexao);
-  // A company removed since it was shown (its register's "Excluir", a backup
-  // restored) is settled no more, even with its stays still stored.
-  if (Conexao.Valor(QStringLiteral("Select Count(*) From Convenios Where CodConv = ?"), {cod}).toLongLong() == 0)
-    return MensagemEmpresaRemovida();
+  // The company's payment date, empty when it has none. A company removed
+  // since it was shown (its register's "Excluir", a backup restored) has no
+  // row, and is settled no more, even with its stays still stored.
+  const QVariant vencto =
+      Conexao.Valor(QStringLiteral("Select Coalesce(DataVencto, '') From Convenios Where CodConv = ?"), {cod});
+  if (vencto.isNull()) return MensagemEmpresaRemovida();
   // The stays listed, a few hundred keys to a statement rather than one
   // statement per stay.
   const auto lotes = LotesDeChaves(codConv, f.codMovs);
@@ -229,9 +231,7 @@ std::optional<QString> Baixa(const Fatura& f) {
     const QVariant soma = Conexao.Valor(QStringLiteral("Select Sum(Valor)") + onde, p);
     if (!soma.isNull()) v += Moeda::DeRaw(soma.toLongLong());
   }
-  const QVariant vencto =
-      Conexao.Valor(QStringLiteral("Select DataVencto From Convenios Where CodConv = ?"), {cod});
-  const bool semVencto = vencto.isNull() || vencto.toString().isEmpty();
+  const bool semVencto = vencto.toString().isEmpty();
   const QDate atual = semVencto ? QDate() : QDate::fromString(vencto.toString().left(10), Qt::ISODate);
   if (!semVencto && !atual.isValid()) throw ErroBanco(13, QStringLiteral("Tipo incompatível"), QStringLiteral("Convenios"));
   // Stays gone since they were listed (a backup restored), or a payment date

@@ -40,14 +40,15 @@ class Vigia : public QObject {
     // Input reaches the native window (QWidgetWindow) first and then the
     // widget: only the widget's copy counts.
     if (!o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
     switch (e->type()) {
-      case QEvent::FocusOut: SaiuDe(o, static_cast<QFocusEvent*>(e)); break;
-      case QEvent::FocusIn: EntrouEm(o, static_cast<QFocusEvent*>(e)); break;
-      case QEvent::WindowDeactivate: Desativou(o); break;
+      case QEvent::FocusOut: SaiuDe(w, static_cast<QFocusEvent*>(e)); break;
+      case QEvent::FocusIn: EntrouEm(w, static_cast<QFocusEvent*>(e)); break;
+      case QEvent::WindowDeactivate: Desativou(w); break;
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
         if (o == entrandoPorClique_) entrandoPorClique_.clear();  // the focus has come; the press follows
-        if (CliqueDaVolta(o, static_cast<QMouseEvent*>(e))) return true;
+        if (CliqueDaVolta(w, static_cast<QMouseEvent*>(e))) return true;
         break;
       case QEvent::MouseMove:
         if (o == engolido_) return true;  // the button of the click kept away is still down
@@ -104,14 +105,13 @@ class Vigia : public QObject {
   }
 
  private:
-  void SaiuDe(QObject* o, const QFocusEvent* e) {
+  void SaiuDe(QWidget* o, const QFocusEvent* e) {
     if (o == aSelecionar_) aSelecionar_.clear();
     if (o == entrandoPorClique_) entrandoPorClique_.clear();
     if (o == voltou_) voltou_.clear();
-    if (!o->isWidgetType()) return;
     // Qt has made the new control the focus widget already.
     QWidget* para = QApplication::focusWidget();
-    MolduraDevolve(static_cast<QWidget*>(o), para, e);
+    MolduraDevolve(o, para, e);
     // Going over to another window (another child of the main window, as
     // for a top-level window) is no leaving of the control: the window keeps
     // it as the control in use, and gives it the focus back when it becomes
@@ -119,7 +119,7 @@ class Vigia : public QObject {
     // a drag of the window, its margin): the frame takes the focus and hands
     // it straight back. A Tab round that passes the frame is a move.
     eventoSaida_ = e;
-    const QWidget* janela = JanelaDe(static_cast<QWidget*>(o));
+    const QWidget* janela = JanelaDe(o);
     const bool paraAMoldura = para && para == janela && qobject_cast<const QMdiSubWindow*>(para) &&
                               e->reason() != Qt::TabFocusReason && e->reason() != Qt::BacktabFocusReason;
     saida_ = !Retorno(e->reason()) && !paraAMoldura && (!para || JanelaDe(para) == janela);
@@ -129,7 +129,7 @@ class Vigia : public QObject {
     // hands the focus to another control).
     if (para && (JanelaDe(para) != janela || paraAMoldura) && e->reason() != Qt::PopupFocusReason) {
       EsqueceEmUso(janela);
-      emUso_.push_back({janela, static_cast<QWidget*>(o)});
+      emUso_.push_back({janela, o});
     }
     // A text box drops its selection when the focus goes to another child
     // window (Qt keeps it only when the whole window loses the keyboard):
@@ -143,12 +143,10 @@ class Vigia : public QObject {
     if (Retorno(e->reason()) || !para || para == o) return;
     // Moves left behind (a change Qt did not announce) are let go.
     if (movimentos_.size() > 16) movimentos_.erase(movimentos_.begin());
-    movimentos_.push_back({static_cast<QWidget*>(o), para, false});
+    movimentos_.push_back({o, para, false});
   }
 
-  void EntrouEm(QObject* o, const QFocusEvent* e) {
-    if (!o->isWidgetType()) return;
-    auto* w = static_cast<QWidget*>(o);
+  void EntrouEm(QWidget* w, const QFocusEvent* e) {
     // Back at the control in use by a click on it, from another window: a
     // return like any other.
     const bool deVolta = SaiDoEmUso(w, e);
@@ -178,7 +176,7 @@ class Vigia : public QObject {
     // pointer) is no click into the box.
     voltou_.clear();
     if (!chegada && (deVolta || Retorno(e->reason()))) voltou_ = w;
-    if (e->reason() == Qt::MouseFocusReason && chegada) {
+    if (e->reason() == Qt::MouseFocusReason) {
       if (auto* caixa = qobject_cast<QLineEdit*>(w)) entrandoPorClique_ = caixa;
     }
   }
@@ -187,11 +185,11 @@ class Vigia : public QObject {
   // use: kept from the box, with its moves and its release, so that the
   // caret and the selection stay as they were left. The next click into the
   // box places the caret as usual.
-  bool CliqueDaVolta(QObject* o, const QMouseEvent* e) {
+  bool CliqueDaVolta(QWidget* o, const QMouseEvent* e) {
     const QPointer<QWidget> alvo = voltou_;
     voltou_.clear();
     if (o == engolido_) return true;
-    if (!alvo || !o->isWidgetType() || e->button() != Qt::LeftButton) return false;
+    if (!alvo || e->button() != Qt::LeftButton) return false;
     auto* caixa = qobject_cast<QLineEdit*>(o);
     if (!caixa || (caixa != alvo && !alvo->isAncestorOf(caixa))) return false;
     engolido_ = caixa;
@@ -248,8 +246,8 @@ class Vigia : public QObject {
   // A window losing the keyboard (a message box coming up over it) while the
   // focus is on its way to one of its controls: that control is entered when
   // it gets the focus again.
-  void Desativou(QObject* o) {
-    if (!o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow()) return;
+  void Desativou(QWidget* o) {
+    if (!o->isWindow()) return;
     for (auto it = movimentos_.rbegin(); it != movimentos_.rend(); ++it)
       if (it->para && !it->entrou && it->para->window() == o) {
         interrompida_ = it->para;
