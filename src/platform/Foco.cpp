@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
@@ -11,7 +12,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "Relogio.h"
+
 namespace {
+// A press that brings a window forward comes with its activation: the
+// window manager makes the window active and passes the press on a few
+// milliseconds later. A press further from the activation than this is a
+// click of its own.
+constexpr qint64 kMesmoMomentoMs = 250;
+
 bool Retorno(Qt::FocusReason r) { return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason; }
 
 // The window a control belongs to: its child window of the main window (the
@@ -44,30 +53,47 @@ class Vigia : public QObject {
     switch (e->type()) {
       case QEvent::FocusOut: SaiuDe(w, static_cast<QFocusEvent*>(e)); break;
       case QEvent::FocusIn: EntrouEm(w, static_cast<QFocusEvent*>(e)); break;
+      case QEvent::WindowActivate:
+        // Sent to the window before it gives the focus back to its control.
+        if (w->isWindow()) {
+          ativada_ = w;
+          ativadaEm_ = Relogio::Instante();
+        }
+        break;
       case QEvent::WindowDeactivate: Desativou(w); break;
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
         if (o == entrandoPorClique_) entrandoPorClique_.clear();  // the focus has come; the press follows
         if (CliqueDaVolta(w, static_cast<QMouseEvent*>(e))) return true;
         break;
-      case QEvent::MouseMove:
-        if (o == engolido_) return true;  // the button of the click kept away is still down
-        if (static_cast<QMouseEvent*>(e)->buttons() == Qt::NoButton) voltou_.clear();
-        break;
-      case QEvent::MouseButtonRelease:
+      case QEvent::MouseMove: {
+        const Qt::MouseButtons botoes = static_cast<QMouseEvent*>(e)->buttons();
         if (o == engolido_) {
-          if (static_cast<QMouseEvent*>(e)->buttons() == Qt::NoButton) engolido_.clear();
-          return true;
+          if (botoes & botaoEngolido_) return true;  // the button of the press kept away is still down
+          engolido_.clear();  // its release went elsewhere
         }
-        if (o == aSelecionar_ && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) Seleciona();
+        if (botoes == Qt::NoButton) EsqueceVolta();
         break;
+      }
+      case QEvent::MouseButtonRelease: {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        // A press kept away ends with its own button's release, wherever it
+        // is delivered.
+        if (engolido_ && m->button() == botaoEngolido_) {
+          const bool dele = o == engolido_;
+          engolido_.clear();
+          if (dele) return true;
+        }
+        if (o == aSelecionar_ && m->button() == Qt::LeftButton) Seleciona();
+        break;
+      }
       case QEvent::KeyPress:
       case QEvent::InputMethod:
-        voltou_.clear();
+        EsqueceVolta();
         if (o == aSelecionar_) Seleciona();
         break;
       case QEvent::KeyRelease:
-      case QEvent::Wheel: voltou_.clear(); break;
+      case QEvent::Wheel: EsqueceVolta(); break;
       default: break;
     }
     return false;
@@ -171,28 +197,64 @@ class Vigia : public QObject {
     evento_ = e;
     chegada_ = chegada;
     if (auto* caixa = qobject_cast<QLineEdit*>(w)) DevolveSelecao(caixa, chegada);
-    // The window came back to this control: a click that brought it back
-    // (the press follows at once, before any other key or move of the
-    // pointer) is no click into the box.
+    // The window was brought forward and gave the focus back to this
+    // control: the press that brought it forward (it follows in the same
+    // moment, before any other key or move of the pointer) is no click into
+    // the box.
     voltou_.clear();
-    if (!chegada && (deVolta || Retorno(e->reason()))) voltou_ = w;
+    if (!chegada) MarcaVolta(w, e, deVolta);
     if (e->reason() == Qt::MouseFocusReason) {
       if (auto* caixa = qobject_cast<QLineEdit*>(w)) entrandoPorClique_ = caixa;
     }
   }
 
-  // The press of the click that brought its window back, on the text box in
-  // use: kept from the box, with its moves and its release, so that the
-  // caret and the selection stay as they were left. The next click into the
-  // box places the caret as usual.
+  // Whether the focus given back to the control came with its window being
+  // brought forward by a press: a top-level window made active by the
+  // window system (the press follows), or a child window of the main window
+  // that was not the active one, come back to by the press itself (a click
+  // on its control in use, the press under way). A window that was active
+  // already (after a menu closed with Escape, after Ctrl+Tab) was brought
+  // forward by nothing: its next press is a click.
+  void MarcaVolta(QWidget* w, const QFocusEvent* e, bool deVolta) {
+    const qint64 agora = Relogio::Instante();
+    if (ativada_ && ativada_ == w->window() && MesmoMomento(ativadaEm_, agora) &&
+        (Retorno(e->reason()) || (deVolta && e->reason() == Qt::MouseFocusReason))) {
+      voltou_ = w;
+      voltouEm_ = ativadaEm_;
+      return;
+    }
+    if (!deVolta || e->reason() != Qt::MouseFocusReason) return;
+    auto* moldura = qobject_cast<QMdiSubWindow*>(const_cast<QWidget*>(JanelaDe(w)));
+    if (!moldura || !moldura->mdiArea() || moldura->mdiArea()->activeSubWindow() == moldura) return;
+    voltou_ = w;
+    voltouEm_ = agora;
+  }
+  static bool MesmoMomento(qint64 antes, qint64 agora) {
+    return agora >= antes && agora - antes <= kMesmoMomentoMs;
+  }
+  // A key, the wheel or a move of the pointer: what comes next is no longer
+  // the press that brought the window forward.
+  void EsqueceVolta() {
+    voltou_.clear();
+    ativada_.clear();
+  }
+
+  // The press that brought its window forward, on the text box in use: kept
+  // from the box, with its moves and its release, so that the caret and the
+  // selection stay as they were left. A press into a window that was active
+  // already is a click, and so is any later press: the caret goes where it
+  // falls. A press kept ends with its own button's release or with the next
+  // press, whichever comes first.
   bool CliqueDaVolta(QWidget* o, const QMouseEvent* e) {
     const QPointer<QWidget> alvo = voltou_;
-    voltou_.clear();
-    if (o == engolido_) return true;
-    if (!alvo || e->button() != Qt::LeftButton) return false;
+    const qint64 em = voltouEm_;
+    EsqueceVolta();
+    engolido_.clear();
+    if (!alvo || e->button() != Qt::LeftButton || !MesmoMomento(em, Relogio::Instante())) return false;
     auto* caixa = qobject_cast<QLineEdit*>(o);
     if (!caixa || (caixa != alvo && !alvo->isAncestorOf(caixa))) return false;
     engolido_ = caixa;
+    botaoEngolido_ = e->button();
     return true;
   }
 
@@ -304,10 +366,18 @@ class Vigia : public QObject {
   QPointer<QLineEdit> entrandoPorClique_;
   // The box whose whole text is selected once the click is done.
   QPointer<QLineEdit> aSelecionar_;
-  // The control its window gave the focus back to as it came back, until
-  // the next key, move of the pointer or press; and the box whose click
-  // that brought the window back is kept from it, until its button is up.
-  QPointer<QWidget> voltou_, engolido_;
+  // The top-level window the window system made active last, and when,
+  // until the next input.
+  QPointer<QWidget> ativada_;
+  qint64 ativadaEm_ = 0;
+  // The control its window gave the focus back to as it was brought
+  // forward, and when, until the next key, move of the pointer or press.
+  QPointer<QWidget> voltou_;
+  qint64 voltouEm_ = 0;
+  // The box the press that brought its window forward is kept from, and
+  // that press's button, until the button is let go or the next press.
+  QPointer<QWidget> engolido_;
+  Qt::MouseButton botaoEngolido_ = Qt::NoButton;
   // The selection of each box left for another window, until it comes back.
   struct Selecao {
     QPointer<QLineEdit> caixa;

@@ -14,8 +14,10 @@
 // over to another window (a child window of the main window is a window of
 // its own), nor when a click on its own window's title bar gives the frame
 // the focus: the window keeps it as the control in use. Coming back by a
-// click on that control is a return too: the press of that click does not
-// reach a text box, so its caret and selection stay as they were left.
+// click on that control is a return too: the press that itself brings the
+// inactive window forward (in the same moment as its activation) does not
+// reach a text box, so its caret and selection stay as they were left. A
+// press into a window that was active already is a click.
 // A move into a control that another window interrupted
 // before the control was reached (a message box shown while the focus was on
 // its way, from the leaving rule of the control before it) is still an

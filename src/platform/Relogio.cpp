@@ -31,6 +31,12 @@ void Avanca(qint64 segundos) {
 }
 void Libera() { g_fixo.reset(); }
 bool Fixo() { return g_fixo.has_value(); }
+qint64 Instante() {
+  if (g_fixo) return g_fixo->toMSecsSinceEpoch();
+  static QElapsedTimer desdeOInicio;
+  if (!desdeOInicio.isValid()) desdeOInicio.start();
+  return desdeOInicio.elapsed();
+}
 }  // namespace Relogio
 
 void Pausa(int ms) {

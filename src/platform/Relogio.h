@@ -19,6 +19,12 @@ void Fixa(const QDateTime& momento);
 void Avanca(qint64 segundos);
 void Libera();
 bool Fixo();
+
+// The moment an input event is handled, in milliseconds, to tell events that
+// come together from events apart. Only differences mean anything: a steady
+// clock, or the fixed moment while the clock is fixed (it then moves only
+// when the clock is advanced).
+qint64 Instante();
 }  // namespace Relogio
 
 // Blocking pause of the given milliseconds, as the old program's Sleep. Window

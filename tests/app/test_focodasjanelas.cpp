@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -289,6 +290,196 @@ TEST_F(FocoDasJanelas, OnlyTheClickThatBringsTheWindowBackIsKeptFromTheBox) {
   EXPECT_EQ(d->txtValor->cursorPosition(), 0);
   Digita("5");
   EXPECT_EQ(d->txtValor->text().toStdString(), "512");
+}
+
+// A press at the point of the control as the window system delivers it,
+// with no move of the pointer first: the pointer already rests there.
+void PressionaPelaJanela(QWidget* controle, QPoint ponto) {
+  QWidget* janela = controle->window();
+  ASSERT_NE(janela->windowHandle(), nullptr);
+  const QPoint naJanela = controle->mapTo(janela, ponto);
+  ASSERT_EQ(janela->childAt(naJanela), controle);
+  QTest::mousePress(janela->windowHandle(), Qt::LeftButton, {}, naJanela);
+  Processa();
+}
+void SoltaPelaJanela(QWidget* controle, QPoint ponto) {
+  QWidget* janela = controle->window();
+  QTest::mouseRelease(janela->windowHandle(), Qt::LeftButton, {}, controle->mapTo(janela, ponto));
+  Processa();
+}
+// The pointer moved onto the point of the control.
+void ApontaPelaJanela(QWidget* controle, QPoint ponto) {
+  QWidget* janela = controle->window();
+  QTest::mouseMove(janela->windowHandle(), controle->mapTo(janela, ponto));
+  Processa();
+}
+
+// The attendant goes over to another program: no window of this one is
+// active any more.
+void OutroPrograma() {
+  QApplication::setActiveWindow(nullptr);
+  Processa();
+  ASSERT_EQ(QApplication::activeWindow(), nullptr);
+}
+
+// A real message box over the main window, answered by Space on its button
+// or by a click on it; the window manager then makes the main window active
+// again. The box comes up with its button under the pointer (resting at
+// `ponteiro`, on the screen), so the pointer does not move as it is clicked.
+void CaixaDeMensagem(QWidget* principal, bool pelaTecla, QPoint ponteiro) {
+  QMessageBox caixa(QMessageBox::Information, QStringLiteral("Atenção!"), QStringLiteral("Aviso"), QMessageBox::Ok,
+                    principal);
+  caixa.setWindowModality(Qt::ApplicationModal);
+  caixa.show();
+  QAbstractButton* ok = caixa.button(QMessageBox::Ok);
+  ASSERT_NE(ok, nullptr);
+  caixa.move(caixa.pos() + ponteiro - ok->mapToGlobal(ok->rect().center()));
+  Ativa(&caixa);
+  const QPoint noBotao = ok->mapTo(&caixa, ok->rect().center());
+  ASSERT_EQ(caixa.mapToGlobal(noBotao), ponteiro);
+  if (pelaTecla)
+    QTest::keyClick(ok, Qt::Key_Space);
+  else
+    QTest::mouseClick(caixa.windowHandle(), Qt::LeftButton, {}, noBotao);
+  Processa();
+  ASSERT_FALSE(caixa.isVisible());
+  Ativa(principal);
+}
+
+// The entry desk with "bc1234" typed into its plate box; then something
+// comes between (`antes`), and a press at the box's left end follows with
+// the pointer resting there, then "a" is typed. Only the press that itself
+// brings the window forward, in the same moment as its activation, is kept
+// from the box; a press into a window that was active already is a click:
+// the caret goes before "B".
+struct EntreOsCliques {
+  const char* nome;
+  std::function<void(ComPrincipal&, QLineEdit* placa, QPoint ponto)> antes;
+  const char* registrado;  // the plate the entry records
+};
+void PrintTo(const EntreOsCliques& c, std::ostream* os) { *os << c.nome; }
+const EntreOsCliques kEntreOsCliques[] = {
+    // The menu "Movimento" opened by a click and closed by one Escape: the
+    // menu bar keeps the keyboard, the desk stays the active window.
+    {"MenuFechadoComUmEscape",
+     [](ComPrincipal& t, QLineEdit* placa, QPoint ponto) {
+       QMenuBar* barra = t.p->menuBar();
+       const QRect titulo = barra->actionGeometry(t.p->mnuMovimento);
+       ASSERT_TRUE(titulo.isValid());
+       QTest::mouseMove(t.p->windowHandle(), barra->mapTo(t.p, titulo.center()));
+       QTest::mouseClick(t.p->windowHandle(), Qt::LeftButton, {}, barra->mapTo(t.p, titulo.center()));
+       Processa();
+       QWidget* menu = QApplication::activePopupWidget();
+       ASSERT_NE(menu, nullptr);
+       QTest::keyClick(menu, Qt::Key_Escape);
+       Processa();
+       ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+       ApontaPelaJanela(placa, ponto);
+     },
+     "ABC1234"},
+    // The program brought back by the window manager (Alt+Tab) with the
+    // pointer resting on the box, and the click a moment later.
+    {"AltTabComOPonteiroNaCaixa",
+     [](ComPrincipal& t, QLineEdit* placa, QPoint ponto) {
+       ApontaPelaJanela(placa, ponto);
+       OutroPrograma();
+       Relogio::Avanca(30);
+       Ativa(t.p);
+       Relogio::Avanca(1);
+     },
+     "ABC1234"},
+    // A message box closed by Space, or by the mouse, with the pointer
+    // resting on the box, and the click a moment later.
+    {"MensagemFechadaComEspaco",
+     [](ComPrincipal& t, QLineEdit* placa, QPoint ponto) {
+       ApontaPelaJanela(placa, ponto);
+       CaixaDeMensagem(t.p, true, placa->mapToGlobal(ponto));
+       Relogio::Avanca(1);
+     },
+     "ABC1234"},
+    {"MensagemFechadaPeloMouse",
+     [](ComPrincipal& t, QLineEdit* placa, QPoint ponto) {
+       ApontaPelaJanela(placa, ponto);
+       CaixaDeMensagem(t.p, false, placa->mapToGlobal(ponto));
+       Relogio::Avanca(1);
+     },
+     "ABC1234"},
+    // The click that brings the program back from another one, with the
+    // pointer resting on the box: the window manager makes the window active
+    // and the press follows in the same moment. It is kept.
+    {"CliqueQueTrazOProgramaDeVolta",
+     [](ComPrincipal& t, QLineEdit* placa, QPoint ponto) {
+       ApontaPelaJanela(placa, ponto);
+       OutroPrograma();
+       Relogio::Avanca(30);
+       Ativa(t.p);
+     },
+     "BC1234A"},
+};
+class CliqueNaJanela : public ComPrincipal, public ::testing::WithParamInterface<EntreOsCliques> {};
+
+TEST_P(CliqueNaJanela, OnlyThePressThatBringsTheWindowForwardIsKeptFromTheBox) {
+  const EntreOsCliques& caso = GetParam();
+  Tecla(Qt::Key_F3);
+  auto* entrada = Ativo<frmEntrada>();
+  ASSERT_NE(entrada, nullptr);
+  QLineEdit* placa = entrada->txtPlaca;
+  QTest::mouseClick(placa, Qt::LeftButton);
+  Processa();
+  ASSERT_EQ(QApplication::focusWidget(), placa);
+  Digita("bc1234");
+  ASSERT_EQ(placa->text().toStdString(), "BC1234");
+  const QPoint inicio(2, placa->height() / 2);
+
+  caso.antes(*this, placa, inicio);
+  ASSERT_TRUE(p->isActiveWindow());
+  ASSERT_EQ(Ativo<frmEntrada>(), entrada);
+  PressionaPelaJanela(placa, inicio);
+  SoltaPelaJanela(placa, inicio);
+  ASSERT_EQ(QApplication::focusWidget(), placa) << Nome(QApplication::focusWidget());
+  Digita("a");
+  EXPECT_EQ(placa->text().toStdString(), caso.registrado);
+  QTest::mouseClick(entrada->cmdConfirma, Qt::LeftButton);
+  Processa();
+  EXPECT_EQ(Conexao.Valor("Select Placa From Movto").toString().toStdString(), caso.registrado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CliqueNaJanela, ::testing::ValuesIn(kEntreOsCliques),
+                         [](const ::testing::TestParamInfo<EntreOsCliques>& i) { return std::string(i.param.nome); });
+
+// A press kept from the box whose release never reaches it (a message box
+// came up between the press and the release) ends with the next press: the
+// next click into the box a moment later places the caret, and a drag across
+// the text selects what it covered.
+TEST_F(FocoDasJanelas, APressKeptWhoseReleaseWentElsewhereEndsWithTheNextPress) {
+  Tecla(Qt::Key_F3);
+  auto* entrada = Ativo<frmEntrada>();
+  ASSERT_NE(entrada, nullptr);
+  QLineEdit* placa = entrada->txtPlaca;
+  QTest::mouseClick(placa, Qt::LeftButton);
+  Processa();
+  Digita("bc1234");
+  const QPoint inicio(2, placa->height() / 2);
+  const QPoint fim(placa->width() - 4, placa->height() / 2);
+
+  ApontaPelaJanela(placa, inicio);
+  OutroPrograma();
+  Relogio::Avanca(30);
+  Ativa(p);
+  PressionaPelaJanela(placa, inicio);
+  EXPECT_EQ(placa->cursorPosition(), 6);  // kept: it brought the program back
+  CaixaDeMensagem(p, true, placa->mapToGlobal(inicio));
+  SoltaPelaJanela(placa, inicio);  // a release with no press before it, after the box
+
+  Relogio::Avanca(1);
+  ClicaPelaJanela(placa, inicio);
+  EXPECT_EQ(placa->cursorPosition(), 0);
+  PressionaPelaJanela(placa, inicio);
+  QTest::mouseMove(p->windowHandle(), placa->mapTo(p, fim));
+  SoltaPelaJanela(placa, fim);
+  EXPECT_EQ(placa->selectedText().toStdString(), "BC1234");
+  Digita("a");
+  EXPECT_EQ(placa->text().toStdString(), "A");
 }
 
 // The payment dialog over the exit desk in the main window, with a stay due
