@@ -20,6 +20,7 @@
 #include "Datas.h"
 #include "Foco.h"
 #include "GravaErros.h"
+#include "Janelas.h"
 #include "ModFormata.h"
 #include "ModImpExtratos.h"
 #include "Relogio.h"
@@ -47,6 +48,7 @@ QString Descricao() {
 
 frmDespesas::frmDespesas() {
   AuxJanelas::Moldura(this, QStringLiteral("."), false);
+  Janelas::DefineNome(this, QStringLiteral("DESPESAS"));  // named by its banner
   lblFaixa = AuxJanelas::Faixa(this, QStringLiteral("DESPESAS"), QColor(192, 255, 192), 18);
 
   SSTab1 = new QTabWidget(this);

@@ -14,6 +14,7 @@
 #include "Datas.h"
 #include "Esquema.h"
 #include "GravaErros.h"
+#include "Janelas.h"
 #include "Relogio.h"
 
 namespace {
@@ -65,6 +66,19 @@ bool Compacta(const QString& banco, const QString& tmp, QString* erro) {
   return ModArquivoBanco::ProntoParaCopia(banco, erro) && ArquivoSeguro::CopiaPara(banco, tmp, erro) &&
          CompactaCopia(tmp, erro) && ModArquivoBanco::ProntoParaCopia(tmp, erro) &&
          ModArquivoBanco::ConfereBanco(tmp, erro) && ArquivoSeguro::Substitui(tmp, banco, erro);
+}
+
+// "Para recuperar o backup, feche antes a janela "A"." or "... as janelas
+// "A", "B" e "C".": the windows by their names.
+QString MensagemJanelasAbertas(const QStringList& nomes) {
+  QStringList citados;
+  for (const QString& n : nomes) citados << QLatin1Char('"') + n + QLatin1Char('"');
+  QString lista = citados.last();
+  if (citados.size() > 1)
+    lista = citados.mid(0, citados.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + lista;
+  return QStringLiteral("Para recuperar o backup, feche antes ") +
+         (citados.size() > 1 ? QStringLiteral("as janelas ") : QStringLiteral("a janela ")) + lista +
+         QLatin1Char('.');
 }
 
 // After the file was replaced, nothing of the old file's journal may be
@@ -205,10 +219,21 @@ bool NivelTotalAtual() {
 
 void RecuperarBackup() {
   const QString titulo = QStringLiteral("Recuperar Backup");
+  const QString nada = QStringLiteral("\r\nNada foi alterado.");
   try {
     if (!NivelTotalAtual()) {
       MsgBox(QStringLiteral("Somente um usuário com nível de acesso TOTAL pode recuperar o backup."),
              Icone::Exclamacao, QStringLiteral("Atenção!"));
+      return;
+    }
+    // Every window reads the database when it opens and works on what it
+    // read: a window left open over the restored file would show, book or
+    // save rows that are gone, or that another row now holds under the same
+    // code. So the restore runs only with the main window alone; refusing
+    // is no error.
+    const QStringList abertas = Janelas::Abertas();
+    if (!abertas.isEmpty()) {
+      MsgBox(MensagemJanelasAbertas(abertas) + nada, Icone::Exclamacao, titulo);
       return;
     }
     if (MsgBox(QStringLiteral("Atenção ! Essa ação vai voltar os dados do dia anterior\r\n"
@@ -220,7 +245,6 @@ void RecuperarBackup() {
     const QString banco = Config::CaminhoBanco();
     const QString novo = ArquivoSeguro::Temporario(banco);
     const QString seguranca = CaminhoSeguranca();
-    const QString nada = QStringLiteral("\r\nNada foi alterado.");
     if (!QFileInfo(backup).isFile()) {
       MsgBox(QStringLiteral("Não foi encontrado o arquivo de backup ") + QDir::toNativeSeparators(backup) +
                  QStringLiteral(" .") + nada,

@@ -41,10 +41,12 @@ bool FazBackupDiario();
 // reopened when it was open.
 bool CompactaBanco();
 
-// "Recuperar Backup": needs a user of level "TOTAL"; asks (No being the
-// default), checks the backup copy, keeps a safety copy of the current file,
-// puts the backup in its place, reconnects and says what happened. A
-// missing, damaged or wrongly keyed backup changes nothing.
+// "Recuperar Backup": needs a user of level "TOTAL" and no window open
+// besides the main window (else it names them, asks to close them and
+// changes nothing); asks (No being the default), checks the backup copy,
+// keeps a safety copy of the current file, puts the backup in its place,
+// reconnects and says what happened. A missing, damaged or wrongly keyed
+// backup changes nothing.
 void RecuperarBackup();
 
 // true when the operator in the operator record is a user of level "TOTAL".

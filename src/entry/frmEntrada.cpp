@@ -62,6 +62,7 @@ int Px(int twips) { return twips / 15; }
 frmEntrada::frmEntrada(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("."));
+  Janelas::DefineNome(this, QStringLiteral("ENTRADA"));  // named by its banner
   // Fixed tool-window border with a title and no buttons.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   MontaTela();

@@ -23,6 +23,7 @@
 #include "FechaEstadia.h"
 #include "Foco.h"
 #include "GravaErros.h"
+#include "Janelas.h"
 #include "ModImp.h"
 #include "ModSaidaConvenio.h"
 #include "Relogio.h"
@@ -71,6 +72,7 @@ bool AceitaPagar(QChar c) { return (c >= u'0' && c <= u':') || c == u',' || c ==
 frmSaidaConv::frmSaidaConv() {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("."));
+  Janelas::DefineNome(this, QStringLiteral("SAIDA CONVENIO"));  // named by its banner
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   MontaTela();
   AuxJanelas::PreVisualizaTeclas(this, this);

@@ -17,6 +17,7 @@
 frmSelConvenio::frmSelConvenio() {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("."));
+  Janelas::DefineNome(this, QStringLiteral("Escolha a opção"));  // named by its frame
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
   fraOpcao = new QGroupBox(QStringLiteral("Escolha a opção"), this);

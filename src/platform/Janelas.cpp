@@ -20,6 +20,7 @@
 #include <QBackingStore>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QGuiApplication>
 #include <QApplication>
 #include <algorithm>
@@ -1007,6 +1008,38 @@ void MostraSemModal(QWidget* janela) {
   janela->show();
   janela->raise();
   janela->activateWindow();
+}
+
+void DefineNome(QWidget* janela, const QString& nome) {
+  if (janela) janela->setProperty("cantiluz_nome", nome);
+}
+
+QString Nome(const QWidget* janela) {
+  if (!janela) return {};
+  const QString nome = janela->property("cantiluz_nome").toString();
+  return nome.isEmpty() ? janela->windowTitle() : nome;
+}
+
+QStringList Abertas() {
+  QStringList filhos, outras;
+  const QWidget* principal = g_area ? g_area->window() : nullptr;
+  if (g_area) {
+    // A minimised or shaded frame hides the window it holds: the window is
+    // still open.
+    for (QMdiSubWindow* s : g_area->subWindowList(QMdiArea::CreationOrder)) {
+      QWidget* w = s->widget();
+      if (!w || Fechada(w) || !s->isVisibleTo(g_area)) continue;
+      if (w->isVisibleTo(s) || s->isMinimized() || s->isShaded()) filhos << Nome(w);
+    }
+  }
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == principal || !w->isVisible() || Fechada(w) || qobject_cast<QMessageBox*>(w)) continue;
+    const Qt::WindowType tipo = w->windowType();
+    if (tipo == Qt::Popup || tipo == Qt::ToolTip || tipo == Qt::Desktop) continue;
+    outras << Nome(w);
+  }
+  outras.sort(Qt::CaseInsensitive);
+  return filhos + outras;
 }
 
 void DefinePainel(int n, const QString& texto) {

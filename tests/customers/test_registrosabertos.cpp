@@ -3,15 +3,16 @@
 // register brought forward shows the row as stored, and a save writes the
 // fields the operator changed without putting back the due date or the paid
 // flag the booking left, or plainly refuses a change the booking overtook. A
-// customer gone with a restored backup is no longer shown. The other way
-// round, the monthly payment and the settlement refuse what the registers (or
-// a restored backup) changed since they showed it; and a register, the
-// services catalogue or the settings editor editing a row that is removed
-// meanwhile ends the edit plainly.
+// customer deleted meanwhile is no longer shown. The other way round, the
+// monthly payment and the settlement refuse what the registers changed since
+// they showed it; and a register, the services catalogue or the settings
+// editor editing a row that is removed meanwhile ends the edit plainly. A
+// backup is restored only once these windows are closed.
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <ostream>
@@ -21,6 +22,7 @@
 #include "AbreJanela.h"
 #include "ConectaADO.h"
 #include "Dados.h"
+#include "DadosPatio.h"
 #include "Fixture.h"
 #include "Janelas.h"
 #include "ModArquivoBanco.h"
@@ -30,6 +32,7 @@
 #include "frmBaixaMens.h"
 #include "frmClientes.h"
 #include "frmConvenios.h"
+#include "frmSelServicos.h"
 #include "frmServicos.h"
 #include "frmSistema.h"
 
@@ -103,15 +106,6 @@ class RegistrosAbertos : public TesteBanco {
                     "'MENSAL', 'ATIVO')",
                     {nome, QDate(2026, 12, 1), placa, QDate(2027, 1, 10), Moeda::DeReais(200)});
   }
-  // ANA and BIA stored, and the daily backup made of them (true when it was
-  // made); a customer inserted afterwards is one the backup does not hold.
-  static bool CopiaComDoisClientes() {
-    InsereCliente("ANA", "ANA1111");
-    InsereCliente("BIA", "BIA2222");
-    const bool copiado = ModArquivoBanco::FazBackupDiario();
-    ConectaADO::ConectaBanco();
-    return copiado;
-  }
   // PADARIA DO ZE, due 01/01/2027, 10,00 for two hours; gives its code.
   static qint64 InsereEmpresa() {
     Conexao.Execute(
@@ -120,6 +114,15 @@ class RegistrosAbertos : public TesteBanco {
         "'02:00', ?, '', 'ATIVO')",
         {QDate(2026, 1, 1), QDate(2027, 1, 1), Moeda::DeReais(10)});
     return Conexao.Valor("Select last_insert_rowid()").toLongLong();
+  }
+  // An agreement stay of PADARIA DO ZE, 10,00, not settled.
+  static void Estadia(qint64 empresa, int ticket, const char* placa) {
+    Conexao.Execute("Insert Into MovConvenios (DataMov, Empresa, Periodo, Valor, NTicket, Placa, Modelo, Entrada, "
+                    "Saida, Permanencia, Excedente, CodConvenio, Status) Values (?, 'PADARIA DO ZE', '02:00', ?, ?, ?, "
+                    "'GOL', ?, ?, '01:30', '00:00', ?, 0)",
+                    {QDate(2026, 12, 10), Moeda::DeReais(10), ticket, placa,
+                     QDateTime(QDate(2026, 12, 10), QTime(8, 5)), QDateTime(QDate(2026, 12, 10), QTime(9, 35)),
+                     empresa});
   }
   static std::string Valor(const QString& sql, const Params& p = {}) { return S(Conexao.Valor(sql, p).toString()); }
   const CaixaMostrada& Ultima() { return caixas->Mostradas().back(); }
@@ -313,35 +316,27 @@ TEST_P(ComRegistroAberto, AnAgreementSettlementSurvivesTheCompanyRegister) {
   }
 }
 
-// A backup restored from the main window, or every customer deleted by
-// another writer, while the register shows a customer: brought forward, the
-// register shows where it stands, not the customer who is gone (empty boxes,
-// the navigation off, when none is left), and an edit acts on that one.
+// Every customer deleted by another writer while the register shows one:
+// brought forward, the register shows where it stands, not the customer who
+// is gone (empty boxes, the navigation off, when none is left), and an edit
+// acts on that one. (A restored backup no longer comes under an open
+// register: see RestauroComJanelas.)
 struct ClienteSumido {
   const char* nome;
-  bool restaura;         // a backup of ANA and BIA restored; otherwise every customer deleted
   const char* seguinte;  // the customer shown afterwards ("": none)
 };
 void PrintTo(const ClienteSumido& c, std::ostream* os) { *os << c.nome; }
-const ClienteSumido kClientesSumidos[] = {{"GoneWithARestoredBackup", true, "BIA"},
-                                          {"EveryCustomerDeleted", false, ""}};
+const ClienteSumido kClientesSumidos[] = {{"EveryCustomerDeleted", ""}};
 class ComClienteSumido : public RegistrosAbertos, public ::testing::WithParamInterface<ClienteSumido> {};
 
 TEST_P(ComClienteSumido, ACustomerGoneIsNoLongerShownWhenTheRegisterIsBroughtForward) {
   const ClienteSumido& c = GetParam();
-  if (c.restaura) ASSERT_TRUE(CopiaComDoisClientes());
   InsereCliente("CAIO", "CAI3333");
   frmClientes* r = Traz<frmClientes>();
   Clica(r->BT[10]);
   ASSERT_EQ(S(r->TX[1]->text()), "CAIO");
 
-  if (c.restaura) {
-    caixas->Responde(Resposta::Sim);
-    ModArquivoBanco::RecuperarBackup();
-    ASSERT_EQ(Valor("Select Count(*) From Mensalidades"), "2");
-  } else {
-    Conexao.Execute("Delete From Mensalidades");
-  }
+  Conexao.Execute("Delete From Mensalidades");
   caixas->Limpa();
   Traz<frmBaixaMens>();
   r = Traz<frmClientes>();
@@ -461,56 +456,33 @@ INSTANTIATE_TEST_SUITE_P(Casos, ComVenctoMovido, ::testing::ValuesIn(kVenctosMov
                          [](const ::testing::TestParamInfo<VenctoMovido>& i) { return std::string(i.param.nome); });
 
 // "Movimento Convenios" lists a company's stays while another window changes
-// what it shows: the register moves the payment date, or a backup restored
-// from the main window lacks a listed stay. The settlement is refused plainly
-// with nothing written, the company is shown afresh, and settled then as
-// stored.
+// what it shows: the register moves the payment date. The settlement is
+// refused plainly with nothing written, the company is shown afresh, and
+// settled then as stored. (A backup is no longer restored under the open
+// window: see RestauroComJanelas.)
 struct FaturaMudada {
   const char* nome;
-  bool restaura;  // a backup restored; otherwise the payment date moved in the register
 };
 void PrintTo(const FaturaMudada& c, std::ostream* os) { *os << c.nome; }
-const FaturaMudada kFaturasMudadas[] = {{"PaymentDateMovedInTheRegister", false},
-                                        {"ListedStayGoneWithARestoredBackup", true}};
-class ComFaturaMudada : public RegistrosAbertos, public ::testing::WithParamInterface<FaturaMudada> {
- protected:
-  static void Estadia(qint64 empresa, int ticket, const char* placa) {
-    Conexao.Execute("Insert Into MovConvenios (DataMov, Empresa, Periodo, Valor, NTicket, Placa, Modelo, Entrada, "
-                    "Saida, Permanencia, Excedente, CodConvenio, Status) Values (?, 'PADARIA DO ZE', '02:00', ?, ?, ?, "
-                    "'GOL', ?, ?, '01:30', '00:00', ?, 0)",
-                    {QDate(2026, 12, 10), Moeda::DeReais(10), ticket, placa,
-                     QDateTime(QDate(2026, 12, 10), QTime(8, 5)), QDateTime(QDate(2026, 12, 10), QTime(9, 35)),
-                     empresa});
-  }
-};
+const FaturaMudada kFaturasMudadas[] = {{"PaymentDateMovedInTheRegister"}};
+class ComFaturaMudada : public RegistrosAbertos, public ::testing::WithParamInterface<FaturaMudada> {};
 
 TEST_P(ComFaturaMudada, ASettlementRefusesWhatChangedSinceTheStaysWereListed) {
-  const FaturaMudada& c = GetParam();
   const qint64 empresa = InsereEmpresa();
   Estadia(empresa, 101, "ABC1234");
-  if (c.restaura) {
-    ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
-    ConectaADO::ConectaBanco();
-  }
   Estadia(empresa, 102, "DEF5678");
   frmBaixaConv* b = Traz<frmBaixaConv>();
   b->Timer1_Timer();  // 300 ms after opening
   Processa();
   ASSERT_EQ(S(b->txtTotal->text()), "R$ 20,00");
   ASSERT_EQ(S(b->txtVencto->text()), "01/01/2027");
-  if (c.restaura) {
-    caixas->Responde(Resposta::Sim);
-    ModArquivoBanco::RecuperarBackup();
-    ASSERT_EQ(Valor("Select Count(*) From MovConvenios"), "1");
-  } else {
-    // F-key to the register: "A&lterar", Data Pagto 15/01/2027, "&Gravar".
-    frmConvenios* r = Traz<frmConvenios>();
-    Clica(r->BT[1]);
-    DigitaData(r->TX[7], "15012027");
-    Clica(r->BT[3]);
-    ASSERT_EQ(Valor("Select DataVencto From Convenios"), "2027-01-15 00:00:00");
-    b = Traz<frmBaixaConv>();
-  }
+  // F-key to the register: "A&lterar", Data Pagto 15/01/2027, "&Gravar".
+  frmConvenios* r = Traz<frmConvenios>();
+  Clica(r->BT[1]);
+  DigitaData(r->TX[7], "15012027");
+  Clica(r->BT[3]);
+  ASSERT_EQ(Valor("Select DataVencto From Convenios"), "2027-01-15 00:00:00");
+  b = Traz<frmBaixaConv>();
   const std::string caixa = Valor("Select ValorDinheiro || ';' || Movimento From Caixa") +
                             Valor("Select Movto From MovCaixa Where Status = 0");
   const std::string vencto = Valor("Select DataVencto From Convenios");
@@ -526,39 +498,41 @@ TEST_P(ComFaturaMudada, ASettlementRefusesWhatChangedSinceTheStaysWereListed) {
                 Valor("Select Movto From MovCaixa Where Status = 0"),
             caixa);
   EXPECT_EQ(Valor("Select DataVencto From Convenios"), vencto);
-  EXPECT_EQ(Valor("Select Count(*) From MovConvenios"), c.restaura ? "1" : "2");
+  EXPECT_EQ(Valor("Select Count(*) From MovConvenios"), "2");
   // Shown afresh: the stays and the payment date as stored.
-  EXPECT_EQ(S(b->txtTotal->text()), c.restaura ? "R$ 10,00" : "R$ 20,00");
-  EXPECT_EQ(S(b->txtVencto->text()), c.restaura ? "01/01/2027" : "15/01/2027");
+  EXPECT_EQ(S(b->txtTotal->text()), "R$ 20,00");
+  EXPECT_EQ(S(b->txtVencto->text()), "15/01/2027");
   caixas->Limpa();
   caixas->Responde(Resposta::Sim);
   Clica(b->cmdBaixar);
   ASSERT_EQ(caixas->Mostradas().size(), 1u) << S(caixas->Textos().join(" | "));
   EXPECT_EQ(Valor("Select Count(*) From MovConvenios"), "0");
-  EXPECT_EQ(Valor("Select DataVencto From Convenios"), c.restaura ? "2027-02-01 00:00:00" : "2027-02-15 00:00:00");
+  EXPECT_EQ(Valor("Select DataVencto From Convenios"), "2027-02-15 00:00:00");
   EXPECT_EQ(Moeda::DeRaw(Conexao.Valor("Select Movto From MovCaixa Where Status = 0").toLongLong()),
-            Moeda::DeReais(c.restaura ? 50 : 60));
+            Moeda::DeReais(60));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ComFaturaMudada, ::testing::ValuesIn(kFaturasMudadas),
                          [](const ::testing::TestParamInfo<FaturaMudada>& i) { return std::string(i.param.nome); });
 
 // A register, the services catalogue or the settings editor in edit mode
-// while the row it shows is removed, by a backup restored without it or by
-// another writer; then "&Gravar" or "&Cancelar".
+// while the row it shows is removed by another writer; then "&Gravar" or
+// "&Cancelar".
 enum class Janela { Clientes, Convenios, Servicos, Sistema };
 struct Removido {
   const char* nome;
   Janela janela;
   bool gravar;           // "&Gravar"; otherwise "&Cancelar"
-  const char* remove;    // the statement that removes the row; nullptr: a backup restored without it
+  const char* remove;    // the statement that removes the row
   const char* mostrado;  // the row shown before: removed
   const char* seguinte;  // the stored row shown afterwards ("": none left, empty boxes; nullptr: the settings)
 };
 void PrintTo(const Removido& c, std::ostream* os) { *os << c.nome; }
 const Removido kRemovidos[] = {
-    {"CustomerGoneWithARestoredBackupThenSave", Janela::Clientes, true, nullptr, "PEDRO", "BIA"},
-    {"CustomerGoneWithARestoredBackupThenCancel", Janela::Clientes, false, nullptr, "PEDRO", "BIA"},
+    {"CustomerDeletedThenSave", Janela::Clientes, true, "Delete From Mensalidades Where Nome = 'PEDRO'", "PEDRO",
+     "BIA"},
+    {"CustomerDeletedThenCancel", Janela::Clientes, false, "Delete From Mensalidades Where Nome = 'PEDRO'", "PEDRO",
+     "BIA"},
     {"CompanyDeletedThenSave", Janela::Convenios, true, "Delete From Convenios Where Empresa = 'PADARIA'", "PADARIA",
      "QUITANDA"},
     {"EveryCompanyDeletedThenCancel", Janela::Convenios, false, "Delete From Convenios", "QUITANDA", ""},
@@ -586,7 +560,8 @@ class ComLinhaRemovida : public RegistrosAbertos, public ::testing::WithParamInt
   Editor Prepara(Janela j) {
     switch (j) {
       case Janela::Clientes: {
-        EXPECT_TRUE(CopiaComDoisClientes());
+        InsereCliente("ANA", "ANA1111");
+        InsereCliente("BIA", "BIA2222");
         InsereCliente("PEDRO", "PED3333");
         frmClientes* w = Traz<frmClientes>();
         Clica(w->BT[10]);  // ">|"
@@ -630,13 +605,7 @@ TEST_P(ComLinhaRemovida, AnEditOnARowNoLongerStoredEndsPlainlyAndTheWindowBrowse
   Entra(e.nome);
   QTest::keyClick(e.nome, Qt::Key_End);
   QTest::keyClicks(e.nome, " NOVO");
-  if (c.remove) {
-    Conexao.Execute(c.remove);
-  } else {
-    caixas->Responde(Resposta::Sim);
-    ModArquivoBanco::RecuperarBackup();
-    ASSERT_EQ(Valor("Select Count(*) From Mensalidades Where Nome = ?", {c.mostrado}), "0");
-  }
+  Conexao.Execute(c.remove);
   const std::string linhas = Valor("Select Count(*) From Mensalidades") + Valor("Select Count(*) From Convenios") +
                              Valor("Select Count(*) From Servicos") + Valor("Select Count(*) From Empresa");
   caixas->Limpa();
@@ -679,4 +648,263 @@ TEST_P(ComLinhaRemovida, AnEditOnARowNoLongerStoredEndsPlainlyAndTheWindowBrowse
 
 INSTANTIATE_TEST_SUITE_P(Casos, ComLinhaRemovida, ::testing::ValuesIn(kRemovidos),
                          [](const ::testing::TestParamInfo<Removido>& i) { return std::string(i.param.nome); });
+
+// ---------------------------------------------------------------- "Recuperar Backup" and the open windows
+
+// The backup of the day before holds ANA (code 1) and CAIO MOTA (code 2),
+// and one stay of PADARIA DO ZE; since then CAIO left, BRUNO COSTA took code
+// 2 and PADARIA DO ZE parked once more.
+class Restauro : public RegistrosAbertos {
+ protected:
+  void DiaAnteriorEHoje() {
+    InsereCliente("ANA", "ANA1111");
+    InsereCliente("CAIO MOTA", "CAI3333");
+    const qint64 empresa = InsereEmpresa();
+    Estadia(empresa, 101, "ABC1234");
+    ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
+    ConectaADO::ConectaBanco();
+    Conexao.Execute("Delete From Mensalidades Where CodMens = 2");
+    InsereCliente("BRUNO COSTA", "BRU4444");
+    Conexao.Execute("Update Mensalidades Set CodMens = 2 Where Nome = 'BRUNO COSTA'");
+    Estadia(empresa, 102, "DEF5678");
+  }
+  static QStringList Estado() {
+    QStringList l;
+    for (const char* t : {"Mensalidades", "Convenios", "MovConvenios", "HistMensalistas", "Caixa", "MovCaixa"})
+      l << DadosPatio::Linhas(t);
+    return l;
+  }
+  // "Recuperar Backup", "Sim" ready for its question: only the refusal is
+  // shown, and nothing changes.
+  void Recusado(const std::string& mensagem) {
+    const QStringList antes = Estado();
+    const bool seguranca = QFile::exists(ModArquivoBanco::CaminhoSeguranca());
+    caixas->Limpa();
+    caixas->Responde(Resposta::Sim);
+    ModArquivoBanco::RecuperarBackup();
+    ASSERT_EQ(caixas->Mostradas().size(), 1u) << S(caixas->Textos().join(" | "));
+    EXPECT_EQ(S(Ultima().texto), mensagem);
+    EXPECT_EQ(S(Ultima().titulo), "Recuperar Backup");
+    EXPECT_EQ(Ultima().icone, Icone::Exclamacao);
+    EXPECT_EQ(Estado(), antes) << "nothing changed";
+    EXPECT_EQ(QFile::exists(ModArquivoBanco::CaminhoSeguranca()), seguranca) << "no safety copy made";
+    EXPECT_FALSE(QFile::exists(Pasta() + "/Erros.log")) << "a refusal is no error";
+    caixas->Limpa();
+  }
+  // A child window of the main window brought to the front and closed by
+  // its button.
+  static void Fecha(QWidget* janela, QPushButton* botao) {
+    Janelas::MostraFilho(janela);
+    Processa();
+    Clica(botao);
+  }
+  // The same with the main window alone: asked, answered "Sim", restored.
+  void Restaura() {
+    caixas->Limpa();
+    caixas->Responde(Resposta::Sim);
+    ModArquivoBanco::RecuperarBackup();
+    ASSERT_EQ(caixas->Mostradas().size(), 2u) << S(caixas->Textos().join(" | "));
+    EXPECT_EQ(S(caixas->Mostradas()[0].titulo), "Atenção !");
+    EXPECT_TRUE(caixas->Mostradas()[1].texto.startsWith("Backup recuperado com sucesso.")) << S(Ultima().texto);
+    EXPECT_FALSE(QFile::exists(Pasta() + "/Erros.log"));
+    caixas->Limpa();
+  }
+};
+
+// "Recuperar Backup" while windows of the program are open. Each works on rows
+// it read from the file the restore would replace, where code 2 is another
+// customer: an edit of BRUNO COSTA would be saved onto CAIO MOTA, "Baixar
+// Mensalidade" would go on offering BRUNO, the settlement would list a stay
+// the backup lacks. The restore names the windows, asks to close them and
+// changes nothing, so the windows go on with the stored rows; once they are
+// closed, as it asks, it runs, and a window opened afterwards shows the rows
+// restored.
+enum class Abertas { EdicaoDoCliente, BaixaDeMensalidade, BaixaDeConvenio, Varias };
+struct ComJanelas {
+  const char* nome;
+  Abertas abertas;
+  const char* mensagem;
+};
+void PrintTo(const ComJanelas& c, std::ostream* os) { *os << c.nome; }
+const ComJanelas kComJanelas[] = {
+    {"ACustomerInEditWhoseCodeTheBackupGivesAnother", Abertas::EdicaoDoCliente,
+     "Para recuperar o backup, feche antes a janela \"Cadastro de Mensalistas\".\r\nNada foi alterado."},
+    {"AMonthlyPaymentShowingACustomerTheBackupLacks", Abertas::BaixaDeMensalidade,
+     "Para recuperar o backup, feche antes a janela \"Baixar Mensalidade\".\r\nNada foi alterado."},
+    {"ASettlementListingAStayTheBackupLacks", Abertas::BaixaDeConvenio,
+     "Para recuperar o backup, feche antes a janela \"Movimento Convenios\".\r\nNada foi alterado."},
+    {"SeveralWindowsInsideAndOnTopOfTheMainWindow", Abertas::Varias,
+     "Para recuperar o backup, feche antes as janelas \"Cadastro de Mensalistas\", \"Baixar Mensalidade\", "
+     "\"Movimento Convenios\" e \"Listar Serviços\".\r\nNada foi alterado."},
+};
+class RestauroComJanelas : public Restauro, public ::testing::WithParamInterface<ComJanelas> {};
+
+TEST_P(RestauroComJanelas, TheRestoreWaitsUntilTheOtherWindowsAreClosed) {
+  const ComJanelas& c = GetParam();
+  const bool varias = c.abertas == Abertas::Varias;
+  DiaAnteriorEHoje();
+  QPointer<frmClientes> r;
+  QPointer<frmBaixaMens> m;
+  QPointer<frmBaixaConv> b;
+  QPointer<frmSelServicos> s;
+  if (c.abertas == Abertas::EdicaoDoCliente || varias) {
+    // F2, ">|", "A&lterar", "vip" typed in "Observação".
+    r = Traz<frmClientes>();
+    Clica(r->BT[10]);
+    ASSERT_EQ(S(r->TX[0]->text()), "2");
+    ASSERT_EQ(S(r->TX[1]->text()), "BRUNO COSTA");
+    if (!varias) {
+      Clica(r->BT[1]);
+      Entra(r->TX[15]);
+      QTest::keyClicks(r->TX[15], "vip");
+      ASSERT_EQ(S(r->TX[15]->text()), "VIP");
+    }
+  }
+  if (c.abertas == Abertas::BaixaDeMensalidade || varias) {
+    m = Traz<frmBaixaMens>();
+    QTest::keyClicks(m->txtCliente, "BR");
+    ASSERT_EQ(S(m->txtNome->text()), "BRUNO COSTA");
+  }
+  if (c.abertas == Abertas::BaixaDeConvenio || varias) {
+    b = Traz<frmBaixaConv>();
+    b->Timer1_Timer();  // 300 ms after opening
+    Processa();
+    ASSERT_EQ(S(b->txtTotal->text()), "R$ 20,00");
+  }
+  if (varias) {
+    // A report's prompt, on top of the main window.
+    s = JanelaUnica<frmSelServicos>::Obtem();
+    Janelas::MostraSemModal(s);
+    Processa();
+  }
+
+  Recusado(c.mensagem);
+  if (HasFatalFailure()) return;
+
+  // The windows go on with the rows stored.
+  switch (c.abertas) {
+    case Abertas::EdicaoDoCliente:
+      Clica(r->BT[3]);
+      EXPECT_EQ(S(caixas->Textos().join(" | ")), "Os dados foram gravados com sucesso ! ");
+      EXPECT_EQ(Valor("Select Nome || ' ' || Observacao From Mensalidades Where CodMens = 2"), "BRUNO COSTA VIP");
+      break;
+    case Abertas::BaixaDeMensalidade:
+      caixas->Responde(Resposta::Sim);
+      Clica(m->cmdConfirma);
+      EXPECT_EQ(Valor("Select DataVencto From Mensalidades Where CodMens = 2"), "2027-02-10 00:00:00");
+      EXPECT_EQ(Valor("Select Count(*) From HistMensalistas"), "1");
+      break;
+    case Abertas::BaixaDeConvenio:
+      caixas->Responde(Resposta::Sim);
+      Clica(b->cmdBaixar);
+      EXPECT_EQ(Valor("Select Count(*) From MovConvenios"), "0");
+      break;
+    case Abertas::Varias:
+      break;
+  }
+
+  // Closed, as the sentence asks, each brought to the front and closed by
+  // its own button: the restore runs.
+  if (s) {
+    s->activateWindow();
+    Processa();
+    Clica(s->cmdSair);
+  }
+  if (r) Fecha(r, r->BT[6]);
+  if (m) Fecha(m, m->cmdFecha);
+  if (b) Fecha(b, b->cmdFechar);
+  ASSERT_TRUE(!r && !m && !b && !s) << "closed";
+  // "Recuperar Backup" in the main window's menu: the click brings it to the
+  // front.
+  QApplication::setActiveWindow(principal_);
+  Restaura();
+  EXPECT_EQ(Valor("Select group_concat(CodMens || ' ' || Nome, ', ') From Mensalidades"), "1 ANA, 2 CAIO MOTA");
+  EXPECT_EQ(Valor("Select Count(*) From Mensalidades Where Observacao = 'VIP'"), "0");
+  EXPECT_EQ(Valor("Select Count(*) From MovConvenios"), "1");
+  EXPECT_EQ(Valor("Select Count(*) From HistMensalistas"), "0");
+
+  // A window opened now shows the rows restored.
+  switch (c.abertas) {
+    case Abertas::EdicaoDoCliente:
+    case Abertas::Varias:
+      r = Traz<frmClientes>();
+      Clica(r->BT[10]);
+      EXPECT_EQ(S(r->TX[0]->text()), "2");
+      EXPECT_EQ(S(r->TX[1]->text()), "CAIO MOTA");
+      EXPECT_EQ(S(r->TX[15]->text()), "");
+      break;
+    case Abertas::BaixaDeMensalidade:
+      m = Traz<frmBaixaMens>();
+      EXPECT_TRUE(m->List1->findItems("BRUNO COSTA", Qt::MatchExactly).isEmpty());
+      EXPECT_EQ(m->List1->findItems("CAIO MOTA", Qt::MatchExactly).size(), 1);
+      QTest::keyClicks(m->txtCliente, "BR");
+      EXPECT_EQ(S(m->txtNome->text()), "");
+      m->txtCliente->clear();
+      QTest::keyClicks(m->txtCliente, "CA");
+      EXPECT_EQ(S(m->txtNome->text()), "CAIO MOTA");
+      EXPECT_EQ(S(m->txtCod->text()), "2");
+      break;
+    case Abertas::BaixaDeConvenio:
+      b = Traz<frmBaixaConv>();
+      b->Timer1_Timer();
+      Processa();
+      EXPECT_EQ(S(b->txtTotal->text()), "R$ 10,00");
+      break;
+  }
+  EXPECT_TRUE(caixas->Mostradas().empty()) << S(caixas->Textos().join(" | "));
+  EXPECT_FALSE(QFile::exists(Pasta() + "/Erros.log"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, RestauroComJanelas, ::testing::ValuesIn(kComJanelas),
+                         [](const ::testing::TestParamInfo<ComJanelas>& i) { return std::string(i.param.nome); });
+
+// The customer register open while a backup without customers would be
+// restored, and then one with them: each restore waits until the register is
+// closed, and the register opened after each shows the file restored, empty
+// (nothing to browse) and then full again (browsed, and an edit saved).
+TEST_F(Restauro, ARegisterOpenedAfterEachRestoreShowsItsRows) {
+  InsereCliente("ANA", "ANA1111");
+  InsereCliente("BIA", "BIA2222");
+  ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
+  const QString cheia = Pasta() + "/cheia.db";
+  ASSERT_TRUE(QFile::copy(ModArquivoBanco::CaminhoBackup(), cheia));
+  ConectaADO::ConectaBanco();
+  Conexao.Execute("Delete From Mensalidades");
+  ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());  // the backup without customers
+  ConectaADO::ConectaBanco();
+  InsereCliente("ANA", "ANA1111");
+  InsereCliente("BIA", "BIA2222");
+  const std::string refusal =
+      "Para recuperar o backup, feche antes a janela \"Cadastro de Mensalistas\".\r\nNada foi alterado.";
+
+  frmClientes* r = Traz<frmClientes>();
+  ASSERT_EQ(S(r->TX[1]->text()), "ANA");
+  Recusado(refusal);
+  Clica(r->BT[7]);  // ">"
+  EXPECT_EQ(S(r->TX[1]->text()), "BIA");
+  Clica(r->BT[6]);
+  Restaura();
+  ASSERT_EQ(Valor("Select Count(*) From Mensalidades"), "0");
+  r = Traz<frmClientes>();
+  EXPECT_EQ(S(r->TX[1]->text()), "");
+  for (int i : {7, 8, 9, 10}) EXPECT_FALSE(r->BT[i]->isEnabled()) << i;
+
+  // The backup with the customers put back in place, the register still open.
+  ASSERT_TRUE(QFile::remove(ModArquivoBanco::CaminhoBackup()));
+  ASSERT_TRUE(QFile::copy(cheia, ModArquivoBanco::CaminhoBackup()));
+  Recusado(refusal);
+  Clica(r->BT[6]);
+  Restaura();
+  ASSERT_EQ(Valor("Select Count(*) From Mensalidades"), "2");
+  r = Traz<frmClientes>();
+  EXPECT_EQ(S(r->TX[1]->text()), "ANA");
+  for (int i : {7, 8, 9, 10}) EXPECT_TRUE(r->BT[i]->isEnabled()) << i;
+  Clica(r->BT[7]);
+  ASSERT_EQ(S(r->TX[1]->text()), "BIA");
+  Clica(r->BT[1]);
+  DigitaFone(r->TX[7]);
+  Clica(r->BT[3]);
+  EXPECT_EQ(S(caixas->Textos().join(" | ")), "Os dados foram gravados com sucesso ! ");
+  EXPECT_EQ(Valor("Select Fone From Mensalidades Where Nome = 'BIA'"), "9999-8888");
+}
 }  // namespace

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QWidget>
+#include <memory>
+#include <vector>
 
 #include "ArquivoSeguro.h"
 #include "ConectaADO.h"
@@ -236,6 +239,66 @@ TEST_F(ArquivoBanco, RestoreNeedsLevelTotalAtTheMomentItRuns) {
   ASSERT_EQ(caixas->Mostradas().size(), 1u);
   EXPECT_EQ(caixas->Mostradas()[0].texto, "Somente um usuário com nível de acesso TOTAL pode recuperar o backup.");
   EXPECT_EQ(Conexao.Valor("Select Count(*) From Movto").toInt(), 5);
+}
+
+// Windows open beside the main window would go on with rows read from the
+// file the restore replaces: the restore names them, asks to close them and
+// changes nothing, before its question. The rights come first: an operator
+// without them is told only that. A refusal is no error: nothing is logged.
+// With the windows closed, the restore runs.
+TEST_F(ArquivoBanco, RestoreRefusedWhileOtherWindowsAreOpen) {
+  DadosSaida::InsereMovto(Conexao, 40);
+  ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
+  DadosSaida::InsereMovto(Conexao, 60, 40);
+  const QString bd = QFileInfo(Config::CaminhoBanco()).absolutePath();
+  const QStringList arquivos = Arquivos(bd);
+  std::vector<std::unique_ptr<QWidget>> janelas;
+  struct Caso {
+    const char* nome;
+    QStringList titulos;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"one", {"Caixa"}, "Para recuperar o backup, feche antes a janela \"Caixa\".\r\nNada foi alterado."},
+      {"three",
+       {"Pagamento", "Caixa", "Cadastro de Mensalistas"},
+       "Para recuperar o backup, feche antes as janelas \"Cadastro de Mensalistas\", \"Caixa\" e \"Pagamento\".\r\n"
+       "Nada foi alterado."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    janelas.clear();
+    for (const QString& t : c.titulos) {
+      janelas.push_back(std::make_unique<QWidget>());
+      janelas.back()->setWindowTitle(t);
+      janelas.back()->show();
+    }
+    caixas->Limpa();
+    caixas->Responde(Resposta::Sim);
+    ModArquivoBanco::RecuperarBackup();
+    ASSERT_EQ(caixas->Mostradas().size(), 1u) << caixas->Textos().join(" | ").toStdString();
+    EXPECT_EQ(caixas->Mostradas()[0].texto, c.mensagem);
+    EXPECT_EQ(caixas->Mostradas()[0].titulo, "Recuperar Backup");
+    EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Exclamacao);
+    EXPECT_EQ(Conexao.Valor("Select Count(*) From Movto").toInt(), 100);
+    EXPECT_EQ(Arquivos(bd), arquivos);
+    EXPECT_FALSE(QFileInfo::exists(Config::CaminhoLogErros()));
+  }
+
+  Conexao.Execute("Update Acesso Set TipoAcesso = ? Where Usuario = ?", {"PARCIAL", "ADMIN"});
+  caixas->Limpa();
+  caixas->Responde(Resposta::Sim);
+  ModArquivoBanco::RecuperarBackup();
+  EXPECT_EQ(caixas->Textos(), QStringList({"Somente um usuário com nível de acesso TOTAL pode recuperar o backup."}));
+  Conexao.Execute("Update Acesso Set TipoAcesso = ? Where Usuario = ?", {"TOTAL", "ADMIN"});
+
+  janelas.clear();
+  caixas->Limpa();
+  caixas->Responde(Resposta::Sim);
+  ModArquivoBanco::RecuperarBackup();
+  ASSERT_EQ(caixas->Mostradas().size(), 2u);
+  EXPECT_TRUE(caixas->Mostradas()[1].texto.startsWith("Backup recuperado com sucesso."));
+  EXPECT_EQ(Conexao.Valor("Select Count(*) From Movto").toInt(), 40);
 }
 
 TEST_F(ArquivoBanco, RestoreErrorIsShownAndNotLogged) {

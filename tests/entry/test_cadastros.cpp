@@ -534,9 +534,11 @@ TEST_F(Servicos, EditRewritesTheShownServiceEvenAfterAReconnect) {
   EXPECT_EQ(Nomes("Servicos", "Servico"), QStringList({"LAVAGEM", "ENCERAMENTO COMPLETO"}));
 }
 
-// A backup restored from the main window while an edit of a service is open:
-// a save of the name keeps the restored price, and a price typed over the
-// one the restore replaced is refused.
+// "Recuperar Backup" asked for while an edit of a service is open: it would
+// replace the price the catalogue shows. The restore names the catalogue,
+// asks to close it and changes nothing; the edit goes on and saves what was
+// typed. Closed as the sentence asks, the restore runs, and the catalogue
+// opened again shows the restored price.
 struct ServicoRestaurado {
   const char* nome;
   const char* preco;  // typed with the name; nullptr: the name alone
@@ -544,7 +546,7 @@ struct ServicoRestaurado {
 void PrintTo(const ServicoRestaurado& c, std::ostream* os) { *os << c.nome; }
 class ServicosRestaurados : public Servicos, public ::testing::WithParamInterface<ServicoRestaurado> {};
 
-TEST_P(ServicosRestaurados, ASaveKeepsTheRestoredPriceOrRefusesTheOneTyped) {
+TEST_P(ServicosRestaurados, TheRestoreWaitsUntilTheCatalogueIsClosed) {
   const ServicoRestaurado& c = GetParam();
   Conexao.Execute("Insert Into Servicos (Servico, Valor) Values ('LAVAGEM', ?)", {Moeda::DeReais(10)});
   ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
@@ -564,28 +566,37 @@ TEST_P(ServicosRestaurados, ASaveKeepsTheRestoredPriceOrRefusesTheOneTyped) {
 
   caixas->Responde(Resposta::Sim);
   ModArquivoBanco::RecuperarBackup();
-  ASSERT_EQ(Valor("LAVAGEM"), Moeda::DeReais(10));
+  ASSERT_EQ(caixas->Mostradas().size(), 1u) << caixas->Textos().join(" | ").toStdString();
+  EXPECT_EQ(caixas->Mostradas()[0].texto.toStdString(),
+            "Para recuperar o backup, feche antes a janela \"Cadastro de serviços Adicionais\".\r\nNada foi "
+            "alterado.");
+  EXPECT_EQ(caixas->Mostradas()[0].titulo, "Recuperar Backup");
+  EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Exclamacao);
+  EXPECT_EQ(Nomes("Servicos", "Servico"), QStringList({"LAVAGEM"}));
+  EXPECT_EQ(Valor("LAVAGEM"), Moeda::DeReais(15)) << "nothing changed";
+  EXPECT_FALSE(QFile::exists(Config::CaminhoLogErros()));
+
+  // The edit goes on and saves what was typed.
   caixas->Limpa();
   QTest::mouseClick(w->BT[3], Qt::LeftButton);
-  ASSERT_EQ(caixas->Mostradas().size(), 1u);
-  if (c.preco) {
-    EXPECT_EQ(caixas->Mostradas()[0].texto.toStdString(),
-              "O campo Valor foi alterado em outra janela depois que este registro foi mostrado. Nada foi gravado: "
-              "o valor gravado está na tela; confira e digite de novo o que deseja.");
-    EXPECT_EQ(caixas->Mostradas()[0].titulo, "Atenção");
-    EXPECT_EQ(Nomes("Servicos", "Servico"), QStringList({"LAVAGEM"}));
-    EXPECT_EQ(Valor("LAVAGEM"), Moeda::DeReais(10));
-    EXPECT_EQ(w->txtValor->text(), "R$ 10,00");
-    EXPECT_EQ(w->txtServico->text(), "LAVAGEM SIMPLES");
-    EXPECT_TRUE(w->txtValor->hasFocus());
-    ASSERT_TRUE(w->BT[3]->isEnabled()) << "the edit stays open";
-    caixas->Limpa();
-    QTest::mouseClick(w->BT[3], Qt::LeftButton);
-    ASSERT_EQ(caixas->Mostradas().size(), 1u);
-  }
+  ASSERT_EQ(caixas->Mostradas().size(), 1u) << caixas->Textos().join(" | ").toStdString();
   EXPECT_EQ(caixas->Mostradas()[0].texto, "Os dados foram gravados com sucesso ! ");
   EXPECT_EQ(Nomes("Servicos", "Servico"), QStringList({"LAVAGEM SIMPLES"}));
-  EXPECT_EQ(Valor("LAVAGEM SIMPLES"), Moeda::DeReais(10));
+  EXPECT_EQ(Valor("LAVAGEM SIMPLES"), c.preco ? Moeda::DeReais(12) : Moeda::DeReais(15));
+
+  // "&Fechar", then the restore runs; opened again, the catalogue shows it.
+  QTest::mouseClick(w->BT[6], Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(JanelaUnica<frmServicos>::Atual(), nullptr);
+  caixas->Limpa();
+  caixas->Responde(Resposta::Sim);
+  ModArquivoBanco::RecuperarBackup();
+  ASSERT_EQ(caixas->Mostradas().size(), 2u) << caixas->Textos().join(" | ").toStdString();
+  EXPECT_TRUE(caixas->Mostradas()[1].texto.startsWith("Backup recuperado com sucesso."));
+  EXPECT_EQ(Nomes("Servicos", "Servico"), QStringList({"LAVAGEM"}));
+  EXPECT_EQ(Valor("LAVAGEM"), Moeda::DeReais(10));
+  w = AbreServicos({});
+  EXPECT_EQ(w->txtServico->text(), "LAVAGEM");
   EXPECT_EQ(w->txtValor->text(), "R$ 10,00");
 }
 

@@ -338,8 +338,7 @@ enum class Onde {
 enum class Mudanca {
   Valor,            // the customer register stores the fee 160,00
   Vencto,           // the register moves the due date (or the payment date) to 20/01/2027
-  Restaura,         // a backup restored that does not hold the customer or the company
-  Exclusao,         // the company register's "&Excluir"
+  Exclusao,         // "&Excluir" in the register: the customer's (monthly payment), else the company's
   TicketCancelado,  // "Cancela Ticket" cancels ticket 18 (BBB3333)
 };
 struct Recusada {
@@ -352,12 +351,11 @@ void PrintTo(const Recusada& c, std::ostream* os) { *os << c.nome; }
 const Recusada kRecusadas[] = {
     {"MonthlyPaymentAfterTheFeeChanged", Onde::Mensalidade, Mudanca::Valor, false},
     {"MonthlyPaymentAfterTheDueDateMoved", Onde::Mensalidade, Mudanca::Vencto, false},
-    {"MonthlyPaymentOfACustomerGoneWithABackup", Onde::Mensalidade, Mudanca::Restaura, true},
+    {"MonthlyPaymentOfACustomerDeletedInTheRegister", Onde::Mensalidade, Mudanca::Exclusao, true},
     {"CancellationAfterTheFeeChanged", Onde::Estorno, Mudanca::Valor, false},
-    {"CancellationOfACustomerGoneWithABackup", Onde::Estorno, Mudanca::Restaura, true},
+    {"CancellationOfACustomerDeletedInTheRegister", Onde::Estorno, Mudanca::Exclusao, true},
     {"SettlementAfterThePaymentDateMoved", Onde::Fatura, Mudanca::Vencto, false},
     {"SettlementOfACompanyDeletedInItsRegister", Onde::Fatura, Mudanca::Exclusao, true},
-    {"SettlementOfACompanyGoneWithABackup", Onde::Fatura, Mudanca::Restaura, true},
     {"CounterPaymentOfACancelledTicket", Onde::Pagamento, Mudanca::TicketCancelado, true},
     {"AgreementExitOfACancelledTicket", Onde::SaidaConvenio, Mudanca::TicketCancelado, true},
 };
@@ -366,11 +364,6 @@ class RecusaSemSaida : public JanelasAbertas, public ::testing::WithParamInterfa
  protected:
   void SetUp() override {
     JanelasAbertas::SetUp();
-    if (GetParam().mudanca == Mudanca::Restaura) {
-      // The backup of the day before: the yard, no customer, no company.
-      ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
-      ConectaADO::ConectaBanco();
-    }
     Conexao.Execute("Insert Into Mensalidades (Nome, DataCadastro, Endereco, Bairro, Fone, Placa, DataVencto, Pago, "
                     "ValorMens, Modalidade, Status) Values ('ANA SILVA', ?, 'RUA B', 'CENTRO', '3333-4444', 'ANA1234', "
                     "?, 'SIM', ?, 'MENSAL', 'ATIVO')",
@@ -453,12 +446,20 @@ class RecusaSemSaida : public JanelasAbertas, public ::testing::WithParamInterfa
           ASSERT_EQ(Conexao.Valor("Select DataVencto From Mensalidades").toString(), "2027-01-20 00:00:00");
         break;
       }
-      case Mudanca::Restaura:
-        caixas->Responde(Resposta::Sim);
-        ModArquivoBanco::RecuperarBackup();
-        ASSERT_EQ(Conta("Mensalidades") + Conta("Convenios") + Conta("MovConvenios"), 0);
-        break;
       case Mudanca::Exclusao: {
+        if (GetParam().onde == Onde::Mensalidade || GetParam().onde == Onde::Estorno) {
+          // The register keeps its last row: another customer is stored.
+          Conexao.Execute("Insert Into Mensalidades (Nome, DataCadastro, Endereco, Bairro, Fone, Placa, DataVencto, "
+                          "Pago, ValorMens, Modalidade, Status) Values ('BEATRIZ LIMA', ?, 'RUA C', 'CENTRO', "
+                          "'3333-5555', 'BEA1234', ?, 'SIM', ?, 'MENSAL', 'ATIVO')",
+                          {QDate(2026, 12, 1), QDate(2026, 12, 20), Moeda::DeReais(100)});
+          frmClientes* r = AbreFilho<frmClientes>();
+          ASSERT_EQ(r->TX[1]->text(), "ANA SILVA");
+          caixas->Responde(Resposta::Sim);
+          Clica(r->BT[2]);
+          ASSERT_EQ(Conta("Mensalidades", "Nome = 'ANA SILVA'"), 0);
+          break;
+        }
         frmConvenios* r = AbreFilho<frmConvenios>();
         ASSERT_EQ(r->TX[1]->text(), "PADARIA");
         caixas->Responde(Resposta::Sim);
@@ -642,5 +643,94 @@ TEST_P(RecusaSemSaida, TheRefusalIsPlainAndWhatItAsksBooksTheStoredValues) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, RecusaSemSaida, ::testing::ValuesIn(kRecusadas),
                          [](const ::testing::TestParamInfo<Recusada>& i) { return std::string(i.param.nome); });
+
+// ---------------------------------------------------------------- "Recuperar Backup" beside the desk
+
+// The payment dialog ("Cobrar do usuario valor de convenio") or the agreement
+// exit ("Creditar para convenio empresa"), both opened without waiting beside
+// the exit desk, while "Recuperar Backup" is asked for: they name the stay
+// priced from the file the restore would replace. The restore names them and
+// the desk, asks to close them and changes nothing; the stay is then booked as
+// shown. Closed, the restore runs, and the desk opened again shows the stay as
+// restored: open again.
+struct JanelaDaSaida {
+  const char* nome;
+  bool usuario;  // the payment dialog; otherwise the agreement exit
+  const char* mensagem;
+};
+void PrintTo(const JanelaDaSaida& c, std::ostream* os) { *os << c.nome; }
+class RestauroComSaida : public JanelasAbertas, public ::testing::WithParamInterface<JanelaDaSaida> {};
+
+TEST_P(RestauroComSaida, TheRestoreWaitsUntilTheDeskAndItsDialogAreClosed) {
+  const JanelaDaSaida& c = GetParam();
+  Conexao.Execute("Insert Into Convenios (Empresa, DataCadastro, Periodo, ValorPeriodo, Status) "
+                  "Values ('EMPRESA A', ?, '02:00', 100000, 'ATIVO')",
+                  {QDate(2026, 1, 5)});
+  ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
+  ConectaADO::ConectaBanco();
+  QPointer<QWidget> janela = Convenio("BBB", c.usuario);
+  ASSERT_TRUE(janela);
+  ASSERT_FALSE(janela->isModal());
+  ASSERT_EQ(JanelaUnica<frmSelConvenio>::Atual(), nullptr);
+
+  const QStringList antes = Tudo();
+  caixas->Limpa();
+  caixas->Responde(Resposta::Sim);
+  ModArquivoBanco::RecuperarBackup();
+  ASSERT_EQ(caixas->Mostradas().size(), 1u) << caixas->Textos().join(" | ").toStdString();
+  EXPECT_EQ(caixas->Mostradas()[0].texto, c.mensagem);
+  EXPECT_EQ(caixas->Mostradas()[0].titulo, "Recuperar Backup");
+  EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Exclamacao);
+  EXPECT_EQ(Tudo(), antes) << "nothing changed";
+  EXPECT_FALSE(QFile::exists(ModArquivoBanco::CaminhoSeguranca()));
+  EXPECT_TRUE(Log().isEmpty()) << Log().toStdString();
+
+  // The stay is booked as the window shows it.
+  caixas->Limpa();
+  if (c.usuario) {
+    caixas->Responde(Resposta::Nao);  // no receipt
+    Confirma(static_cast<frmPagto*>(janela.data()));
+    EXPECT_EQ(Estadia(curto), "1|70000");
+  } else {
+    auto* w = static_cast<frmSaidaConv*>(janela.data());
+    w->lstConv->setCurrentRow(0);
+    w->activateWindow();
+    Processa();
+    caixas->Responde(Resposta::Nao);
+    QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
+    Processa();
+    EXPECT_EQ(Conta("MovConvenios", "Placa = 'BBB3333'"), 1);
+  }
+  EXPECT_TRUE(janela.isNull() || !janela->isVisible()) << "the dialog closes with its booking";
+
+  // The desk closed too: the restore runs.
+  desk->activateWindow();
+  Processa();
+  QTest::mouseClick(desk->cmdFecha, Qt::LeftButton);
+  Processa();
+  ASSERT_EQ(JanelaUnica<frmSaida>::Atual(), nullptr);
+  caixas->Limpa();
+  caixas->Responde(Resposta::Sim);
+  ModArquivoBanco::RecuperarBackup();
+  ASSERT_EQ(caixas->Mostradas().size(), 2u) << caixas->Textos().join(" | ").toStdString();
+  EXPECT_TRUE(caixas->Mostradas()[1].texto.startsWith("Backup recuperado com sucesso."));
+  EXPECT_EQ(Estadia(curto), "0|");
+  EXPECT_EQ(Conta("MovConvenios"), 0);
+  Mostra("BBB");
+  EXPECT_EQ(SaidaAtual::Le().codMovto, curto);
+  EXPECT_EQ(desk->txtModelo->text(), "UNO");
+  EXPECT_TRUE(Log().isEmpty()) << Log().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RestauroComSaida,
+    ::testing::Values(
+        JanelaDaSaida{"ThePaymentDialog", true,
+                      "Para recuperar o backup, feche antes as janelas \"Pagamento tipo:AVULSO HORA ADICIONAL "
+                      "ATIVA\" e \"SAIDA\".\r\nNada foi alterado."},
+        JanelaDaSaida{"TheAgreementExit", false,
+                      "Para recuperar o backup, feche antes as janelas \"SAIDA\" e \"SAIDA CONVENIO\".\r\nNada foi "
+                      "alterado."}),
+    [](const ::testing::TestParamInfo<JanelaDaSaida>& i) { return std::string(i.param.nome); });
 
 }  // namespace

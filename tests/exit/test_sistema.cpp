@@ -526,10 +526,11 @@ TEST_F(Sistema, LogoCancelledOrChosen) {
   delete principal;
 }
 
-// The backup restored from the main window while the editor is open: the
-// editor brought forward shows the restored settings, a save writes only what
-// the operator typed, and a change to a setting the restore replaced is
-// refused.
+// "Recuperar Backup" asked for while the editor is open, browsing or in an
+// edit: it would replace the row the editor shows and saves. The restore
+// names the editor, asks to close it and changes nothing; an edit goes on and
+// saves what was typed. Closed as the sentence asks, the restore runs, and the
+// editor opened again shows the restored settings.
 struct Restauro {
   const char* nome;
   bool editando;  // "A&lterar" and the second message typed before the restore
@@ -538,7 +539,7 @@ struct Restauro {
 void PrintTo(const Restauro& c, std::ostream* os) { *os << c.nome; }
 class SistemaRestaurado : public Sistema, public ::testing::WithParamInterface<Restauro> {};
 
-TEST_P(SistemaRestaurado, ASaveKeepsTheRestoredSettingsTheOperatorDidNotChange) {
+TEST_P(SistemaRestaurado, TheRestoreWaitsUntilTheEditorIsClosed) {
   const Restauro& c = GetParam();
   // The backup holds the settings of the set-up: "OBRIGADO", first hour 5,00.
   ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
@@ -558,68 +559,71 @@ TEST_P(SistemaRestaurado, ASaveKeepsTheRestoredSettingsTheOperatorDidNotChange) 
     if (c.mensagem) Digita(w->TX[4], "boa viagem");
   }
 
-  // "Recuperar Backup", answered "Sim".
+  // "Recuperar Backup", "Sim" ready for its question: refused.
+  const QStringList antes = Linhas("Empresa");
   caixas->Responde(Resposta::Sim);
   ModArquivoBanco::RecuperarBackup();
-  ASSERT_EQ(caixas->Mostradas().size(), 2u);
-  ASSERT_TRUE(caixas->Mostradas()[1].texto.startsWith("Backup recuperado com sucesso."));
-  ASSERT_EQ(Coluna(4).toString(), "OBRIGADO");
-  const QStringList restaurada = Linhas("Empresa");
+  ASSERT_EQ(caixas->Mostradas().size(), 1u) << caixas->Textos().join(" | ").toStdString();
+  EXPECT_EQ(caixas->Mostradas()[0].texto.toStdString(),
+            "Para recuperar o backup, feche antes a janela \"Configuração Sistema\".\r\nNada foi alterado.");
+  EXPECT_EQ(caixas->Mostradas()[0].titulo, QStringLiteral("Recuperar Backup"));
+  EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Exclamacao);
+  EXPECT_EQ(Linhas("Empresa"), antes) << "nothing changed";
+  EXPECT_FALSE(QFile::exists(ModArquivoBanco::CaminhoSeguranca()));
+  EXPECT_FALSE(QFile::exists(Config::CaminhoLogErros()));
 
-  // Another window, then the editor brought forward again.
-  auto* outra = new QLineEdit;
-  Janelas::MostraFilho(outra);
-  Processa();
-  ASSERT_EQ(QApplication::focusWidget(), outra);
-  Janelas::MostraFilho(w);
-  Processa();
-  ASSERT_TRUE(w->isAncestorOf(QApplication::focusWidget()));
-  if (!c.editando) {
-    EXPECT_EQ(w->TX[4]->text(), "OBRIGADO") << "shown as stored";
-    EXPECT_EQ(w->TX[10]->text(), "R$ 5,00");
-    EXPECT_EQ(w->TX[9]->text(), "R$ 2,50");
-    EXPECT_EQ(w->TX[24]->text(), "R$ 1,11");
-    Clica(w->BT[0]);
-    Digita(w->TX[5], "ate breve");
+  // The editor goes on with the settings stored.
+  EXPECT_EQ(w->TX[10]->text(), "R$ 6,00");
+  if (c.editando) {
+    caixas->Limpa();
+    Clica(w->BT[1]);
+    ASSERT_EQ(caixas->Mostradas().size(), 1u) << caixas->Textos().join(" | ").toStdString();
+    EXPECT_EQ(caixas->Mostradas()[0].texto, "Os dados foram alterados com sucesso !!");
+    EXPECT_EQ(Coluna(5).toString(), "ATE BREVE");
+    EXPECT_EQ(Coluna(4).toString(), c.mensagem ? "BOA VIAGEM" : "ATE LOGO");
+    EXPECT_EQ(Coluna(10).toLongLong(), R("6").Raw());
   } else {
-    EXPECT_EQ(w->TX[4]->text(), c.mensagem ? "BOA VIAGEM" : "ATE LOGO") << "nothing changes while editing";
-    EXPECT_EQ(w->TX[10]->text(), "R$ 6,00");
+    EXPECT_EQ(w->TX[4]->text(), "ATE LOGO");
   }
+
+  // "Sair", then the restore runs.
+  Clica(w->BT[2]);
+  QApplication::processEvents();
+  ASSERT_EQ(JanelaUnica<frmSistema>::Atual(), nullptr);
+  caixas->Limpa();
+  caixas->Responde(Resposta::Sim);
+  ModArquivoBanco::RecuperarBackup();
+  ASSERT_EQ(caixas->Mostradas().size(), 2u) << caixas->Textos().join(" | ").toStdString();
+  ASSERT_TRUE(caixas->Mostradas()[1].texto.startsWith("Backup recuperado com sucesso."));
+  EXPECT_EQ(Coluna(4).toString(), "OBRIGADO");
+  EXPECT_EQ(Coluna(5).toString(), "VOLTE SEMPRE");
+  EXPECT_EQ(Coluna(10).toLongLong(), R("5").Raw());
+
+  // Opened again, the editor shows the restored settings, and saves over them.
+  w = Abre();
+  EXPECT_EQ(w->TX[4]->text(), "OBRIGADO");
+  EXPECT_EQ(w->TX[5]->text(), "VOLTE SEMPRE");
+  EXPECT_EQ(w->TX[10]->text(), "R$ 5,00");
+  EXPECT_EQ(w->TX[9]->text(), "R$ 2,50");
+  EXPECT_EQ(w->TX[24]->text(), "R$ 1,11");
+  Clica(w->BT[0]);
+  Digita(w->TX[5], "ate breve");
   caixas->Limpa();
   Clica(w->BT[1]);
   ASSERT_EQ(caixas->Mostradas().size(), 1u);
-  if (c.mensagem) {
-    EXPECT_EQ(caixas->Mostradas()[0].texto.toStdString(),
-              "O campo Mensagem foi alterado em outra janela depois que este registro foi mostrado. Nada foi "
-              "gravado: o valor gravado está na tela; confira e digite de novo o que deseja.");
-    EXPECT_EQ(caixas->Mostradas()[0].titulo, QStringLiteral("Atenção"));
-    EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Informacao);
-    EXPECT_EQ(Linhas("Empresa"), restaurada);
-    EXPECT_EQ(w->TX[4]->text(), "OBRIGADO");
-    EXPECT_EQ(w->TX[5]->text(), "ATE BREVE");
-    EXPECT_EQ(w->TX[10]->text(), "R$ 5,00");
-    EXPECT_EQ(QApplication::focusWidget(), w->TX[4]);
-    EXPECT_EQ(w->SSTab1->currentIndex(), 0);
-    // Saved once the operator has seen the stored message.
-    Clica(w->BT[0]);
-    caixas->Limpa();
-    Clica(w->BT[1]);
-    ASSERT_EQ(caixas->Mostradas().size(), 1u);
-  }
-  EXPECT_EQ(caixas->Mostradas().back().texto, "Os dados foram alterados com sucesso !!");
+  EXPECT_EQ(caixas->Mostradas()[0].texto, "Os dados foram alterados com sucesso !!");
   EXPECT_EQ(Coluna(5).toString(), "ATE BREVE");
   EXPECT_EQ(Coluna(4).toString(), "OBRIGADO");
   EXPECT_EQ(Coluna(10).toLongLong(), R("5").Raw());
   EXPECT_EQ(Coluna(9).toLongLong(), R("2,5").Raw()) << "half the first hour stored";
   EXPECT_EQ(Coluna(33).toLongLong(), R("1,11").Raw());
   EXPECT_EQ(Coluna(26).toLongLong(), 7);
-  EXPECT_EQ(w->TX[10]->text(), "R$ 5,00");
 }
 
 const Restauro kRestauros[] = {
     {"NotEditing", false, false},
     {"EditingTheSecondMessage", true, false},
-    {"EditingTheMessageTheRestoreReplaced", true, true},
+    {"EditingBothMessages", true, true},
 };
 INSTANTIATE_TEST_SUITE_P(Restauros, SistemaRestaurado, ::testing::ValuesIn(kRestauros),
                          [](const ::testing::TestParamInfo<Restauro>& i) { return std::string(i.param.nome); });

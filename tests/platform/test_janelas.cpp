@@ -8,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -553,6 +555,79 @@ TEST_F(MolduraFilha, AFixedWindowStillLaysOutAGrownText) {
   EXPECT_GE(rotulo->width(), rotulo->sizeHint().width());
   EXPECT_EQ(moldura->size(), tamanho);
   janela->close();
+}
+
+// The windows "Recuperar Backup" waits for: the child frames of the main
+// window, a minimised one too, then the windows shown on top of it, each by
+// its name; not the main window, a hidden window, one closing, a menu or a
+// message box. Only the windows this test opened are looked at: a test run
+// whole may have left others.
+QStringList AbertasDentre(const QStringList& nomes) {
+  QStringList l;
+  for (const QString& n : Janelas::Abertas())
+    if (nomes.contains(n)) l << n;
+  return l;
+}
+
+TEST_F(MolduraFilha, TheOpenWindowsAreNamedBesidesTheMainWindow) {
+  const QStringList nomes = {"Caixa T", "Minimizada T", "Escondida T", "Fechada T", "SAIDA T", ".",
+                             "Visor T", "Sobre T", "Pagamento T", "Menu T", "Pergunta T"};
+  Filha caixa(QStringLiteral("Caixa T"));
+  Filha minimizada(QStringLiteral("Minimizada T"));
+  minimizada.moldura->showMinimized();
+  Filha escondida(QStringLiteral("Escondida T"));
+  escondida.moldura->hide();
+  Filha fechada(QStringLiteral("Fechada T"));
+  fechada.janela->setAttribute(Qt::WA_DeleteOnClose);
+  Janelas::MarcaFechamento(fechada.janela);
+  fechada.janela->close();  // its deletion still pending
+  Filha saida(QStringLiteral("."));
+  Janelas::DefineNome(saida.janela, QStringLiteral("SAIDA T"));
+  // On top of the main window: a tool window shown without waiting (made a
+  // child of the main window), another window, one shown and hidden again, a
+  // menu and a message box.
+  auto* pagto = new QWidget(nullptr, Qt::Tool);
+  pagto->setWindowTitle(QStringLiteral("Pagamento T"));
+  Janelas::MostraSemModal(pagto);
+  ASSERT_EQ(pagto->parentWidget(), &area);
+  QWidget sobre;
+  sobre.setWindowTitle(QStringLiteral("Sobre T"));
+  sobre.show();
+  QWidget visor;
+  visor.setWindowTitle(QStringLiteral("Visor T"));
+  visor.show();
+  visor.hide();
+  QMessageBox pergunta(QMessageBox::Question, QStringLiteral("Pergunta T"), QStringLiteral("continua ?"));
+  pergunta.show();
+  QApplication::processEvents();
+  QMenu menu(QStringLiteral("Menu T"));
+  menu.setWindowTitle(QStringLiteral("Menu T"));
+  menu.addAction(QStringLiteral("Recuperar Backup"));
+  menu.popup(QPoint(10, 10));
+  ASSERT_TRUE(menu.isVisible());
+  ASSERT_TRUE(pergunta.isVisible());
+
+  EXPECT_EQ(AbertasDentre(nomes), QStringList({"Caixa T", "Minimizada T", "SAIDA T", "Pagamento T", "Sobre T"}));
+  EXPECT_EQ(Janelas::Nome(saida.janela), "SAIDA T");
+  EXPECT_EQ(Janelas::Nome(caixa.janela), "Caixa T");
+
+  menu.hide();
+  pergunta.hide();
+  caixa.janela->close();
+  EXPECT_EQ(AbertasDentre(nomes), QStringList({"Minimizada T", "SAIDA T", "Pagamento T", "Sobre T"}));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Without a main window (as in most tests) every window shown counts.
+TEST(Abertas, WithoutAMainWindowEveryWindowShownCounts) {
+  Janelas::DefineAreaMdi(nullptr);
+  QWidget saida, pagto, escondida;
+  saida.setWindowTitle(QStringLiteral("SAIDA U"));
+  pagto.setWindowTitle(QStringLiteral("Pagamento U"));
+  escondida.setWindowTitle(QStringLiteral("Escondida U"));
+  for (QWidget* w : {&saida, &pagto, &escondida}) w->show();
+  escondida.hide();
+  EXPECT_EQ(AbertasDentre({"SAIDA U", "Pagamento U", "Escondida U"}), QStringList({"Pagamento U", "SAIDA U"}));
 }
 
 // A control repainted over part of a tall group box gets the box's frame
