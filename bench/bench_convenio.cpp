@@ -67,9 +67,10 @@ struct Empresa {
 // What "&Confirmar Saida" writes, with the excess charged to the open cash:
 // the checks of an open cash; the shared cursors put on the open period's
 // rows, the company's open rows and the (empty) new history, each read in
-// full; then in one group the stay checked still open, the plate checked for
-// pending services and the open cash checked again (all before the first
-// write), the stay looked up and closed as an agreement stay, its space
+// full; then in one group the stay checked still open, the company read by
+// its key (still stored, active, with the allowance and price shown), the
+// plate checked for pending services and the open cash checked again (all
+// before the first write), the stay looked up and closed as an agreement stay, its space
 // freed and the yard count lowered, the excess added to the cash and to the
 // open period, the
 // company's open row and its history row; then the yard count, as the status
@@ -86,6 +87,7 @@ struct Empresa {
   b.Linhas("SELECT rowid AS __rowid__, * FROM HistConvenio WHERE rowid > (SELECT max(rowid) FROM HistConvenio)");
   b.Faz("BEGIN IMMEDIATE");
   b.Um("SELECT Count(*) FROM Movto WHERE CodMovto = ? AND ControleSaida = ?", {cod, 0});
+  b.Linhas("SELECT rowid AS __rowid__, * FROM Convenios WHERE CodConv = ?", {e.codigo});
   b.Um("SELECT Count(*) FROM SaldoServico WHERE Placa = ?", {placa});
   b.Um("SELECT Count(*) FROM Caixa");
   b.Um("SELECT Count(*) FROM MovCaixa WHERE Status = ?", {0});

@@ -88,16 +88,20 @@ std::optional<QString> Confere(const Lancamento& l) {
           {static_cast<long long>(l.codMens)});
   if (rs.Eof()) return QStringLiteral("Mensalista não encontrado, escolha o cliente novamente");
   if (rs.Fields("ValorMens").Nulo()) return QStringLiteral("Mensalista sem valor de mensalidade cadastrado");
+  const Campo vencto = rs.Fields("DataVencto");
+  const QDate guardado = vencto.Nulo() || vencto.Texto().isEmpty() ? QDate() : vencto.Data();
+  // The payment moves the due date a month on, the cancellation a month back:
+  // without one there is no month to settle.
+  if (!guardado.isValid()) return QStringLiteral("Mensalista sem data de vencimento cadastrada");
   if (Conexao.Valor(QStringLiteral("Select Count(*) From Caixa")).toLongLong() == 0)
     return QStringLiteral("Não existe registro de caixa, faça a abertura do caixa");
   const Moeda valor = rs.Fields("ValorMens").Dinheiro();
   const Moeda servicos = ServicosPendentes(l.placa, l.placa2);
-  const Campo vencto = rs.Fields("DataVencto");
   // A due date moved in the register since the customer was shown would be
-  // paid (and printed) for another month than the one on the screen.
-  const QDate guardado = vencto.Nulo() || vencto.Texto().isEmpty() ? QDate() : vencto.Data();
-  if (valor != l.valor || servicos != l.servicos || valor + servicos != l.total || guardado != l.vencto ||
-      rs.Fields("Placa").Texto() != l.placa || rs.Fields("Placa2").Texto() != l.placa2)
+  // paid (and printed) for another month than the one on the screen; a fee
+  // stored since the window showed none was never shown.
+  if (l.semValor || valor != l.valor || servicos != l.servicos || valor + servicos != l.total ||
+      guardado != l.vencto || rs.Fields("Placa").Texto() != l.placa || rs.Fields("Placa2").Texto() != l.placa2)
     return QStringLiteral("Os valores do mensalista mudaram, escolha o cliente novamente");
   return std::nullopt;
 }

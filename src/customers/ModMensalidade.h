@@ -18,7 +18,8 @@ struct Lancamento {
   QString placa;
   QString placa2;
   QDate vencto;    // due date, as read with the customer (null: none)
-  Moeda valor;     // monthly fee
+  Moeda valor;     // monthly fee (zero when the window shows none)
+  bool semValor = false;  // the window shows no fee: the customer was read without one
   Moeda servicos;  // pending services
   Moeda total;     // fee plus services, as shown
   QString operador;
@@ -30,9 +31,11 @@ struct Lancamento {
 Moeda ServicosPendentes(const QString& placa, const QString& placa2);
 
 // Checks made before a payment or a cancellation writes anything: the
-// customer is still stored under its code, with a fee; a cash-totals row
-// exists; the plates, the due date, the fee and the pending orders read again
-// are those shown. Gives the message that refuses the booking, or nothing.
+// customer is still stored under its code, with a fee and a due date (the
+// booking moves it a month); a cash-totals row exists; the plates, the due
+// date, the fee and the pending orders read again are those shown (a fee or
+// a due date stored since the window showed none counts as changed). Gives
+// the message that refuses the booking, or nothing.
 std::optional<QString> Confere(const Lancamento& l);
 
 // What a booking did: refused, with the message (nothing written), or booked,

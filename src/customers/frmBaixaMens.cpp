@@ -188,12 +188,15 @@ bool frmBaixaMens::LeCliente(qint64 codMens) {
   Recordset rs;
   rs.Open(QStringLiteral("Select * From Mensalidades Where CodMens = ?"), Conexao, {static_cast<long long>(codMens)});
   if (rs.Eof()) return false;
-  const Campo vencto = rs.Fields("DataVencto");
-  if (vencto.Nulo() || !vencto.DataHora().isValid()) throw ErroBanco(94, QStringLiteral("Uso inválido de Nulo"), TituloAplicacao());
-  const QDate data = vencto.Data();
   MostraMensalista(rs);
   MostraDespesa();
-  if (QDateTime(data, QTime(0, 0)) < Relogio::Agora())
+  // A customer stored without a due date is shown as he is, the status line
+  // saying so; his payment and its cancellation are refused in a plain
+  // sentence (neither has a month to move).
+  const QDate data = vencto_;
+  if (!data.isValid())
+    LblMens->Mostra(QStringLiteral("MENSALIDADE SEM DATA DE VENCIMENTO"));
+  else if (QDateTime(data, QTime(0, 0)) < Relogio::Agora())
     LblMens->Mostra(QStringLiteral("MENSALIDADE EM ATRASO  ") + QString::number(data.daysTo(Relogio::Hoje())) +
                     QStringLiteral("  DIAS"));
   else
@@ -245,9 +248,15 @@ void frmBaixaMens::MostraDespesa() {
       txtTotalPagar->setText(txtValor->text());
       return;
     }
+    txtServicos->setText(servicos.FormatoMoeda());
+    // A customer stored without a fee has no total to pay (his payment is
+    // refused): the total box stays empty, as the fee box is.
+    if (txtValor->text().isEmpty()) {
+      txtTotalPagar->clear();
+      return;
+    }
     const std::optional<Moeda> valor = Moeda::Converte(txtValor->text());
     if (!valor) throw ErroBanco(13, QStringLiteral("Tipo incompatível"), TituloAplicacao());
-    txtServicos->setText(servicos.FormatoMoeda());
     txtTotalPagar->setText((servicos + *valor).FormatoMoeda());
   } catch (...) {
     GravaErros::TrataErro(QStringLiteral("Erro na rotina mostra despesa"), QStringLiteral("Verifique rotina mostra despesa"));
@@ -264,9 +273,12 @@ std::optional<ModMensalidade::Lancamento> frmBaixaMens::LeLancamento() {
   ModMensalidade::Lancamento l;
   l.codMens = txtCod->text().toLongLong(&ok);
   if (!ok) return std::nullopt;
-  const auto valor = Moeda::Converte(txtValor->text());
+  // An empty fee box is a customer read without a fee: the booking's check
+  // refuses him as it finds him stored now.
+  l.semValor = txtValor->text().isEmpty();
+  const auto valor = l.semValor ? std::optional<Moeda>(Moeda()) : Moeda::Converte(txtValor->text());
   const auto servicos = Moeda::Converte(txtServicos->text());
-  const auto total = Moeda::Converte(txtTotalPagar->text());
+  const auto total = l.semValor ? servicos : Moeda::Converte(txtTotalPagar->text());
   if (!valor || !servicos || !total) return std::nullopt;
   l.nome = txtNome->text();
   l.placa = txtPlaca->text();
@@ -299,9 +311,13 @@ bool frmBaixaMens::Pergunta(const QString& acao) {
 std::optional<ModMensalidade::Lancamento> frmBaixaMens::LancamentoConferido() {
   const auto l = LeLancamento();
   if (!l) {
+    // Boxes that do not read (no customer code): nothing to read again.
     MsgBox(QStringLiteral("Mensalista sem valor de mensalidade cadastrado"), Icone::Informacao, QStringLiteral("Atenção"));
     return std::nullopt;
   }
+  // Every refusal, the customer's missing fee or due date included, goes
+  // through Recusa: the customer is read again, so a fee or due date stored
+  // in the register meanwhile shows and the next "&Confirma" books it.
   if (auto recusa = ModMensalidade::Confere(*l)) {
     Recusa(*recusa, l->codMens);
     return std::nullopt;

@@ -66,9 +66,10 @@ class frmBaixaMens : public QWidget {
   // since the window opened. Refuses with the level message naming acao.
   bool Permitido(const QString& acao);
   QString autorizadoPara_;
-  // The entry read and checked before anything is written: a customer
-  // without a fee, or one the check refuses, shows why and gives nothing;
-  // otherwise the two progress messages show.
+  // The entry read and checked before anything is written: a customer the
+  // check refuses (without a fee or a due date, changed or removed) shows
+  // why, is read again and gives nothing; otherwise the two progress
+  // messages show.
   std::optional<ModMensalidade::Lancamento> LancamentoConferido();
   void Mostra(const QString& texto, int pausa);
   // Shows the customer with that code again (after a booking).
@@ -78,8 +79,8 @@ class frmBaixaMens : public QWidget {
   // (emptied and gone from the list when no longer stored).
   void Recusa(const QString& motivo, qint64 codMens);
   // Reads the customer of that code and shows it, with its pending services
-  // and whether its fee is overdue; false, showing nothing, when it is no
-  // longer stored. Throws on a due date that cannot be read.
+  // and whether its fee is overdue (or has no due date); false, showing
+  // nothing, when it is no longer stored.
   bool LeCliente(qint64 codMens);
   // No customer shown: every box emptied.
   void LimpaCliente();

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "Banco.h"
 #include "ModTarifa.h"
 
 namespace ModSaidaConvenio {
@@ -58,6 +59,54 @@ std::optional<qint64> LePeriodo(const QString& texto) {
 QString HHMM(qint64 minutos) {
   if (minutos < 0) minutos = 0;
   return QStringLiteral("%1:%2").arg(minutos / 60, 2, 10, QLatin1Char('0')).arg(minutos % 60, 2, 10, QLatin1Char('0'));
+}
+
+std::optional<Empresa> LeEmpresa(Recordset& rs, ConexaoBD& conexao, qint64 codigo) {
+  rs.Close();
+  rs.Open(QStringLiteral("Select * From Convenios Where CodConv = ?"), conexao, {static_cast<long long>(codigo)});
+  if (rs.Eof()) return std::nullopt;
+  Empresa e;
+  e.codigo = rs.Fields(QStringLiteral("CodConv")).Inteiro();
+  e.nome = rs.Fields(QStringLiteral("Empresa")).Texto();
+  const QString periodo = rs.Fields(QStringLiteral("Periodo")).Texto();
+  const auto minutos = LePeriodo(periodo);
+  e.periodo = minutos ? HHMM(*minutos) : periodo;
+  e.valor = rs.Fields(QStringLiteral("ValorPeriodo")).Dinheiro();
+  e.ativa = rs.Fields(QStringLiteral("Status")).Texto() == QStringLiteral("ATIVO");
+  return e;
+}
+
+bool MesmosValores(const Empresa& a, const Empresa& b) {
+  return a.codigo == b.codigo && a.nome == b.nome && a.periodo == b.periodo && a.valor == b.valor;
+}
+
+std::optional<QString> ConfereEmpresa(ConexaoBD& conexao, const Empresa& escolhida) {
+  Recordset rs;
+  const std::optional<Empresa> agora = LeEmpresa(rs, conexao, escolhida.codigo);
+  if (!agora) return MensagemEmpresaRemovida() + QLatin1Char(' ') + MensagemSaidaNaoRegistrada();
+  if (!agora->ativa) return MensagemEmpresaInativa(escolhida.nome) + QLatin1Char(' ') + MensagemSaidaNaoRegistrada();
+  if (!MesmosValores(*agora, escolhida)) return MensagemEmpresaMudou(escolhida.nome);
+  return std::nullopt;
+}
+
+QString MensagemEmpresaRemovida() {
+  return QStringLiteral("Esta empresa conveniada não existe mais: foi excluída em outra janela ou por uma cópia de "
+                        "segurança recuperada.");
+}
+
+QString MensagemEmpresaInativa(const QString& nome) {
+  return QStringLiteral("A empresa conveniada ") + nome +
+         QStringLiteral(" não está mais ativa: o cadastro dela foi alterado em outra janela.");
+}
+
+QString MensagemEmpresaMudou(const QString& nome) {
+  return QStringLiteral("Os dados da empresa conveniada ") + nome +
+         QStringLiteral(" mudaram em outra janela. A saída de convênio não foi registrada: confira o período e o valor "
+                        "mostrados agora e confirme a saída de novo.");
+}
+
+QString MensagemSaidaNaoRegistrada() {
+  return QStringLiteral("A saída de convênio não foi registrada: escolha outra empresa na lista.");
 }
 
 }  // namespace ModSaidaConvenio

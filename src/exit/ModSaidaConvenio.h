@@ -1,11 +1,15 @@
 #pragma once
 // The agreement exit's figures: the time beyond a partner company's allowance
-// and its price from the settings' fraction switches and prices.
+// and its price from the settings' fraction switches and prices; and the
+// partner company as the agreement exit reads, shows and books it.
 #include <QDateTime>
 #include <QString>
 #include <optional>
 
 #include "Moeda.h"
+
+class ConexaoBD;
+class Recordset;
 
 namespace ModSaidaConvenio {
 
@@ -49,5 +53,33 @@ Excedente Excesso(qint64 periodoMinutos, const QDateTime& entrada, const QDateTi
 std::optional<qint64> LePeriodo(const QString& texto);
 // Minutes as "HH:MM", two digits at least for the hours.
 QString HHMM(qint64 minutos);
+
+// A partner company as the agreement exit shows it and books it.
+struct Empresa {
+  qint64 codigo = 0;
+  QString nome;
+  QString periodo;      // the allowance per stay as "HH:MM" (the stored text when it is no time)
+  Moeda valor;          // the price the company pays per stay
+  bool ativa = false;   // Status "ATIVO": only active companies are offered
+};
+// The company of that code as stored now, read through rs (opened again on
+// its row); nothing when no longer stored.
+std::optional<Empresa> LeEmpresa(Recordset& rs, ConexaoBD& conexao, qint64 codigo);
+// Whether the company stored now is the one shown: same name, allowance and
+// price.
+bool MesmosValores(const Empresa& a, const Empresa& b);
+// Checked by the booking inside its group of writes, before the first write:
+// the company chosen is still stored, still active, with the name, allowance
+// and price the window shows and priced the stay with. Otherwise the
+// refusal: the company gone, no longer active, or changed in another window
+// (the window then shows what is stored now).
+std::optional<QString> ConfereEmpresa(ConexaoBD& conexao, const Empresa& escolhida);
+// The refusals' sentences. A company no longer stored (deleted in its
+// register, or gone with a restored backup), one set inactive, by the name
+// given; and, for a booking refused for one of them, what then happens.
+QString MensagemEmpresaRemovida();
+QString MensagemEmpresaInativa(const QString& nome);
+QString MensagemEmpresaMudou(const QString& nome);
+QString MensagemSaidaNaoRegistrada();
 
 }  // namespace ModSaidaConvenio

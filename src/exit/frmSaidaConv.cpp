@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -183,18 +184,7 @@ void frmSaidaConv::Form_Load() {
   MensagemPadrao = QStringLiteral("tempo : ") + QString::number(Horas) + QStringLiteral(" Horas  ") +
                    QString::number(Minutos) + QStringLiteral(" Minutos");
   MostraPadrao();
-  try {
-    rsConvenios.Close();
-    rsConvenios.Open(QStringLiteral("Select * From Convenios Where Status = ?"), Conexao, {QStringLiteral("ATIVO")});
-    QStringList codigos;
-    for (; !rsConvenios.Eof(); rsConvenios.MoveNext())
-      codigos << rsConvenios.Fields(QStringLiteral("CodConv")).Texto();
-    const QSignalBlocker bloqueio(lstConv);
-    lstConv->addItems(codigos);
-    lstConv->setCurrentRow(-1);
-  } catch (...) {
-    TrataErroSimples(QStringLiteral("Evento busca na lista"), QStringLiteral("Erro tipo  "));
-  }
+  CarregaLista();
   fraPlaca->setTitle(QStringLiteral("Placa : ") + estadia_.placa);
   cmdConfirma->setEnabled(false);
   // The window comes up with no company chosen: the list chooses the first
@@ -203,6 +193,24 @@ void frmSaidaConv::Form_Load() {
   txtExcede->setText(QStringLiteral("00:00"));
   txtValor->setText(Moeda().FormatoMoeda());
   txtPagar->setText(Moeda().FormatoMoeda());
+}
+
+void frmSaidaConv::CarregaLista() {
+  try {
+    rsConvenios.Close();
+    rsConvenios.Open(QStringLiteral("Select * From Convenios Where Status = ?"), Conexao, {QStringLiteral("ATIVO")});
+    QStringList codigos;
+    for (; !rsConvenios.Eof(); rsConvenios.MoveNext())
+      codigos << rsConvenios.Fields(QStringLiteral("CodConv")).Texto();
+    const QSignalBlocker bloqueio(lstConv);
+    lstConv->clear();
+    lstConv->addItems(codigos);
+    // None current, also once the list takes the focus back without the
+    // operator entering it (the view would make its first entry current).
+    lstConv->setCurrentIndex(QModelIndex());
+  } catch (...) {
+    TrataErroSimples(QStringLiteral("Evento busca na lista"), QStringLiteral("Erro tipo  "));
+  }
 }
 
 void frmSaidaConv::MostraPadrao() { LblMens->Mostra(MensagemPadrao); }
@@ -217,23 +225,62 @@ void frmSaidaConv::lstConv_Click() {
   cmdConfirma->setEnabled(false);
   try {
     const qint64 codigo = lstConv->currentItem()->text().toLongLong();
-    rsConvenios.Close();
-    rsConvenios.Open(QStringLiteral("Select * From Convenios Where CodConv = ?"), Conexao, {codigo});
-    if (rsConvenios.Eof()) {
-      escolhida_.reset();
+    const std::optional<ModSaidaConvenio::Empresa> e = ModSaidaConvenio::LeEmpresa(rsConvenios, Conexao, codigo);
+    if (!e || !e->ativa) {
+      // A company removed or set inactive since the list was read: said
+      // plainly, and no longer shown nor offered once this choice is over
+      // (the list is not read again while it signals the choice).
+      const QString motivo = e ? ModSaidaConvenio::MensagemEmpresaInativa(e->nome)
+                               : ModSaidaConvenio::MensagemEmpresaRemovida();
+      const QPointer<frmSaidaConv> eu(this);
+      Recusa(motivo + QStringLiteral(" Escolha outra empresa na lista."));
+      if (eu) QMetaObject::invokeMethod(this, [this] { EsqueceEmpresa(); }, Qt::QueuedConnection);
       return;
     }
-    Empresa e;
-    e.codigo = rsConvenios.Fields(QStringLiteral("CodConv")).Inteiro();
-    e.nome = rsConvenios.Fields(QStringLiteral("Empresa")).Texto();
-    const QString periodo = rsConvenios.Fields(QStringLiteral("Periodo")).Texto();
-    const auto minutos = ModSaidaConvenio::LePeriodo(periodo);
-    e.periodo = minutos ? ModSaidaConvenio::HHMM(*minutos) : periodo;
-    e.valor = rsConvenios.Fields(QStringLiteral("ValorPeriodo")).Dinheiro();
-    escolhida_ = e;
-    txtEmpresa->setText(e.nome);
-    txtPeriodo->setText(e.periodo);
-    txtValorCusto->setText(e.valor.FormatoMoeda());
+    MostraEmpresa(*e);
+  } catch (...) {
+    TrataErroSimples(QStringLiteral("Evento busca na lista"), QStringLiteral("Erro tipo  "));
+  }
+}
+
+void frmSaidaConv::MostraEmpresa(const ModSaidaConvenio::Empresa& e) {
+  escolhida_ = e;
+  txtEmpresa->setText(e.nome);
+  txtPeriodo->setText(e.periodo);
+  txtValorCusto->setText(e.valor.FormatoMoeda());
+}
+
+void frmSaidaConv::EsqueceEmpresa() {
+  escolhida_.reset();
+  cmdConfirma->setEnabled(false);
+  for (QLineEdit* c : {txtEmpresa, txtPeriodo, txtValorCusto}) c->clear();
+  // The figures as the window comes up with no company chosen.
+  txtExcede->setText(QStringLiteral("00:00"));
+  txtValor->setText(Moeda().FormatoMoeda());
+  txtPagar->setText(Moeda().FormatoMoeda());
+  optCobrar->show();
+  optNCobrar->show();
+  optCobrar->setChecked(true);
+  CarregaLista();
+  MostraPadrao();
+}
+
+void frmSaidaConv::ReleEmpresa() {
+  if (!escolhida_) return;
+  try {
+    const std::optional<ModSaidaConvenio::Empresa> e =
+        ModSaidaConvenio::LeEmpresa(rsConvenios, Conexao, escolhida_->codigo);
+    if (!e || !e->ativa) {
+      EsqueceEmpresa();
+      return;
+    }
+    if (ModSaidaConvenio::MesmosValores(*e, *escolhida_)) return;
+    const bool cobrar = optCobrar->isChecked();
+    MostraEmpresa(*e);
+    // A new allowance prices the excess again and proposes to charge it; the
+    // operator's choice stands.
+    if (!optCobrar->isHidden()) (cobrar ? optCobrar : optNCobrar)->setChecked(true);
+    RegraPagar();
   } catch (...) {
     TrataErroSimples(QStringLiteral("Evento busca na lista"), QStringLiteral("Erro tipo  "));
   }
@@ -334,7 +381,7 @@ void frmSaidaConv::cmdConfirma_Click() {
     return;
   }
   const Moeda a = *valor;
-  const Empresa empresa = *escolhida_;
+  const ModSaidaConvenio::Empresa empresa = *escolhida_;
   const bool cobrar = optCobrar->isChecked();
   const QString tempo = txtTempo->text(), excede = txtExcede->text();
   FechaEstadia::Fechada fechada;
@@ -368,12 +415,16 @@ void frmSaidaConv::cmdConfirma_Click() {
     recusa = [&]() -> std::optional<QString> {
       Transacao t(Conexao);
       passos << (cobrar ? QStringLiteral("Processando saida....") : QStringLiteral("Processando saida..."));
-      // Checked before the first write: the stay still open, and no pending
-      // services. "C&onvenio" refuses a vehicle with pending services; one
-      // added by the services window after that check (this window stays
-      // open beside the others) is refused here: the services stay owed for
-      // the "&Avulso" payment.
+      // Checked before the first write: the stay still open, the company
+      // still as the window shows it, and no pending services. The company
+      // may have been removed, set inactive or changed in its register
+      // while this window stayed open: its rows would be booked to a company
+      // the settlement no longer knows, or at an allowance and a price it no
+      // longer has. "C&onvenio" refuses a vehicle with pending services; one
+      // added by the services window after that check is refused here: the
+      // services stay owed for the "&Avulso" payment.
       if (!FechaEstadia::Aberta(Conexao, estadia_.codMovto)) return FechaEstadia::MensagemNaoAberta();
+      if (auto recusa = ModSaidaConvenio::ConfereEmpresa(Conexao, empresa)) return recusa;
       if (Conexao.Valor(QStringLiteral("Select Count(*) From SaldoServico Where Placa = ?"), {estadia_.placa})
               .toLongLong() > 0)
         return MensagemServicosPendentes(estadia_.placa);
@@ -419,8 +470,12 @@ void frmSaidaConv::cmdConfirma_Click() {
     Recusa(*recusa);
     // A stay closed or cancelled in another window is no longer offered: the
     // window closes, and the desk showing it is cleared and reads its list
-    // again without it, for a new search. Otherwise the window stays open.
-    if (FechaEstadia::Aberta(Conexao, estadia_.codMovto)) return;
+    // again without it, for a new search. Otherwise the window stays open,
+    // showing the company as stored now.
+    if (FechaEstadia::Aberta(Conexao, estadia_.codMovto)) {
+      ReleEmpresa();
+      return;
+    }
     if (SaidaAtual::Le().codMovto == estadia_.codMovto) {
       SaidaAtual::LimpaDesk();
       SaidaAtual::ArmaRecarga();

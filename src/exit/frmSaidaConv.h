@@ -6,11 +6,14 @@
 // driver ("Cobrar Excedente") or waive it ("Não Cobrar"). "&Confirmar Saida"
 // closes the stay as an agreement stay and adds the company's rows; it books
 // nothing while the plate has pending services (a service added after
-// "C&onvenio" let the vehicle through), as "C&onvenio" itself refuses them.
+// "C&onvenio" let the vehicle through), as "C&onvenio" itself refuses them,
+// nor for a company removed, set inactive or changed in its register since
+// the window showed it.
 #include <QWidget>
 #include <functional>
 
 #include "AuxJanelas.h"
+#include "ModSaidaConvenio.h"
 #include "Moeda.h"
 #include "SaidaAtual.h"
 
@@ -56,6 +59,8 @@ class frmSaidaConv : public QWidget {
   QDateTime Saida() const { return estadia_.saida; }
 
   void Form_Load();
+  // The codes of the active companies, read again; none chosen.
+  void CarregaLista();
   void lstConv_Click();
   void lstConv_GotFocus();
   void txtPeriodo_Change();
@@ -73,15 +78,21 @@ class frmSaidaConv : public QWidget {
   void MostraPadrao();
   void Recusa(const QString& texto);
   bool txtPagar_KeyPress(QKeyEvent* k);
+  // Shows the company as read from its row: name, allowance and price; the
+  // excess is priced again when the allowance shown changes.
+  void MostraEmpresa(const ModSaidaConvenio::Empresa& e);
+  // No company chosen: its boxes emptied, the excess back at none, the list
+  // of active companies read again (a company removed or set inactive is no
+  // longer offered).
+  void EsqueceEmpresa();
+  // After a refused booking: the company chosen as stored now. Gone or no
+  // longer active, it is forgotten; changed, it is shown and priced again
+  // (the choice to charge the excess or not kept), so that confirming again
+  // books the stored values.
+  void ReleEmpresa();
 
   // The stay the window was opened for.
   SaidaAtual::Dados estadia_;
   // The company chosen, as read from its row.
-  struct Empresa {
-    qint64 codigo = 0;
-    QString nome;
-    QString periodo;  // "HH:MM"
-    Moeda valor;
-  };
-  std::optional<Empresa> escolhida_;
+  std::optional<ModSaidaConvenio::Empresa> escolhida_;
 };

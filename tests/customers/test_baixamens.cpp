@@ -408,6 +408,82 @@ TEST_F(BaixaMens, AFailingLastWriteLeavesEverythingAsItWasAndPrintsNothing) {
   EXPECT_TRUE(texto.contains("Origem         : Erro em cancelar mensalidade"));
 }
 
+// A customer of an older file stored without a fee or without a due date is
+// shown as he is (no error number, nothing logged); the payment and its
+// cancellation are refused in a plain sentence and the customer read again,
+// so that once the register stores what was missing the window shows it
+// (refusing once more what it had not shown) and "&Confirma" books it,
+// without choosing the customer again.
+TEST_F(BaixaMens, ACustomerWithoutAFeeOrADueDateIsRefusedPlainlyAndBookedOnceTheRegisterStoresIt) {
+  struct Caso {
+    const char* nome;
+    bool semValor;  // else without a due date
+    const char* recusa;
+    const char* linha;
+    const char* completa;  // what the register then stores
+  };
+  const Caso casos[] = {
+      {"SEMVALOR", true, "Mensalista sem valor de mensalidade cadastrado", "MENSALIDADE EM ATRASO  4  DIAS",
+       "Update Mensalidades Set ValorMens = 1600000 Where Nome = 'SEMVALOR'"},
+      {"SEMVENCTO", false, "Mensalista sem data de vencimento cadastrada", "MENSALIDADE SEM DATA DE VENCIMENTO",
+       "Update Mensalidades Set DataVencto = '2026-12-20 00:00:00' Where Nome = 'SEMVENCTO'"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const qint64 cod = c.semValor ? Cliente(c.nome, "AAA1111", "", QDate(2026, 12, 10), QVariant())
+                                  : Cliente(c.nome, "BBB2222", "", QDate());
+    // The customer without a fee has a service pending: shown, with no total.
+    if (c.semValor) Pedido("AAA1111", 7, Moeda::DeReais(15));
+    frmBaixaMens* w = Abre();
+    caixas->Limpa();
+    Escolhe(w, c.nome);
+    EXPECT_TRUE(caixas->Mostradas().empty()) << caixas->Textos().join(" | ").toStdString();
+    EXPECT_EQ(w->txtNome->text(), c.nome);
+    EXPECT_EQ(w->txtValor->text(), c.semValor ? "" : "R$ 150,00");
+    EXPECT_EQ(w->txtDataVencto->text(), c.semValor ? "10/12/2026" : "");
+    EXPECT_EQ(w->txtServicos->text(), c.semValor ? "R$ 15,00" : "R$ 0,00");
+    EXPECT_EQ(w->txtTotalPagar->text(), c.semValor ? "" : "R$ 150,00");
+    EXPECT_EQ(w->LblMens->text(), c.linha);
+    const QString antes = Estado();
+    for (QPushButton* b : {w->cmdConfirma, w->cmdCancelaLancto}) {
+      caixas->Limpa();
+      caixas->Responde(Resposta::Sim);
+      QTest::mouseClick(b, Qt::LeftButton);
+      ASSERT_EQ(caixas->Mostradas().size(), 2u) << caixas->Textos().join(" | ").toStdString();
+      EXPECT_EQ(Ultima().texto, c.recusa);
+      EXPECT_EQ(Ultima().icone, Icone::Informacao);
+      EXPECT_EQ(Estado(), antes);
+      EXPECT_EQ(w->txtNome->text(), c.nome);
+    }
+    // The register stores what was missing; the window still shows the
+    // customer without it: refused, then shown as stored.
+    Conexao.Execute(c.completa);
+    const QString completo = Estado();
+    caixas->Limpa();
+    caixas->Responde(Resposta::Sim);
+    QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
+    ASSERT_EQ(caixas->Mostradas().size(), 2u) << caixas->Textos().join(" | ").toStdString();
+    EXPECT_EQ(Ultima().texto, "Os valores do mensalista mudaram, escolha o cliente novamente");
+    EXPECT_EQ(Estado(), completo);
+    EXPECT_EQ(w->txtValor->text(), c.semValor ? "R$ 160,00" : "R$ 150,00");
+    EXPECT_EQ(w->txtDataVencto->text(), c.semValor ? "10/12/2026" : "20/12/2026");
+    EXPECT_EQ(w->txtTotalPagar->text(), c.semValor ? "R$ 175,00" : "R$ 150,00");
+    // "&Confirma" books what is shown.
+    caixas->Limpa();
+    caixas->Responde(Resposta::Sim);
+    QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
+    ASSERT_EQ(caixas->Mostradas().size(), 1u) << caixas->Textos().join(" | ").toStdString();
+    EXPECT_EQ(Conta("Select Count(*) From HistMensalistas Where CodMens = ? And Valor = ?",
+                    {static_cast<long long>(cod), c.semValor ? 1750000LL : 1500000LL}),
+              1);
+    EXPECT_EQ(Texto("Select DataVencto From Mensalidades Where CodMens = ?", {static_cast<long long>(cod)}),
+              c.semValor ? "2027-01-10 00:00:00" : "2027-01-20 00:00:00");
+    w->close();
+    QApplication::processEvents();
+  }
+  EXPECT_FALSE(QFile::exists(Pasta() + "/Erros.log"));
+}
+
 TEST_F(BaixaMens, ACustomerWithoutAFeeOrDeletedMeanwhileIsRefusedBeforeAnyChange) {
   Cliente("SEMVALOR", "AAA1111", "", QDate(2026, 12, 10), QVariant());
   Cliente("APAGADO", "BBB2222", "", QDate(2026, 12, 10));

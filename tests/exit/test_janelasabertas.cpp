@@ -340,6 +340,11 @@ enum class Mudanca {
   Vencto,           // the register moves the due date (or the payment date) to 20/01/2027
   Exclusao,         // "&Excluir" in the register: the customer's (monthly payment), else the company's
   TicketCancelado,  // "Cancela Ticket" cancels ticket 18 (BBB3333)
+  ValorCadastrado,  // ANA SILVA stored without a fee; the customer register stores 160,00
+  VenctoCadastrado, // ANA SILVA stored without a due date; the register stores 20/01/2027
+  Periodo,          // the company register stores PADARIA's allowance 01:00
+  ValorConvenio,    // the company register stores PADARIA's price 12,00
+  Inativa,          // the company register sets PADARIA "INATIVO"
 };
 struct Recusada {
   const char* nome;
@@ -358,16 +363,28 @@ const Recusada kRecusadas[] = {
     {"SettlementOfACompanyDeletedInItsRegister", Onde::Fatura, Mudanca::Exclusao, true},
     {"CounterPaymentOfACancelledTicket", Onde::Pagamento, Mudanca::TicketCancelado, true},
     {"AgreementExitOfACancelledTicket", Onde::SaidaConvenio, Mudanca::TicketCancelado, true},
+    {"MonthlyPaymentAfterAFeeWasStored", Onde::Mensalidade, Mudanca::ValorCadastrado, false},
+    {"MonthlyPaymentAfterADueDateWasStored", Onde::Mensalidade, Mudanca::VenctoCadastrado, false},
+    {"CancellationAfterAFeeWasStored", Onde::Estorno, Mudanca::ValorCadastrado, false},
+    {"AgreementExitOfACompanyDeletedInItsRegister", Onde::SaidaConvenio, Mudanca::Exclusao, true},
+    {"AgreementExitOfACompanySetInactive", Onde::SaidaConvenio, Mudanca::Inativa, true},
+    {"AgreementExitAfterTheAllowanceChanged", Onde::SaidaConvenio, Mudanca::Periodo, false},
+    {"AgreementExitAfterTheCompanysPriceChanged", Onde::SaidaConvenio, Mudanca::ValorConvenio, false},
 };
 
 class RecusaSemSaida : public JanelasAbertas, public ::testing::WithParamInterface<Recusada> {
  protected:
   void SetUp() override {
     JanelasAbertas::SetUp();
+    // A customer of an older file may lack the fee or the due date the
+    // register now asks for.
+    Param vencto(QDate(2026, 12, 20)), valor(Moeda::DeCentavos(15050));
+    if (GetParam().mudanca == Mudanca::VenctoCadastrado) vencto = Param(nullptr);
+    if (GetParam().mudanca == Mudanca::ValorCadastrado) valor = Param(nullptr);
     Conexao.Execute("Insert Into Mensalidades (Nome, DataCadastro, Endereco, Bairro, Fone, Placa, DataVencto, Pago, "
                     "ValorMens, Modalidade, Status) Values ('ANA SILVA', ?, 'RUA B', 'CENTRO', '3333-4444', 'ANA1234', "
                     "?, 'SIM', ?, 'MENSAL', 'ATIVO')",
-                    {QDate(2026, 12, 1), QDate(2026, 12, 20), Moeda::DeCentavos(15050)});
+                    {QDate(2026, 12, 1), vencto, valor});
     for (const char* nome : {"PADARIA", "QUITANDA"})
       Conexao.Execute("Insert Into Convenios (Empresa, DataCadastro, Endereco, Bairro, Fone, Celular, DataVencto, "
                       "Periodo, ValorPeriodo, Observacao, Status) Values (?, ?, 'RUA X', 'CENTRO', '3333-4444', '', ?, "
@@ -411,8 +428,36 @@ class RecusaSemSaida : public JanelasAbertas, public ::testing::WithParamInterfa
   void Muda(Mudanca m) {
     caixas->Limpa();
     switch (m) {
+      case Mudanca::Periodo:
+      case Mudanca::ValorConvenio:
+      case Mudanca::Inativa: {
+        // The company register: "A&lterar", the allowance, the price or the
+        // status, "&Gravar".
+        frmConvenios* r = AbreFilho<frmConvenios>();
+        ASSERT_EQ(r->TX[1]->text(), "PADARIA");
+        Clica(r->BT[1]);
+        if (m == Mudanca::Inativa) {
+          Entra(r->cboStatus);
+          r->cboStatus->lineEdit()->selectAll();
+          QTest::keyClicks(r->cboStatus->lineEdit(), "INATIVO");
+        } else {
+          QLineEdit* caixa = r->TX[m == Mudanca::Periodo ? 8 : 9];
+          Entra(caixa);
+          caixa->selectAll();
+          QTest::keyClicks(caixa, m == Mudanca::Periodo ? "0100" : "12");
+        }
+        Clica(r->BT[3]);
+        ASSERT_EQ(caixas->Textos().join('|'), "Os dados foram gravados com sucesso ! ");
+        ASSERT_EQ(Linhas("Convenios").value(0).section('|', 8, 11),
+                  m == Mudanca::Periodo         ? "01:00|100000||ATIVO"
+                  : m == Mudanca::ValorConvenio ? "02:00|120000||ATIVO"
+                                                : "02:00|100000||INATIVO");
+        break;
+      }
       case Mudanca::Valor:
-      case Mudanca::Vencto: {
+      case Mudanca::Vencto:
+      case Mudanca::ValorCadastrado:
+      case Mudanca::VenctoCadastrado: {
         if (GetParam().onde == Onde::Fatura) {
           // The company register: "A&lterar", Data Pagto 20/01/2027, "&Gravar".
           frmConvenios* r = AbreFilho<frmConvenios>();
@@ -429,7 +474,7 @@ class RecusaSemSaida : public JanelasAbertas, public ::testing::WithParamInterfa
         frmClientes* r = AbreFilho<frmClientes>();
         ASSERT_EQ(r->TX[1]->text(), "ANA SILVA");
         Clica(r->BT[1]);
-        if (m == Mudanca::Valor) {
+        if (m == Mudanca::Valor || m == Mudanca::ValorCadastrado) {
           Entra(r->TX[13]);
           QTest::keyClick(r->TX[13], Qt::Key_Backspace);
           QTest::keyClicks(r->TX[13], "160");
@@ -439,7 +484,7 @@ class RecusaSemSaida : public JanelasAbertas, public ::testing::WithParamInterfa
         }
         Clica(r->BT[3]);
         ASSERT_EQ(caixas->Textos().join('|'), "Os dados foram gravados com sucesso ! ");
-        if (m == Mudanca::Valor)
+        if (m == Mudanca::Valor || m == Mudanca::ValorCadastrado)
           ASSERT_EQ(Moeda::DeRaw(Conexao.Valor("Select ValorMens From Mensalidades").toLongLong()),
                     Moeda::DeReais(160));
         else
@@ -500,7 +545,9 @@ TEST_P(RecusaSemSaida, TheRefusalIsPlainAndWhatItAsksBooksTheStoredValues) {
       m = AbreFilho<frmBaixaMens>();
       DigitaCliente(m, "ANA");
       ASSERT_EQ(m->txtNome->text(), "ANA SILVA");
-      ASSERT_EQ(m->txtValor->text(), "R$ 150,50");
+      ASSERT_EQ(m->txtValor->text(), c.mudanca == Mudanca::ValorCadastrado ? "" : "R$ 150,50");
+      ASSERT_EQ(m->txtDataVencto->text(), c.mudanca == Mudanca::VenctoCadastrado ? "" : "20/12/2026");
+      ASSERT_TRUE(caixas->Mostradas().empty()) << caixas->Textos().join(" | ").toStdString();
       janela = m.data();
       botao = c.onde == Onde::Mensalidade ? m->cmdConfirma : m->cmdCancelaLancto;
       mensagem = c.removida ? "Mensalista não encontrado, escolha o cliente novamente"
@@ -527,11 +574,28 @@ TEST_P(RecusaSemSaida, TheRefusalIsPlainAndWhatItAsksBooksTheStoredValues) {
       if (c.onde == Onde::SaidaConvenio) {
         auto* w = static_cast<frmSaidaConv*>(janela.data());
         w->lstConv->setCurrentRow(0);
+        ASSERT_EQ(w->txtEmpresa->text(), "PADARIA");
+        ASSERT_EQ(w->txtExcede->text(), "00:00");  // 1 h 55 min within 02:00
         botao = w->cmdConfirma;
       } else {
         botao = static_cast<frmPagto*>(janela.data())->cmdConfirma;
       }
-      mensagem = FechaEstadia::MensagemNaoAberta();
+      switch (c.mudanca) {
+        case Mudanca::Exclusao:
+          mensagem = "Esta empresa conveniada não existe mais: foi excluída em outra janela ou por uma cópia de "
+                     "segurança recuperada. A saída de convênio não foi registrada: escolha outra empresa na lista.";
+          break;
+        case Mudanca::Inativa:
+          mensagem = "A empresa conveniada PADARIA não está mais ativa: o cadastro dela foi alterado em outra janela. "
+                     "A saída de convênio não foi registrada: escolha outra empresa na lista.";
+          break;
+        case Mudanca::Periodo:
+        case Mudanca::ValorConvenio:
+          mensagem = "Os dados da empresa conveniada PADARIA mudaram em outra janela. A saída de convênio não foi "
+                     "registrada: confira o período e o valor mostrados agora e confirme a saída de novo.";
+          break;
+        default: mensagem = FechaEstadia::MensagemNaoAberta(); break;
+      }
       break;
   }
   Muda(c.mudanca);
@@ -574,9 +638,12 @@ TEST_P(RecusaSemSaida, TheRefusalIsPlainAndWhatItAsksBooksTheStoredValues) {
         EXPECT_EQ(Estado(), antes);
         break;
       }
+      const bool valor = c.mudanca == Mudanca::Valor || c.mudanca == Mudanca::ValorCadastrado;
+      // Refused, the window shows the customer as stored now.
+      EXPECT_EQ(m->txtValor->text(), valor ? "R$ 160,00" : "R$ 150,50");
+      EXPECT_EQ(m->txtDataVencto->text(), valor ? "20/12/2026" : "20/01/2027");
       // What the sentence asks: the customer chosen again by typing the name.
       DigitaCliente(m, "ANA");
-      const bool valor = c.mudanca == Mudanca::Valor;
       EXPECT_EQ(m->txtValor->text(), valor ? "R$ 160,00" : "R$ 150,50");
       EXPECT_EQ(m->txtDataVencto->text(), valor ? "20/12/2026" : "20/01/2027");
       Clica(botao);
@@ -616,8 +683,59 @@ TEST_P(RecusaSemSaida, TheRefusalIsPlainAndWhatItAsksBooksTheStoredValues) {
       EXPECT_EQ(Conexao.Valor("Select Movto From MovCaixa Where Status = 0").toLongLong(), 1500000 + 100000);
       break;
     }
-    case Onde::Pagamento:
-    case Onde::SaidaConvenio: {
+    case Onde::SaidaConvenio:
+      if (c.mudanca != Mudanca::TicketCancelado) {
+        // The stay is still open: the window stays, showing what is stored now.
+        auto* w = static_cast<frmSaidaConv*>(janela.data());
+        ASSERT_TRUE(janela);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(SaidaAtual::Le().codMovto, curto);
+        EXPECT_EQ(Estadia(curto), "0|");
+        if (c.removida) {
+          // PADARIA no longer shown nor offered; what the sentence asks:
+          // another company chosen in the list, and the exit booked to it.
+          for (QLineEdit* e : {w->txtEmpresa, w->txtPeriodo, w->txtValorCusto}) EXPECT_EQ(e->text(), "");
+          EXPECT_FALSE(w->cmdConfirma->isEnabled());
+          ASSERT_EQ(w->lstConv->count(), 1);
+          EXPECT_EQ(w->lstConv->item(0)->text(), "2");
+          EXPECT_EQ(w->lstConv->currentItem(), nullptr);
+          QTest::mouseClick(w->lstConv->viewport(), Qt::LeftButton, {},
+                            w->lstConv->visualItemRect(w->lstConv->item(0)).center());
+          Processa();
+          EXPECT_EQ(w->txtEmpresa->text(), "QUITANDA");
+          Clica(w->cmdConfirma);
+          EXPECT_EQ(Conexao.Valor("Select Empresa || '|' || Periodo || '|' || Valor || '|' || CodConvenio || '|' || "
+                                  "Excedente From MovConvenios Where Placa = 'BBB3333'")
+                        .toString(),
+                    "QUITANDA|02:00|100000|2|00:00");
+          EXPECT_EQ(Estadia(curto), "1|0");
+        } else {
+          // PADARIA shown as stored now, its excess priced again; "&Confirmar
+          // Saida" books the stored allowance and price.
+          const bool periodo = c.mudanca == Mudanca::Periodo;
+          EXPECT_EQ(w->txtEmpresa->text(), "PADARIA");
+          EXPECT_EQ(w->txtPeriodo->text(), periodo ? "01:00" : "02:00");
+          EXPECT_EQ(w->txtValorCusto->text(), periodo ? "R$ 10,00" : "R$ 12,00");
+          EXPECT_EQ(w->txtExcede->text(), periodo ? "00:55" : "00:00");
+          EXPECT_EQ(w->txtPagar->text(), periodo ? "R$ 2,50" : "R$ 0,00");
+          EXPECT_EQ(w->optCobrar->isChecked(), true);
+          Clica(w->cmdConfirma);
+          EXPECT_EQ(Conexao.Valor("Select Empresa || '|' || Periodo || '|' || Valor || '|' || CodConvenio || '|' || "
+                                  "Excedente From MovConvenios Where Placa = 'BBB3333'")
+                        .toString(),
+                    periodo ? "PADARIA|01:00|100000|1|00:55" : "PADARIA|02:00|120000|1|00:00");
+          EXPECT_EQ(Estadia(curto), periodo ? "1|25000" : "1|0");
+          EXPECT_EQ(Conexao.Valor("Select Movto From MovCaixa Where Status = 0").toLongLong(),
+                    1500000 + (periodo ? 25000 : 0));
+        }
+        EXPECT_EQ(Conta("HistConvenio", "Placa = 'BBB3333'"), 1);
+        // The receipt asked for finds no printer here: that is all that is said.
+        EXPECT_EQ(caixas->Textos().join(" | "), "Não existe impressora instalada");
+        EXPECT_TRUE(janela.isNull() || !janela->isVisible());
+        break;
+      }
+      [[fallthrough]];
+    case Onde::Pagamento: {
       // The stay is gone: the window has closed, the desk shows no stay and
       // reads its list again without the plate; a new search finds nothing.
       EXPECT_TRUE(janela.isNull() || !janela->isVisible());

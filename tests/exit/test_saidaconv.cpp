@@ -375,6 +375,53 @@ TEST_F(SaidaConv, AWindowLeftOpenIsLoadedForTheStayOnDisplay) {
   EXPECT_EQ(aberta->txtEmpresa->text(), "EMPRESA C");
 }
 
+// The list was read when the window opened: a company removed or set
+// inactive since then is said plainly when chosen, is no longer shown (not
+// even the company shown before it) and is no longer offered.
+TEST_F(SaidaConv, AChoiceOfACompanyRemovedOrSetInactiveSaysSoAndDropsIt) {
+  ASSERT_TRUE(Abre("BBB"));
+  Escolhe("1");
+  ASSERT_EQ(w->txtEmpresa->text(), "EMPRESA A");
+  ASSERT_TRUE(w->cmdConfirma->isEnabled());
+  const QStringList antes = Tudo();
+  const struct {
+    const char* mudanca;  // made in another window after the list was read
+    const char* codigo;
+    const char* texto;
+    QStringList lista;
+  } casos[] = {
+      {"Delete From Convenios Where CodConv = 3", "3",
+       "Esta empresa conveniada não existe mais: foi excluída em outra janela ou por uma cópia de segurança "
+       "recuperada. Escolha outra empresa na lista.",
+       {"1", "4"}},
+      {"Update Convenios Set Status = 'INATIVO' Where CodConv = 4", "4",
+       "A empresa conveniada EMPRESA D não está mais ativa: o cadastro dela foi alterado em outra janela. Escolha "
+       "outra empresa na lista.",
+       {"1"}},
+  };
+  for (const auto& c : casos) {
+    Conexao.Execute(c.mudanca);
+    caixas->Limpa();
+    const auto itens = w->lstConv->findItems(c.codigo, Qt::MatchExactly);
+    ASSERT_EQ(itens.size(), 1);
+    QTest::mouseClick(w->lstConv->viewport(), Qt::LeftButton, {}, w->lstConv->visualItemRect(itens[0]).center());
+    Processa();
+    ASSERT_EQ(caixas->Mostradas().size(), 1u) << caixas->Textos().join(" | ").toStdString();
+    EXPECT_EQ(caixas->Mostradas()[0].texto, QString::fromUtf8(c.texto));
+    for (QLineEdit* e : {w->txtEmpresa, w->txtPeriodo, w->txtValorCusto}) EXPECT_EQ(e->text(), "");
+    EXPECT_EQ(Lista(w->lstConv), c.lista);
+    EXPECT_EQ(w->lstConv->currentItem(), nullptr);
+    EXPECT_FALSE(w->cmdConfirma->isEnabled());
+    EXPECT_EQ(Tudo(), antes);  // nothing booked
+  }
+  // The company still offered is booked.
+  Escolhe("1");
+  EXPECT_EQ(w->txtEmpresa->text(), "EMPRESA A");
+  QTest::mouseClick(w->cmdConfirma, Qt::LeftButton);
+  EXPECT_EQ(Linha("Select Empresa, Valor, CodConvenio From MovConvenios"), (QStringList{"EMPRESA A", "100000", "1"}));
+  EXPECT_TRUE(Log().isEmpty()) << Log().toStdString();
+}
+
 // The window has no task-bar entry: it is kept above the main window (its
 // transient parent), so that the main window coming up after a box or a
 // dialog cannot hide it.
