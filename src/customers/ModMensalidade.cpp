@@ -204,8 +204,7 @@ std::optional<QString> ConfereBaixa() {
 }
 
 QString MensagemEmpresaRemovida() {
-  return QStringLiteral("Esta empresa conveniada não existe mais: foi excluída em outra janela ou por uma cópia de "
-                        "segurança recuperada. Nada foi baixado.");
+  return QStringLiteral("Esta empresa conveniada não existe mais: foi excluída em outra janela. Nada foi baixado.");
 }
 
 std::optional<QString> Baixa(const Fatura& f) {

@@ -90,8 +90,7 @@ std::optional<QString> ConfereEmpresa(ConexaoBD& conexao, const Empresa& escolhi
 }
 
 QString MensagemEmpresaRemovida() {
-  return QStringLiteral("Esta empresa conveniada não existe mais: foi excluída em outra janela ou por uma cópia de "
-                        "segurança recuperada.");
+  return QStringLiteral("Esta empresa conveniada não existe mais: foi excluída em outra janela.");
 }
 
 QString MensagemEmpresaInativa(const QString& nome) {

@@ -440,8 +440,7 @@ void FocoParaRedigitar(QWidget* caixa) {
 }
 
 QString TextoRegistroExcluido() {
-  return QStringLiteral("Este registro não existe mais: foi excluído em outra janela ou por uma cópia de segurança "
-                        "recuperada. Nada foi gravado.");
+  return QStringLiteral("Este registro não existe mais: foi excluído em outra janela. Nada foi gravado.");
 }
 
 QString TextoAlteradoEmOutraJanela(const QStringList& rotulos) {

@@ -614,8 +614,7 @@ TEST_P(ComLinhaRemovida, AnEditOnARowNoLongerStoredEndsPlainlyAndTheWindowBrowse
   if (c.gravar) {
     ASSERT_EQ(caixas->Mostradas().size(), 1u) << S(caixas->Textos().join(" | "));
     EXPECT_EQ(S(Ultima().texto),
-              "Este registro não existe mais: foi excluído em outra janela ou por uma cópia de segurança recuperada. "
-              "Nada foi gravado.");
+              "Este registro não existe mais: foi excluído em outra janela. Nada foi gravado.");
     EXPECT_EQ(S(Ultima().titulo), "Atenção");
     EXPECT_EQ(Ultima().icone, Icone::Informacao);
   } else {

@@ -561,8 +561,7 @@ TEST_P(RecusaSemSaida, TheRefusalIsPlainAndWhatItAsksBooksTheStoredValues) {
       ASSERT_EQ(b->txtTotal->text(), "R$ 10,00");
       janela = b.data();
       botao = b->cmdBaixar;
-      mensagem = c.removida ? "Esta empresa conveniada não existe mais: foi excluída em outra janela ou por uma "
-                              "cópia de segurança recuperada. Nada foi baixado."
+      mensagem = c.removida ? "Esta empresa conveniada não existe mais: foi excluída em outra janela. Nada foi baixado."
                             : "Os valores do convênio mudaram em outra janela. Nada foi baixado: confira a empresa "
                               "mostrada novamente.";
       break;
@@ -582,8 +581,8 @@ TEST_P(RecusaSemSaida, TheRefusalIsPlainAndWhatItAsksBooksTheStoredValues) {
       }
       switch (c.mudanca) {
         case Mudanca::Exclusao:
-          mensagem = "Esta empresa conveniada não existe mais: foi excluída em outra janela ou por uma cópia de "
-                     "segurança recuperada. A saída de convênio não foi registrada: escolha outra empresa na lista.";
+          mensagem = "Esta empresa conveniada não existe mais: foi excluída em outra janela. A saída de convênio não "
+                     "foi registrada: escolha outra empresa na lista.";
           break;
         case Mudanca::Inativa:
           mensagem = "A empresa conveniada PADARIA não está mais ativa: o cadastro dela foi alterado em outra janela. "

@@ -391,8 +391,7 @@ TEST_F(SaidaConv, AChoiceOfACompanyRemovedOrSetInactiveSaysSoAndDropsIt) {
     QStringList lista;
   } casos[] = {
       {"Delete From Convenios Where CodConv = 3", "3",
-       "Esta empresa conveniada não existe mais: foi excluída em outra janela ou por uma cópia de segurança "
-       "recuperada. Escolha outra empresa na lista.",
+       "Esta empresa conveniada não existe mais: foi excluída em outra janela. Escolha outra empresa na lista.",
        {"1", "4"}},
       {"Update Convenios Set Status = 'INATIVO' Where CodConv = 4", "4",
        "A empresa conveniada EMPRESA D não está mais ativa: o cadastro dela foi alterado em outra janela. Escolha "
