@@ -678,17 +678,9 @@ class Restauro : public RegistrosAbertos {
   void Recusado(const std::string& mensagem) {
     const QStringList antes = Estado();
     const bool seguranca = QFile::exists(ModArquivoBanco::CaminhoSeguranca());
-    caixas->Limpa();
-    caixas->Responde(Resposta::Sim);
-    ModArquivoBanco::RecuperarBackup();
-    ASSERT_EQ(caixas->Mostradas().size(), 1u) << S(caixas->Textos().join(" | "));
-    EXPECT_EQ(S(Ultima().texto), mensagem);
-    EXPECT_EQ(S(Ultima().titulo), "Recuperar Backup");
-    EXPECT_EQ(Ultima().icone, Icone::Exclamacao);
+    RestauroRecusado(QString::fromStdString(mensagem));
     EXPECT_EQ(Estado(), antes) << "nothing changed";
     EXPECT_EQ(QFile::exists(ModArquivoBanco::CaminhoSeguranca()), seguranca) << "no safety copy made";
-    EXPECT_FALSE(QFile::exists(Pasta() + "/Erros.log")) << "a refusal is no error";
-    caixas->Limpa();
   }
   // A child window of the main window brought to the front and closed by
   // its button.
@@ -696,17 +688,6 @@ class Restauro : public RegistrosAbertos {
     Janelas::MostraFilho(janela);
     Processa();
     Clica(botao);
-  }
-  // The same with the main window alone: asked, answered "Sim", restored.
-  void Restaura() {
-    caixas->Limpa();
-    caixas->Responde(Resposta::Sim);
-    ModArquivoBanco::RecuperarBackup();
-    ASSERT_EQ(caixas->Mostradas().size(), 2u) << S(caixas->Textos().join(" | "));
-    EXPECT_EQ(S(caixas->Mostradas()[0].titulo), "Atenção !");
-    EXPECT_TRUE(caixas->Mostradas()[1].texto.startsWith("Backup recuperado com sucesso.")) << S(Ultima().texto);
-    EXPECT_FALSE(QFile::exists(Pasta() + "/Erros.log"));
-    caixas->Limpa();
   }
 };
 
@@ -816,7 +797,7 @@ TEST_P(RestauroComJanelas, TheRestoreWaitsUntilTheOtherWindowsAreClosed) {
   // "Recuperar Backup" in the main window's menu: the click brings it to the
   // front.
   QApplication::setActiveWindow(principal_);
-  Restaura();
+  RestauraBackup();
   EXPECT_EQ(Valor("Select group_concat(CodMens || ' ' || Nome, ', ') From Mensalidades"), "1 ANA, 2 CAIO MOTA");
   EXPECT_EQ(Valor("Select Count(*) From Mensalidades Where Observacao = 'VIP'"), "0");
   EXPECT_EQ(Valor("Select Count(*) From MovConvenios"), "1");
@@ -882,7 +863,7 @@ TEST_F(Restauro, ARegisterOpenedAfterEachRestoreShowsItsRows) {
   Clica(r->BT[7]);  // ">"
   EXPECT_EQ(S(r->TX[1]->text()), "BIA");
   Clica(r->BT[6]);
-  Restaura();
+  RestauraBackup();
   ASSERT_EQ(Valor("Select Count(*) From Mensalidades"), "0");
   r = Traz<frmClientes>();
   EXPECT_EQ(S(r->TX[1]->text()), "");
@@ -893,7 +874,7 @@ TEST_F(Restauro, ARegisterOpenedAfterEachRestoreShowsItsRows) {
   ASSERT_TRUE(QFile::copy(cheia, ModArquivoBanco::CaminhoBackup()));
   Recusado(refusal);
   Clica(r->BT[6]);
-  Restaura();
+  RestauraBackup();
   ASSERT_EQ(Valor("Select Count(*) From Mensalidades"), "2");
   r = Traz<frmClientes>();
   EXPECT_EQ(S(r->TX[1]->text()), "ANA");

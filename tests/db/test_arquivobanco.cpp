@@ -273,16 +273,9 @@ TEST_F(ArquivoBanco, RestoreRefusedWhileOtherWindowsAreOpen) {
       janelas.back()->setWindowTitle(t);
       janelas.back()->show();
     }
-    caixas->Limpa();
-    caixas->Responde(Resposta::Sim);
-    ModArquivoBanco::RecuperarBackup();
-    ASSERT_EQ(caixas->Mostradas().size(), 1u) << caixas->Textos().join(" | ").toStdString();
-    EXPECT_EQ(caixas->Mostradas()[0].texto, c.mensagem);
-    EXPECT_EQ(caixas->Mostradas()[0].titulo, "Recuperar Backup");
-    EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Exclamacao);
+    RestauroRecusado(c.mensagem);
     EXPECT_EQ(Conexao.Valor("Select Count(*) From Movto").toInt(), 100);
     EXPECT_EQ(Arquivos(bd), arquivos);
-    EXPECT_FALSE(QFileInfo::exists(Config::CaminhoLogErros()));
   }
 
   Conexao.Execute("Update Acesso Set TipoAcesso = ? Where Usuario = ?", {"PARCIAL", "ADMIN"});

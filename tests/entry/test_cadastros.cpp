@@ -564,17 +564,10 @@ TEST_P(ServicosRestaurados, TheRestoreWaitsUntilTheCatalogueIsClosed) {
     QTest::keyClicks(w->txtValor, c.preco);
   }
 
-  caixas->Responde(Resposta::Sim);
-  ModArquivoBanco::RecuperarBackup();
-  ASSERT_EQ(caixas->Mostradas().size(), 1u) << caixas->Textos().join(" | ").toStdString();
-  EXPECT_EQ(caixas->Mostradas()[0].texto.toStdString(),
-            "Para recuperar o backup, feche antes a janela \"Cadastro de serviços Adicionais\".\r\nNada foi "
-            "alterado.");
-  EXPECT_EQ(caixas->Mostradas()[0].titulo, "Recuperar Backup");
-  EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Exclamacao);
+  RestauroRecusado(
+      "Para recuperar o backup, feche antes a janela \"Cadastro de serviços Adicionais\".\r\nNada foi alterado.");
   EXPECT_EQ(Nomes("Servicos", "Servico"), QStringList({"LAVAGEM"}));
   EXPECT_EQ(Valor("LAVAGEM"), Moeda::DeReais(15)) << "nothing changed";
-  EXPECT_FALSE(QFile::exists(Config::CaminhoLogErros()));
 
   // The edit goes on and saves what was typed.
   caixas->Limpa();
@@ -588,11 +581,7 @@ TEST_P(ServicosRestaurados, TheRestoreWaitsUntilTheCatalogueIsClosed) {
   QTest::mouseClick(w->BT[6], Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(JanelaUnica<frmServicos>::Atual(), nullptr);
-  caixas->Limpa();
-  caixas->Responde(Resposta::Sim);
-  ModArquivoBanco::RecuperarBackup();
-  ASSERT_EQ(caixas->Mostradas().size(), 2u) << caixas->Textos().join(" | ").toStdString();
-  EXPECT_TRUE(caixas->Mostradas()[1].texto.startsWith("Backup recuperado com sucesso."));
+  RestauraBackup();
   EXPECT_EQ(Nomes("Servicos", "Servico"), QStringList({"LAVAGEM"}));
   EXPECT_EQ(Valor("LAVAGEM"), Moeda::DeReais(10));
   w = AbreServicos({});

@@ -791,16 +791,9 @@ TEST_P(RestauroComSaida, TheRestoreWaitsUntilTheDeskAndItsDialogAreClosed) {
   ASSERT_EQ(JanelaUnica<frmSelConvenio>::Atual(), nullptr);
 
   const QStringList antes = Tudo();
-  caixas->Limpa();
-  caixas->Responde(Resposta::Sim);
-  ModArquivoBanco::RecuperarBackup();
-  ASSERT_EQ(caixas->Mostradas().size(), 1u) << caixas->Textos().join(" | ").toStdString();
-  EXPECT_EQ(caixas->Mostradas()[0].texto, c.mensagem);
-  EXPECT_EQ(caixas->Mostradas()[0].titulo, "Recuperar Backup");
-  EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Exclamacao);
+  RestauroRecusado(c.mensagem);
   EXPECT_EQ(Tudo(), antes) << "nothing changed";
   EXPECT_FALSE(QFile::exists(ModArquivoBanco::CaminhoSeguranca()));
-  EXPECT_TRUE(Log().isEmpty()) << Log().toStdString();
 
   // The stay is booked as the window shows it.
   caixas->Limpa();
@@ -826,11 +819,7 @@ TEST_P(RestauroComSaida, TheRestoreWaitsUntilTheDeskAndItsDialogAreClosed) {
   QTest::mouseClick(desk->cmdFecha, Qt::LeftButton);
   Processa();
   ASSERT_EQ(JanelaUnica<frmSaida>::Atual(), nullptr);
-  caixas->Limpa();
-  caixas->Responde(Resposta::Sim);
-  ModArquivoBanco::RecuperarBackup();
-  ASSERT_EQ(caixas->Mostradas().size(), 2u) << caixas->Textos().join(" | ").toStdString();
-  EXPECT_TRUE(caixas->Mostradas()[1].texto.startsWith("Backup recuperado com sucesso."));
+  RestauraBackup();
   EXPECT_EQ(Estadia(curto), "0|");
   EXPECT_EQ(Conta("MovConvenios"), 0);
   Mostra("BBB");

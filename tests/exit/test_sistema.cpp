@@ -561,16 +561,9 @@ TEST_P(SistemaRestaurado, TheRestoreWaitsUntilTheEditorIsClosed) {
 
   // "Recuperar Backup", "Sim" ready for its question: refused.
   const QStringList antes = Linhas("Empresa");
-  caixas->Responde(Resposta::Sim);
-  ModArquivoBanco::RecuperarBackup();
-  ASSERT_EQ(caixas->Mostradas().size(), 1u) << caixas->Textos().join(" | ").toStdString();
-  EXPECT_EQ(caixas->Mostradas()[0].texto.toStdString(),
-            "Para recuperar o backup, feche antes a janela \"Configuração Sistema\".\r\nNada foi alterado.");
-  EXPECT_EQ(caixas->Mostradas()[0].titulo, QStringLiteral("Recuperar Backup"));
-  EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Exclamacao);
+  RestauroRecusado("Para recuperar o backup, feche antes a janela \"Configuração Sistema\".\r\nNada foi alterado.");
   EXPECT_EQ(Linhas("Empresa"), antes) << "nothing changed";
   EXPECT_FALSE(QFile::exists(ModArquivoBanco::CaminhoSeguranca()));
-  EXPECT_FALSE(QFile::exists(Config::CaminhoLogErros()));
 
   // The editor goes on with the settings stored.
   EXPECT_EQ(w->TX[10]->text(), "R$ 6,00");
@@ -590,11 +583,7 @@ TEST_P(SistemaRestaurado, TheRestoreWaitsUntilTheEditorIsClosed) {
   Clica(w->BT[2]);
   QApplication::processEvents();
   ASSERT_EQ(JanelaUnica<frmSistema>::Atual(), nullptr);
-  caixas->Limpa();
-  caixas->Responde(Resposta::Sim);
-  ModArquivoBanco::RecuperarBackup();
-  ASSERT_EQ(caixas->Mostradas().size(), 2u) << caixas->Textos().join(" | ").toStdString();
-  ASSERT_TRUE(caixas->Mostradas()[1].texto.startsWith("Backup recuperado com sucesso."));
+  RestauraBackup();
   EXPECT_EQ(Coluna(4).toString(), "OBRIGADO");
   EXPECT_EQ(Coluna(5).toString(), "VOLTE SEMPRE");
   EXPECT_EQ(Coluna(10).toLongLong(), R("5").Raw());

@@ -10,6 +10,7 @@
 #include "CriaBancoDados.h"
 #include "CriptoSenha.h"
 #include "Janelas.h"
+#include "ModArquivoBanco.h"
 #include "ModGloboVar.h"
 #include "Relogio.h"
 #include "Caixas.h"
@@ -85,4 +86,28 @@ void TesteBanco::TearDown() {
   caixas.reset();
   DefineEncerramento(nullptr);
   Relogio::Libera();
+}
+
+void TesteBanco::RestauroRecusado(const QString& mensagem) {
+  caixas->Limpa();
+  caixas->Responde(Resposta::Sim);
+  ModArquivoBanco::RecuperarBackup();
+  ASSERT_EQ(caixas->Mostradas().size(), 1u) << caixas->Textos().join(" | ").toStdString();
+  EXPECT_EQ(caixas->Mostradas()[0].texto.toStdString(), mensagem.toStdString());
+  EXPECT_EQ(caixas->Mostradas()[0].titulo.toStdString(), "Recuperar Backup");
+  EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Exclamacao);
+  EXPECT_FALSE(QFile::exists(Config::CaminhoLogErros())) << "a refusal is no error";
+  caixas->Limpa();
+}
+
+void TesteBanco::RestauraBackup() {
+  caixas->Limpa();
+  caixas->Responde(Resposta::Sim);
+  ModArquivoBanco::RecuperarBackup();
+  ASSERT_EQ(caixas->Mostradas().size(), 2u) << caixas->Textos().join(" | ").toStdString();
+  EXPECT_EQ(caixas->Mostradas()[0].titulo.toStdString(), "Atenção !");
+  EXPECT_TRUE(caixas->Mostradas()[1].texto.startsWith("Backup recuperado com sucesso."))
+      << caixas->Mostradas()[1].texto.toStdString();
+  EXPECT_FALSE(QFile::exists(Config::CaminhoLogErros()));
+  caixas->Limpa();
 }

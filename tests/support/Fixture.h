@@ -37,6 +37,11 @@ class TesteBanco : public ::testing::Test {
   // write lock held meanwhile): TearDown fails the test when there are any.
   QStringList dentroDeGrupo;
 
+  // "Recuperar Backup" with "Sim" ready for its question. With other windows
+  // open it is refused: only the sentence naming them is shown, as no error.
+  void RestauroRecusado(const QString& mensagem);
+  // With the main window alone: asked, answered "Sim", restored.
+  void RestauraBackup();
 };
 
 // Closes every open window (tests call it to leave nothing behind).
