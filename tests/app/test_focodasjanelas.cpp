@@ -314,12 +314,16 @@ void ApontaPelaJanela(QWidget* controle, QPoint ponto) {
   Processa();
 }
 
-// The attendant goes over to another program: no window of this one is
-// active any more.
-void OutroPrograma() {
+// The attendant goes over to another program with the pointer resting on
+// the box (no window of this one is active any more), and half a minute later
+// the window manager makes the main window active again.
+void VoltaDeOutroPrograma(QWidget* principal, QLineEdit* caixa, QPoint ponto) {
+  ApontaPelaJanela(caixa, ponto);
   QApplication::setActiveWindow(nullptr);
   Processa();
   ASSERT_EQ(QApplication::activeWindow(), nullptr);
+  Relogio::Avanca(30);
+  Ativa(principal);
 }
 
 // A real message box over the main window, answered by Space on its button
@@ -381,10 +385,7 @@ const EntreOsCliques kEntreOsCliques[] = {
     // pointer resting on the box, and the click a moment later.
     {"AltTabComOPonteiroNaCaixa",
      [](ComPrincipal& t, QLineEdit* placa, QPoint ponto) {
-       ApontaPelaJanela(placa, ponto);
-       OutroPrograma();
-       Relogio::Avanca(30);
-       Ativa(t.p);
+       VoltaDeOutroPrograma(t.p, placa, ponto);
        Relogio::Avanca(1);
      },
      "ABC1234"},
@@ -409,10 +410,7 @@ const EntreOsCliques kEntreOsCliques[] = {
     // and the press follows in the same moment. It is kept.
     {"CliqueQueTrazOProgramaDeVolta",
      [](ComPrincipal& t, QLineEdit* placa, QPoint ponto) {
-       ApontaPelaJanela(placa, ponto);
-       OutroPrograma();
-       Relogio::Avanca(30);
-       Ativa(t.p);
+       VoltaDeOutroPrograma(t.p, placa, ponto);
      },
      "BC1234A"},
 };
@@ -462,10 +460,7 @@ TEST_F(FocoDasJanelas, APressKeptWhoseReleaseWentElsewhereEndsWithTheNextPress) 
   const QPoint inicio(2, placa->height() / 2);
   const QPoint fim(placa->width() - 4, placa->height() / 2);
 
-  ApontaPelaJanela(placa, inicio);
-  OutroPrograma();
-  Relogio::Avanca(30);
-  Ativa(p);
+  VoltaDeOutroPrograma(p, placa, inicio);
   PressionaPelaJanela(placa, inicio);
   EXPECT_EQ(placa->cursorPosition(), 6);  // kept: it brought the program back
   CaixaDeMensagem(p, true, placa->mapToGlobal(inicio));
