@@ -362,6 +362,15 @@ struct EntreOsCliques {
   const char* registrado;  // the plate the entry records
 };
 void PrintTo(const EntreOsCliques& c, std::ostream* os) { *os << c.nome; }
+// A message box over the desk with its button under the pointer resting on
+// the box, closed by Space or by a click, and a moment later.
+std::function<void(ComPrincipal&, QLineEdit*, QPoint)> MensagemFechada(bool pelaTecla) {
+  return [pelaTecla](ComPrincipal& t, QLineEdit* placa, QPoint ponto) {
+    ApontaPelaJanela(placa, ponto);
+    CaixaDeMensagem(t.p, pelaTecla, placa->mapToGlobal(ponto));
+    Relogio::Avanca(1);
+  };
+}
 const EntreOsCliques kEntreOsCliques[] = {
     // The menu "Movimento" opened by a click and closed by one Escape: the
     // menu bar keeps the keyboard, the desk stays the active window.
@@ -391,20 +400,8 @@ const EntreOsCliques kEntreOsCliques[] = {
      "ABC1234"},
     // A message box closed by Space, or by the mouse, with the pointer
     // resting on the box, and the click a moment later.
-    {"MensagemFechadaComEspaco",
-     [](ComPrincipal& t, QLineEdit* placa, QPoint ponto) {
-       ApontaPelaJanela(placa, ponto);
-       CaixaDeMensagem(t.p, true, placa->mapToGlobal(ponto));
-       Relogio::Avanca(1);
-     },
-     "ABC1234"},
-    {"MensagemFechadaPeloMouse",
-     [](ComPrincipal& t, QLineEdit* placa, QPoint ponto) {
-       ApontaPelaJanela(placa, ponto);
-       CaixaDeMensagem(t.p, false, placa->mapToGlobal(ponto));
-       Relogio::Avanca(1);
-     },
-     "ABC1234"},
+    {"MensagemFechadaComEspaco", MensagemFechada(true), "ABC1234"},
+    {"MensagemFechadaPeloMouse", MensagemFechada(false), "ABC1234"},
     // The click that brings the program back from another one, with the
     // pointer resting on the box: the window manager makes the window active
     // and the press follows in the same moment. It is kept.

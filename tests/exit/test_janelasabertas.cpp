@@ -424,6 +424,14 @@ class RecusaSemSaida : public JanelasAbertas, public ::testing::WithParamInterfa
     QTest::mouseClick(b->lstConv->viewport(), Qt::LeftButton, {}, b->lstConv->visualItemRect(itens[0]).center());
     Processa();
   }
+  // "&Excluir" in the register, on the row it shows (`nome`), answered "Sim".
+  template <class T>
+  void ExcluiNoCadastro(const char* nome) {
+    T* r = AbreFilho<T>();
+    ASSERT_EQ(r->TX[1]->text(), nome);
+    caixas->Responde(Resposta::Sim);
+    Clica(r->BT[2]);
+  }
   // The change another window makes.
   void Muda(Mudanca m) {
     caixas->Limpa();
@@ -498,17 +506,11 @@ class RecusaSemSaida : public JanelasAbertas, public ::testing::WithParamInterfa
                           "Pago, ValorMens, Modalidade, Status) Values ('BEATRIZ LIMA', ?, 'RUA C', 'CENTRO', "
                           "'3333-5555', 'BEA1234', ?, 'SIM', ?, 'MENSAL', 'ATIVO')",
                           {QDate(2026, 12, 1), QDate(2026, 12, 20), Moeda::DeReais(100)});
-          frmClientes* r = AbreFilho<frmClientes>();
-          ASSERT_EQ(r->TX[1]->text(), "ANA SILVA");
-          caixas->Responde(Resposta::Sim);
-          Clica(r->BT[2]);
+          ExcluiNoCadastro<frmClientes>("ANA SILVA");
           ASSERT_EQ(Conta("Mensalidades", "Nome = 'ANA SILVA'"), 0);
           break;
         }
-        frmConvenios* r = AbreFilho<frmConvenios>();
-        ASSERT_EQ(r->TX[1]->text(), "PADARIA");
-        caixas->Responde(Resposta::Sim);
-        Clica(r->BT[2]);
+        ExcluiNoCadastro<frmConvenios>("PADARIA");
         ASSERT_EQ(Conta("Convenios", "CodConv = 1"), 0);
         break;
       }
