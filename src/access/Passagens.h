@@ -13,7 +13,8 @@ extern std::function<void()> PreparaPrincipal;
 // The login, once the operator is recorded and the dialog closed: the main
 // window shown, then the splash and the cash opening.
 extern std::function<void()> AposLogin;
-// The operator change, once the new operator is recorded and the dialog
+// The operator change, and the login that starts the session again on a
+// restored database file, once the new operator is recorded and the dialog
 // closed: the cash opening.
 extern std::function<void()> AposTroca;
 // The supervisor dialog, after a "TOTAL" user authorised: opens the

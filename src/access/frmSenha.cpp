@@ -85,8 +85,9 @@ void frmSenha::BT_Click() {
 
   DialogoSenha::BoasVindas(LblMens);
 
-  // The first use of the main window creates it and runs its load.
-  if (Passagens::PreparaPrincipal) Passagens::PreparaPrincipal();
+  // The first use of the main window creates it and runs its load; at a
+  // restart it has loaded again on the restored file before the login.
+  if (!Reinicio && Passagens::PreparaPrincipal) Passagens::PreparaPrincipal();
 
   const QString nome = TX[0]->text();
   try {
@@ -94,6 +95,9 @@ void frmSenha::BT_Click() {
     Transacao t(Conexao);
     ModAcesso::FechaPeriodoAberto(ModAcesso::OperadorRegistrado());
     ModAcesso::GravaOperador(nome, *nivel);
+    // A restored file may hold the cash totals of a shift that was running
+    // when it was copied: they go, as at an operator change.
+    if (Reinicio) Conexao.Execute("Delete From Caixa");
     t.Confirma();
   } catch (const ProgramaEncerrado&) {
     throw;
@@ -102,11 +106,15 @@ void frmSenha::BT_Click() {
     ModAcesso::ReabreCursores();
     return;
   }
-  ModAcesso::DefineDireitos(ModAcesso::ItensLogin(), *nivel);
+  // At start-up the items the login does not set are as designed; at a
+  // restart an earlier operator change may have set them, so the change's
+  // whole list follows the new level.
+  ModAcesso::DefineDireitos(Reinicio ? ModAcesso::ItensTroca() : ModAcesso::ItensLogin(), *nivel);
   OperadorAtual = nome;
   Janelas::DefinePainel(3, OperadorAtual);
 
   confirmado_ = true;
   close();
-  if (Passagens::AposLogin) Passagens::AposLogin();
+  const auto& seguinte = Reinicio ? Passagens::AposTroca : Passagens::AposLogin;
+  if (seguinte) seguinte();
 }

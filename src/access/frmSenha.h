@@ -3,6 +3,12 @@
 // by access level, closes the previous operator's open cash period, records
 // the new operator and hands over to the main window, the splash and the cash
 // opening.
+//
+// It is also the gate of the session that starts again on a database file
+// just put in place (Reinicio): the operator the restored file names is the
+// outgoing one, the cash totals are emptied and every right the operator
+// change sets follows the new level, so that nothing of the replaced session
+// stays; the cash opening follows at once.
 #include <QWidget>
 #include <array>
 
@@ -20,6 +26,9 @@ class frmSenha : public QWidget {
   QPushButton* BT = nullptr;      // "&CONFIRMA"
   RotuloMensagem* LblMens = nullptr;
   int Tentativas = 3;              // tries left in this run
+  // The session starts again on a restored database file (set before the
+  // dialog is shown).
+  bool Reinicio = false;
 
   void Form_Load();
   void BT_Click();

@@ -18,6 +18,7 @@
 #include "Config.h"
 #include "Janelas.h"
 #include "ModArquivoBanco.h"
+#include "ModRestauro.h"
 #include "Twips.h"
 
 frmCopiaArquivo::frmCopiaArquivo() {
@@ -115,19 +116,17 @@ QString frmCopiaArquivo::DestinoNaPasta(const QString& pasta, const QString& ori
   return p + ExtraiNome(origem);
 }
 
+bool frmCopiaArquivo::Sobrescreve(const QString& Destino) {
+  return MsgBox(Destino + QStringLiteral("\n\nArquivo já existe. Deseja sobrescrever o arquivo existente ?"),
+                Icone::Pergunta, TituloAplicacao(), Botoes::SimNao) == Resposta::Sim;
+}
+
 qint64 frmCopiaArquivo::CopiarArquivo(const QString& Origem, const QString& Destino) {
   // Copying a file onto itself would destroy it before it is read.
   if (ArquivoSeguro::MesmoArquivo(Origem, Destino)) {
     MsgBox(QStringLiteral("O destino é o próprio arquivo de origem. Escolha outra pasta de destino."), Icone::Critico);
     return 0;
   }
-  if (QFileInfo::exists(Destino)) {
-    const Resposta r = MsgBox(Destino + QStringLiteral("\n\nArquivo já existe. Deseja sobrescrever o arquivo existente ?"),
-                              Icone::Pergunta, TituloAplicacao(), Botoes::SimNao);
-    if (r != Resposta::Sim) return 0;
-  }
-  // The existing file is replaced only by a complete copy; a failed copy
-  // leaves it as it was.
   const qint64 tamanho = QFileInfo(Origem).size();
   int mostrado = -1;
   auto progresso = [&](qint64 copiados, qint64 total) {
@@ -137,6 +136,18 @@ qint64 frmCopiaArquivo::CopiarArquivo(const QString& Origem, const QString& Dest
     if (pct != mostrado && pbCopiaArquivos->isVisible()) pbCopiaArquivos->repaint();
     mostrado = pct;
   };
+  // A copy onto the database file puts another database in its place: it is
+  // a restore, with the restore's checks and its safety copy, and the session
+  // starts again on the file put in place.
+  if (ArquivoSeguro::MesmoArquivo(Destino, Config::CaminhoBanco())) {
+    const bool feita =
+        ModRestauro::CopiaSobreBanco(Origem, this, [this, &Destino] { return Sobrescreve(Destino); }, progresso);
+    pbCopiaArquivos->setValue(0);
+    return feita ? tamanho : 0;
+  }
+  if (QFileInfo::exists(Destino) && !Sobrescreve(Destino)) return 0;
+  // The existing file is replaced only by a complete copy; a failed copy
+  // leaves it as it was.
   QString erro;
   if (!ArquivoSeguro::Copia(Origem, Destino, &erro, 1024, progresso)) {
     MsgBox(QStringLiteral("Erro durante a copia...!, Tente novamente..."), Icone::Nenhum, TituloAplicacao());

@@ -1,7 +1,8 @@
 #pragma once
 // "Backup da Base de Dados": copies a file (by default the database file) to
 // a chosen folder with a progress bar, the database being closed during the
-// copy and opened again after it.
+// copy and opened again after it. A copy onto the database file itself goes
+// through the restore's one step.
 #include <QWidget>
 
 class QFileDialog;
@@ -31,7 +32,8 @@ class frmCopiaArquivo : public QWidget {
 
   // Copies Origem to the file Destino with the progress bar; returns the bytes
   // copied, or 0 when the operator refused to replace Destino or the copy
-  // failed (an existing Destino then stays as it was).
+  // failed (an existing Destino then stays as it was). A Destino that is the
+  // database file itself is a restore (ModRestauro::CopiaSobreBanco).
   qint64 CopiarArquivo(const QString& Origem, const QString& Destino);
   // The text after the last path separator ("/" or "\"), or "" when none.
   static QString ExtraiNome(const QString& SpecIn);
@@ -45,4 +47,8 @@ class frmCopiaArquivo : public QWidget {
   void procuraDestino_Click();
   void Copiar_Click();
   void Encerra_Click();
+
+ private:
+  // "Arquivo já existe. Deseja sobrescrever ...": true for yes.
+  bool Sobrescreve(const QString& Destino);
 };

@@ -27,6 +27,7 @@
 #include "ModAgenda.h"
 #include "ModGloboVar.h"
 #include "ModManutencao.h"
+#include "ModRestauro.h"
 #include "Relogio.h"
 #include "TeclasAcesso.h"
 #include "frmAjuda.h"
@@ -47,7 +48,6 @@
 #include "frmAdServ.h"
 #include "frmCancelaTicket.h"
 #include "frmPatio.h"
-#include "ModArquivoBanco.h"
 #include "ModSaida.h"
 #include "PainelPatio.h"
 #include "frmCopiaArquivo.h"
@@ -618,7 +618,7 @@ void frmPrincipal::mnuAdicionaUsuario_Click() {
 void frmPrincipal::mnuAlteraSenha_Click() {
   Janelas::MostraFilho(JanelaUnica<frmAltSenha>::Obtem());
 }
-void frmPrincipal::mnuRecuperarBackup_Click() { ModArquivoBanco::RecuperarBackup(); }
+void frmPrincipal::mnuRecuperarBackup_Click() { ModRestauro::RecuperarBackup(); }
 void frmPrincipal::mnuEditaPatio_Click() {
   Janelas::MostraFilho(JanelaUnica<frmPatio>::Obtem());
 }

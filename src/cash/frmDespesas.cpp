@@ -48,7 +48,6 @@ QString Descricao() {
 
 frmDespesas::frmDespesas() {
   AuxJanelas::Moldura(this, QStringLiteral("."), false);
-  Janelas::DefineNome(this, QStringLiteral("DESPESAS"));  // named by its banner
   lblFaixa = AuxJanelas::Faixa(this, QStringLiteral("DESPESAS"), QColor(192, 255, 192), 18);
 
   SSTab1 = new QTabWidget(this);

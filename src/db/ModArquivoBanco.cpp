@@ -14,7 +14,6 @@
 #include "Datas.h"
 #include "Esquema.h"
 #include "GravaErros.h"
-#include "Janelas.h"
 #include "Relogio.h"
 
 namespace {
@@ -68,19 +67,6 @@ bool Compacta(const QString& banco, const QString& tmp, QString* erro) {
          ModArquivoBanco::ConfereBanco(tmp, erro) && ArquivoSeguro::Substitui(tmp, banco, erro);
 }
 
-// "Para recuperar o backup, feche antes a janela "A"." or "... as janelas
-// "A", "B" e "C".": the windows by their names.
-QString MensagemJanelasAbertas(const QStringList& nomes) {
-  QStringList citados;
-  for (const QString& n : nomes) citados << QLatin1Char('"') + n + QLatin1Char('"');
-  QString lista = citados.last();
-  if (citados.size() > 1)
-    lista = citados.mid(0, citados.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + lista;
-  return QStringLiteral("Para recuperar o backup, feche antes ") +
-         (citados.size() > 1 ? QStringLiteral("as janelas ") : QStringLiteral("a janela ")) + lista +
-         QLatin1Char('.');
-}
-
 // After the file was replaced, nothing of the old file's journal may be
 // applied to the new one. ProntoParaCopia has made sure the log is empty.
 void LimpaJournalVazio(const QString& banco) {
@@ -96,9 +82,29 @@ QString CaminhoBackup() { return QDir(Config::PastaArquivos()).filePath(QFileInf
 
 QString CaminhoCompactacao() { return QDir(Config::PastaPrograma()).filePath(QStringLiteral("BDTmp.db")); }
 
-QString CaminhoSeguranca() {
+namespace {
+// "Estacao_anterior_": what every safety copy's name starts with.
+QString PrefixoSeguranca() {
+  return QFileInfo(Config::CaminhoBanco()).completeBaseName() + QStringLiteral("_anterior_");
+}
+}  // namespace
+
+QString NovaCopiaSeguranca() {
   const QFileInfo fi(Config::CaminhoBanco());
-  return fi.dir().filePath(fi.completeBaseName() + QStringLiteral("_anterior.") + fi.suffix());
+  const QString base =
+      PrefixoSeguranca() + Relogio::Agora().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+  const QString sufixo = QLatin1Char('.') + fi.suffix();
+  QString caminho = fi.dir().filePath(base + sufixo);
+  // Two replacements in the same second (or under a clock set back) get a
+  // name of their own: a copy kept before is never written over.
+  for (int n = 2; QFileInfo::exists(caminho) || QFileInfo::exists(ArquivoSeguro::Temporario(caminho)); ++n)
+    caminho = fi.dir().filePath(base + QStringLiteral("_%1").arg(n) + sufixo);
+  return caminho;
+}
+
+QStringList CopiasSeguranca() {
+  const QFileInfo fi(Config::CaminhoBanco());
+  return fi.dir().entryList({PrefixoSeguranca() + QStringLiteral("*.") + fi.suffix()}, QDir::Files, QDir::Name);
 }
 
 bool ProntoParaCopia(const QString& banco, QString* erro) {
@@ -217,78 +223,49 @@ bool NivelTotalAtual() {
              .toLongLong() > 0;
 }
 
-void RecuperarBackup() {
-  const QString titulo = QStringLiteral("Recuperar Backup");
-  const QString nada = QStringLiteral("\r\nNada foi alterado.");
-  try {
-    if (!NivelTotalAtual()) {
-      MsgBox(QStringLiteral("Somente um usuário com nível de acesso TOTAL pode recuperar o backup."),
-             Icone::Exclamacao, QStringLiteral("Atenção!"));
-      return;
-    }
-    // Every window reads the database when it opens and works on what it
-    // read: a window left open over the restored file would show, book or
-    // save rows that are gone, or that another row now holds under the same
-    // code. So the restore runs only with the main window alone; refusing
-    // is no error.
-    const QStringList abertas = Janelas::Abertas();
-    if (!abertas.isEmpty()) {
-      MsgBox(MensagemJanelasAbertas(abertas) + nada, Icone::Exclamacao, titulo);
-      return;
-    }
-    if (MsgBox(QStringLiteral("Atenção ! Essa ação vai voltar os dados do dia anterior\r\n"
-                              "os dados de hoje serão perdidos, deseja continuar ?"),
-               Icone::Pergunta, QStringLiteral("Atenção !"), Botoes::SimNao, BotaoPadrao::Segundo) != Resposta::Sim)
-      return;
-
-    const QString backup = CaminhoBackup();
-    const QString banco = Config::CaminhoBanco();
-    const QString novo = ArquivoSeguro::Temporario(banco);
-    const QString seguranca = CaminhoSeguranca();
-    if (!QFileInfo(backup).isFile()) {
-      MsgBox(QStringLiteral("Não foi encontrado o arquivo de backup ") + QDir::toNativeSeparators(backup) +
-                 QStringLiteral(" .") + nada,
-             Icone::Critico, titulo);
-      return;
-    }
-
-    // The backup is copied beside the database and checked there, so what is
-    // checked is exactly what is put in place.
-    QString erro;
-    ArquivoSeguro::RemoveComCompanheiros(novo);
-    if (!ArquivoSeguro::CopiaPara(backup, novo, &erro)) {
-      RegistraFalha(QStringLiteral("Recuperar Backup"), erro);
-      MsgBox(QStringLiteral("Não foi possível copiar o arquivo de backup ") + QDir::toNativeSeparators(backup) +
-                 QStringLiteral(" .") + nada,
-             Icone::Critico, titulo);
-      return;
-    }
-    if (!ConfereBanco(novo, &erro)) {
-      ArquivoSeguro::RemoveComCompanheiros(novo);
-      RegistraFalha(QStringLiteral("Recuperar Backup"), erro);
-      MsgBox(QStringLiteral("O arquivo de backup ") + QDir::toNativeSeparators(backup) +
-                 QStringLiteral(" está danificado ou não abre com a senha do banco de dados.") + nada,
-             Icone::Critico, titulo);
-      return;
-    }
-
-    ConectaADO::FechaBanco();
-    const bool ok = ProntoParaCopia(banco, &erro) && ArquivoSeguro::Copia(banco, seguranca, &erro) &&
-                    ArquivoSeguro::Substitui(novo, banco, &erro);
-    if (ok) LimpaJournalVazio(banco);
-    else ArquivoSeguro::RemoveComCompanheiros(novo);
-    ConectaADO::ConectaBanco();
-    if (!ok) {
-      RegistraFalha(QStringLiteral("Recuperar Backup"), erro);
-      MsgBox(QStringLiteral("Não foi possível recuperar o backup.") + nada, Icone::Critico, titulo);
-      return;
-    }
-    MsgBox(QStringLiteral("Backup recuperado com sucesso.\r\nOs dados anteriores foram guardados em ") +
-               QDir::toNativeSeparators(seguranca) + QStringLiteral(" ."),
-           Icone::Informacao, titulo);
-  } catch (...) {
-    // This trap only tells the operator; it writes nothing to the error log.
-    MsgBox(QStringLiteral("Verifique rotina Recuperar Backup"), Icone::Informacao, QStringLiteral("Atenção!"));
+ResultadoSubstituicao SubstituiBanco(const QString& origem, const QString& acao,
+                                     const std::function<void(qint64, qint64)>& progresso) {
+  ResultadoSubstituicao r;
+  const QString banco = Config::CaminhoBanco();
+  const QString novo = ArquivoSeguro::Temporario(banco);
+  if (!QFileInfo(origem).isFile()) {
+    r.estado = Substituicao::SemOrigem;
+    return r;
   }
+
+  // The file is copied beside the database and checked there, so what is
+  // checked is exactly what is put in place.
+  QString erro;
+  ArquivoSeguro::RemoveComCompanheiros(novo);
+  // Shown block by block, the copy goes in the manual copy's blocks of 1024
+  // bytes.
+  if (!(progresso ? ArquivoSeguro::CopiaPara(origem, novo, &erro, 1024, progresso)
+                  : ArquivoSeguro::CopiaPara(origem, novo, &erro))) {
+    RegistraFalha(acao, erro);
+    r.estado = Substituicao::FalhaLeitura;
+    return r;
+  }
+  if (!ConfereBanco(novo, &erro)) {
+    ArquivoSeguro::RemoveComCompanheiros(novo);
+    RegistraFalha(acao, erro);
+    r.estado = Substituicao::OrigemInvalida;
+    return r;
+  }
+
+  ConectaADO::FechaBanco();
+  const QString seguranca = NovaCopiaSeguranca();
+  const bool ok = ProntoParaCopia(banco, &erro) && ArquivoSeguro::Copia(banco, seguranca, &erro) &&
+                  ArquivoSeguro::Substitui(novo, banco, &erro);
+  if (ok) LimpaJournalVazio(banco);
+  else ArquivoSeguro::RemoveComCompanheiros(novo);
+  ConectaADO::ConectaBanco();
+  if (!ok) {
+    RegistraFalha(acao, erro);
+    r.estado = Substituicao::Falhou;
+    return r;
+  }
+  r.estado = Substituicao::Feita;
+  r.seguranca = seguranca;
+  return r;
 }
 }  // namespace ModArquivoBanco

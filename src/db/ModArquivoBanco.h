@@ -1,12 +1,15 @@
 #pragma once
 // Copies of the database file: the daily backup copy made at leaving, the
-// compaction, and the restore of the backup copy ("Recuperar Backup").
+// compaction, and putting another database file in place of the live one
+// (the restore of the backup copy, a manual copy onto the database file).
 //
 // None of them writes over a good file before its replacement is complete
 // and known to open with the database password, and none copies the file
 // while the program's connection is open: the connection is closed first and
 // the write-ahead log folded into the file.
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 namespace ModArquivoBanco {
 // The backup copy: the database's own file name in the reports-and-backup
@@ -14,8 +17,14 @@ namespace ModArquivoBanco {
 QString CaminhoBackup();
 // The compaction's temporary file, in the program folder.
 QString CaminhoCompactacao();
-// Where the restore keeps the file it replaces.
-QString CaminhoSeguranca();
+// A new name for the copy of the data a replacement puts aside, beside the
+// database file: "Estacao_anterior_2026-12-16_10-31-05.db", by the moment
+// now, with "_2", "_3", ... when that name is taken. Never the name of an
+// existing file, so no copy kept before is ever written over.
+QString NovaCopiaSeguranca();
+// The names of the safety copies kept so far in the database's folder,
+// sorted.
+QStringList CopiasSeguranca();
 
 // Makes sure the database file at banco, with no connection of the program
 // open on it, holds all its data (no write-ahead log left beside it, or one
@@ -41,13 +50,29 @@ bool FazBackupDiario();
 // reopened when it was open.
 bool CompactaBanco();
 
-// "Recuperar Backup": needs a user of level "TOTAL" and no window open
-// besides the main window (else it names them, asks to close them and
-// changes nothing); asks (No being the default), checks the backup copy,
-// keeps a safety copy of the current file, puts the backup in its place,
-// reconnects and says what happened. A missing, damaged or wrongly keyed
-// backup changes nothing.
-void RecuperarBackup();
+// How putting a file in place of the database file ended.
+enum class Substituicao {
+  Feita,          // replaced; the data replaced kept in a new safety copy
+  SemOrigem,      // the file to put in place does not exist
+  FalhaLeitura,   // it could not be copied beside the database
+  OrigemInvalida, // it is damaged, wrongly keyed or no database of the program
+  Falhou,         // the safety copy or the replacement failed
+};
+struct ResultadoSubstituicao {
+  Substituicao estado = Substituicao::Falhou;
+  QString seguranca;  // the safety copy made (Feita)
+};
+
+// Puts the database file origem in place of the live database file. origem
+// is copied beside the database (progresso after each block) and checked
+// there (ConfereBanco), so what is checked is exactly what is put in place;
+// only then is the connection closed, the data in use copied to
+// NovaCopiaSeguranca() and the checked copy renamed over the database file.
+// The connection is opened again in every case. Anything short of Feita
+// leaves the database file as it was; failures are written to the error log
+// under the origin text acao. Shows nothing: the caller tells the operator.
+ResultadoSubstituicao SubstituiBanco(const QString& origem, const QString& acao,
+                                     const std::function<void(qint64, qint64)>& progresso = {});
 
 // true when the operator in the operator record is a user of level "TOTAL".
 bool NivelTotalAtual();

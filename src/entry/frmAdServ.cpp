@@ -46,7 +46,6 @@ QLineEdit* CaixaTravada(QWidget* pai) {
 
 frmAdServ::frmAdServ() {
   AuxJanelas::Moldura(this, QStringLiteral("."), false);
-  Janelas::DefineNome(this, QStringLiteral("SERVIÇOS"));  // named by its banner
   setFont(QFont(QStringLiteral("Tahoma"), 9));
   lblTitulo = AuxJanelas::Faixa(this, QStringLiteral("SERVIÇOS"), QColor(192, 255, 192), 14);
 

@@ -62,7 +62,6 @@ int Px(int twips) { return twips / 15; }
 frmEntrada::frmEntrada(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("."));
-  Janelas::DefineNome(this, QStringLiteral("ENTRADA"));  // named by its banner
   // Fixed tool-window border with a title and no buttons.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   MontaTela();
@@ -73,6 +72,7 @@ frmEntrada::~frmEntrada() { fechando_ = true; }
 
 void frmEntrada::MontaTela() {
   lblTitulo = new QLabel(QStringLiteral("ENTRADA"), this);
+  Janelas::DefineFaixa(this, lblTitulo);  // the desk is named by its banner
   QFont f = lblTitulo->font();
   f.setPointSize(f.pointSize() + 8);
   f.setBold(true);

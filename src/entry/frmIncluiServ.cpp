@@ -38,7 +38,6 @@ std::optional<qint64> Codigo(const QString& texto) {
 
 frmIncluiServ::frmIncluiServ() {
   AuxJanelas::Moldura(this, QStringLiteral("."), false);
-  Janelas::DefineNome(this, QStringLiteral("Incluir Serviço"));  // named by its banner
   setFont(QFont(QStringLiteral("Tahoma"), 9));
   lblTitulo = AuxJanelas::Faixa(this, QStringLiteral("Incluir Serviço"), Qt::white, 12);
   txtCodigo = new QLineEdit(this);

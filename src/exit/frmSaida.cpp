@@ -75,7 +75,6 @@ void frmSaida::DefineCobrancaHabilitada(bool sim) { Config::DefineCobrancaHabili
 
 frmSaida::frmSaida() {
   AuxJanelas::Moldura(this, QStringLiteral("."), false);
-  Janelas::DefineNome(this, QStringLiteral("SAIDA"));  // named by its banner
   MontaTela();
   SaidaAtual::Esquece();
   SaidaAtual::RegistraDesk([this] { LimpaCampos(); }, [this] { Timer1->start(); },

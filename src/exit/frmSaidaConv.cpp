@@ -73,7 +73,6 @@ bool AceitaPagar(QChar c) { return (c >= u'0' && c <= u':') || c == u',' || c ==
 frmSaidaConv::frmSaidaConv() {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("."));
-  Janelas::DefineNome(this, QStringLiteral("SAIDA CONVENIO"));  // named by its banner
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   MontaTela();
   AuxJanelas::PreVisualizaTeclas(this, this);

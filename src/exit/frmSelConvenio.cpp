@@ -17,10 +17,10 @@
 frmSelConvenio::frmSelConvenio() {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("."));
-  Janelas::DefineNome(this, QStringLiteral("Escolha a opção"));  // named by its frame
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
   fraOpcao = new QGroupBox(QStringLiteral("Escolha a opção"), this);
+  Janelas::DefineFaixa(this, fraOpcao);  // named by its frame
   optEmpresa = new QRadioButton(QStringLiteral("Creditar para convenio empresa"), fraOpcao);
   optUsuario = new QRadioButton(QStringLiteral("Cobrar do usuario valor de convenio"), fraOpcao);
   optEmpresa->setChecked(true);

@@ -11,6 +11,8 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
+#include <QLabel>
 #include <QLayout>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -1010,17 +1012,20 @@ void MostraSemModal(QWidget* janela) {
   janela->activateWindow();
 }
 
-void DefineNome(QWidget* janela, const QString& nome) {
-  if (janela) janela->setProperty("cantiluz_nome", nome);
+void DefineFaixa(QWidget* janela, QWidget* faixa) {
+  if (janela) janela->setProperty("cantiluz_faixa", QVariant::fromValue(QPointer<QWidget>(faixa)));
 }
 
 QString Nome(const QWidget* janela) {
   if (!janela) return {};
-  const QString nome = janela->property("cantiluz_nome").toString();
-  return nome.isEmpty() ? janela->windowTitle() : nome;
+  if (janela->windowTitle() != QLatin1String(".")) return janela->windowTitle();
+  const QPointer<QWidget> faixa = janela->property("cantiluz_faixa").value<QPointer<QWidget>>();
+  if (auto* rotulo = qobject_cast<QLabel*>(faixa.data())) return rotulo->text();
+  if (auto* quadro = qobject_cast<QGroupBox*>(faixa.data())) return quadro->title();
+  return janela->windowTitle();
 }
 
-QStringList Abertas() {
+QStringList Abertas(const QWidget* exceto) {
   QStringList filhos, outras;
   const QWidget* principal = g_area ? g_area->window() : nullptr;
   if (g_area) {
@@ -1028,12 +1033,12 @@ QStringList Abertas() {
     // still open.
     for (QMdiSubWindow* s : g_area->subWindowList(QMdiArea::CreationOrder)) {
       QWidget* w = s->widget();
-      if (!w || Fechada(w) || !s->isVisibleTo(g_area)) continue;
+      if (!w || w == exceto || Fechada(w) || !s->isVisibleTo(g_area)) continue;
       if (w->isVisibleTo(s) || s->isMinimized() || s->isShaded()) filhos << Nome(w);
     }
   }
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w == principal || !w->isVisible() || Fechada(w) || qobject_cast<QMessageBox*>(w)) continue;
+    if (w == principal || w == exceto || !w->isVisible() || Fechada(w) || qobject_cast<QMessageBox*>(w)) continue;
     const Qt::WindowType tipo = w->windowType();
     if (tipo == Qt::Popup || tipo == Qt::ToolTip || tipo == Qt::Desktop) continue;
     outras << Nome(w);

@@ -89,20 +89,21 @@ void MostraAgora();
 void RepintaAoEsconder(QWidget* janela);
 
 // The name that tells the user which window it is, in a sentence that names
-// windows: the one given with DefineNome, else the window's caption. Windows
-// whose caption is a mere "." (the desks, for one) are named by what their
-// banner says.
-void DefineNome(QWidget* janela, const QString& nome);
+// windows: the window's caption, or, for a window whose caption is a mere "."
+// (the desks, for one), what its banner says now. DefineFaixa tells which
+// control is the banner (a label or a frame); the banner's drawing calls it,
+// so the name is never written apart from the banner.
+void DefineFaixa(QWidget* janela, QWidget* faixa);
 QString Nome(const QWidget* janela);
 
 // The names of the program's windows on the screen besides the main window:
 // the children of its MDI area in the order they were opened (a minimised one
 // too), then the other top-level windows (the payment dialog, the agreement
 // exit, the text viewer, ...) in alphabetical order. Left out: the main
-// window, hidden windows (the text viewer hidden behind its tray icon), windows
-// closing, menus, tool tips and message boxes. Without a main window (tests)
-// every top-level window shown counts.
-QStringList Abertas();
+// window, the window exceto (the one asking), hidden windows (the text viewer
+// hidden behind its tray icon), windows closing, menus, tool tips and message
+// boxes. Without a main window (tests) every top-level window shown counts.
+QStringList Abertas(const QWidget* exceto = nullptr);
 
 // The main window's status bar panels (1 to 4). The main window registers a
 // writer and a reader; without a main window (tests) the texts are kept here.

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <QWidget>
 
+#include "Janelas.h"
+
 
 namespace AuxJanelas {
 void Moldura(QWidget* janela, const QString& titulo, bool caixaFechar) {
@@ -35,6 +37,7 @@ QLabel* Faixa(QWidget* janela, const QString& texto, const QColor& cor, int pont
   r->setPalette(p);
   QFont f(QStringLiteral("Tahoma"), pontos, QFont::Bold);
   r->setFont(f);
+  Janelas::DefineFaixa(janela, r);  // a window captioned "." is named by its banner
   return r;
 }
 

@@ -21,7 +21,8 @@ namespace AuxJanelas {
 void Moldura(QWidget* janela, const QString& titulo, bool caixaFechar);
 
 // The heading strip at the top of a window: bold Tahoma text of the given
-// colour and size on blue.
+// colour and size on blue. It names a window captioned "." in the sentences
+// that name windows (Janelas::Nome).
 QLabel* Faixa(QWidget* janela, const QString& texto, const QColor& cor, int pontos);
 
 // Adds the texts to a sorted list at once: sorted here in one pass, in the

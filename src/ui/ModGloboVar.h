@@ -51,6 +51,7 @@ extern QString LinhaTotalRecibo;
 // The page number of the monthly movement printout, kept by the printing.
 using ModImp::NumeroPagina;
 
-// Puts every variable back to its starting value (tests).
+// Puts every variable back to its starting value (a session started again
+// on a restored database file; tests).
 void Reinicia();
 }  // namespace ModGloboVar

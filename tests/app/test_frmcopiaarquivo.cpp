@@ -8,6 +8,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <functional>
+#include <memory>
 
 #include "ArquivoSeguro.h"
 #include "ConectaADO.h"
@@ -241,6 +244,92 @@ TEST_F(CopiaArquivo, TheOpenDatabaseIsCopiedWhole) {
   EXPECT_EQ(caixas->Textos(), QStringList({"Arquivo copiado com sucesso."}));
   EXPECT_EQ(DadosSaida::ContaNoArquivo(QDir(pasta).filePath("Estacao.db"), "Movto"), 120);
   EXPECT_TRUE(Conexao.Aberta());
+}
+
+// A copy whose destination is the database file puts another database in
+// its place: it is a restore, through the same step as "Recuperar Backup"
+// (the level, the other windows besides this one, its own question, the file
+// checked before anything is replaced, a copy of the data replaced), and the
+// session then starts again on the file copied. Each refusal changes nothing
+// and the program goes on.
+TEST_F(CopiaArquivo, ACopyOntoTheDatabaseFileIsARestore) {
+  DadosSaida::InsereMovto(Conexao, 40, 1);
+  const QString origem = QDir(Pasta()).filePath("Estacao_copia.db");
+  ConectaADO::FechaBanco();
+  ASSERT_TRUE(ArquivoSeguro::Copia(Config::CaminhoBanco(), origem));
+  ConectaADO::ConectaBanco();
+  DadosSaida::InsereMovto(Conexao, 60, 41);
+  const QString lixo = Arquivo("lixo.db", QByteArray(64 * 1024, '\x5a'));
+  const QString banco = Config::CaminhoBanco();
+  const QString pergunta = banco + "\n\nArquivo já existe. Deseja sobrescrever o arquivo existente ?";
+  const QString nada = "\r\nNada foi alterado.";
+
+  struct Caso {
+    const char* nome;
+    QString origem;
+    std::function<void()> prepara, desfaz;
+    Resposta resposta;
+    QStringList textos;
+  };
+  std::unique_ptr<QWidget> outra;
+  const Caso casos[] = {
+      {"operador PARCIAL", origem,
+       [] { Conexao.Execute("Update Acesso Set TipoAcesso = 'PARCIAL'"); },
+       [] { Conexao.Execute("Update Acesso Set TipoAcesso = 'TOTAL'"); }, Resposta::Sim,
+       {"Somente um usuário com nível de acesso TOTAL pode copiar um arquivo sobre o banco de dados."}},
+      {"outra janela aberta", origem,
+       [&] {
+         outra = std::make_unique<QWidget>();
+         outra->setWindowTitle("Cadastro de Mensalistas");
+         outra->show();
+       },
+       [&] { outra.reset(); }, Resposta::Sim,
+       {"Para copiar um arquivo sobre o banco de dados, feche antes a janela \"Cadastro de Mensalistas\"." + nada}},
+      {"respondido Não", origem, [] {}, [] {}, Resposta::Nao, {pergunta}},
+      {"arquivo que não é banco", lixo, [] {}, [] {}, Resposta::Sim,
+       {pergunta, "O arquivo " + lixo + " está danificado ou não abre com a senha do banco de dados." + nada}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    c.prepara();
+    caixas->Limpa();
+    caixas->Responde(c.resposta);
+    Reinicio r;
+    AtendeReinicio(r);
+    Copia(c.origem, banco);
+    Janelas::DefineGanchoModal(nullptr);
+    EXPECT_EQ(caixas->Textos(), c.textos);
+    EXPECT_TRUE(r.vistas.isEmpty());
+    EXPECT_TRUE(Conexao.Aberta());
+    EXPECT_EQ(Conexao.Valor("Select Count(*) From Movto").toInt(), 100);
+    EXPECT_TRUE(ModArquivoBanco::CopiasSeguranca().isEmpty());
+    c.desfaz();
+  }
+
+  caixas->Limpa();
+  caixas->Responde(Resposta::Sim);
+  barra.clear();
+  Reinicio r;
+  AtendeReinicio(r);
+  Copia(origem, banco);
+  Janelas::DefineGanchoModal(nullptr);
+  const QStringList copias = ModArquivoBanco::CopiasSeguranca();
+  ASSERT_EQ(copias.size(), 1);
+  const QString copia = QFileInfo(banco).absoluteDir().filePath(copias[0]);
+  ASSERT_EQ(caixas->Mostradas().size(), 2u) << caixas->Textos().join(" | ").toStdString();
+  EXPECT_EQ(caixas->Mostradas()[0].texto, pergunta);
+  EXPECT_EQ(caixas->Mostradas()[1].texto, "Arquivo copiado com sucesso.\r\nOs dados anteriores foram guardados em " +
+                                              copia + " .\r\nEntre com o login e a senha para continuar.");
+  EXPECT_EQ(caixas->Mostradas()[1].titulo, "Copia com sucesso");
+  EXPECT_EQ(r.vistas, QStringList({"frmSenha", "frmAbreCaixa"}));
+  EXPECT_EQ(Conexao.Valor("Select Count(*) From Movto").toInt(), 40);
+  EXPECT_EQ(DadosSaida::ContaNoArquivo(copia, "Movto"), 100);
+  ASSERT_FALSE(barra.empty());
+  EXPECT_EQ(barra.back(), 0);
+  EXPECT_EQ(*std::max_element(barra.begin(), barra.end()), 100);
+  // The window stays, with its boxes as typed.
+  EXPECT_EQ(JanelaUnica<frmCopiaArquivo>::Atual(), w);
+  EXPECT_EQ(w->caminhoDestino->text(), banco);
 }
 
 TEST_F(CopiaArquivo, ExtraiNomeGivesTheTextAfterTheLastSeparator) {

@@ -677,10 +677,10 @@ class Restauro : public RegistrosAbertos {
   // shown, and nothing changes.
   void Recusado(const std::string& mensagem) {
     const QStringList antes = Estado();
-    const bool seguranca = QFile::exists(ModArquivoBanco::CaminhoSeguranca());
+    const QStringList copias = ModArquivoBanco::CopiasSeguranca();
     RestauroRecusado(QString::fromStdString(mensagem));
     EXPECT_EQ(Estado(), antes) << "nothing changed";
-    EXPECT_EQ(QFile::exists(ModArquivoBanco::CaminhoSeguranca()), seguranca) << "no safety copy made";
+    EXPECT_EQ(ModArquivoBanco::CopiasSeguranca(), copias) << "no safety copy made";
   }
   // A child window of the main window brought to the front and closed by
   // its button.

@@ -1,9 +1,10 @@
 // Copies of the database file: the backup copy and the compaction stopped by a
-// failing disk, the write-ahead log folded in before copying, and the restore.
+// failing disk, the write-ahead log folded in before copying, and another
+// database file put in place of the live one.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -129,62 +130,64 @@ TEST_F(ArquivoBanco, BackupHoldsRowsStillInTheWriteAheadLog) {
   EXPECT_EQ(ContaNoArquivo(ModArquivoBanco::CaminhoBackup(), "Movto"), 250);
 }
 
-TEST_F(ArquivoBanco, RestoreBringsTheBackupRowsBackAndKeepsASafetyCopy) {
+// The data in use goes to a copy of its own, named by the moment, and every
+// replacement makes a new one: a second replacement in the same second takes
+// the next free name and leaves the first copy as it was.
+TEST_F(ArquivoBanco, ReplacementBringsTheRowsBackAndKeepsTheReplacedDataInACopyOfItsOwn) {
   DadosSaida::InsereMovto(Conexao, 40);
   ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
   DadosSaida::InsereMovto(Conexao, 60, 40);
   rsMovto.Open("Select * From Movto Where NTicket = ?", Conexao, {70});
+  const QString bd = QFileInfo(Config::CaminhoBanco()).absolutePath();
 
-  caixas->Responde(Resposta::Sim);
-  ModArquivoBanco::RecuperarBackup();
-
-  ASSERT_EQ(caixas->Mostradas().size(), 2u);
-  const CaixaMostrada& pergunta = caixas->Mostradas()[0];
-  EXPECT_EQ(pergunta.texto,
-            "Atenção ! Essa ação vai voltar os dados do dia anterior\r\nos dados de hoje serão perdidos, deseja continuar ?");
-  EXPECT_EQ(pergunta.titulo, "Atenção !");
-  EXPECT_EQ(pergunta.icone, Icone::Pergunta);
-  EXPECT_EQ(pergunta.botoes, Botoes::SimNao);
-  EXPECT_EQ(pergunta.botaoPadrao, BotaoPadrao::Segundo);  // No
-  EXPECT_EQ(caixas->Mostradas()[1].texto, "Backup recuperado com sucesso.\r\nOs dados anteriores foram guardados em " +
-                                              QDir::toNativeSeparators(ModArquivoBanco::CaminhoSeguranca()) + " .");
-  EXPECT_EQ(caixas->Mostradas()[1].icone, Icone::Informacao);
-
-  // The program goes on, reconnected to the restored file.
+  std::vector<std::pair<qint64, qint64>> blocos;
+  const auto primeira = ModArquivoBanco::SubstituiBanco(ModArquivoBanco::CaminhoBackup(), "teste",
+                                                         [&](qint64 c, qint64 t) { blocos.emplace_back(c, t); });
+  ASSERT_EQ(primeira.estado, ModArquivoBanco::Substituicao::Feita);
+  EXPECT_EQ(primeira.seguranca, QDir(bd).filePath("Estacao_anterior_2026-12-14_10-00-00.db"));
+  // Shown block by block, in blocks of 1024 bytes, up to the whole file.
+  ASSERT_FALSE(blocos.empty());
+  EXPECT_EQ(blocos.front().first, 1024);
+  EXPECT_EQ(blocos.back().first, QFileInfo(ModArquivoBanco::CaminhoBackup()).size());
+  // The program goes on, reconnected to the file put in place.
   ASSERT_TRUE(Conexao.Aberta());
   EXPECT_EQ(Conexao.Valor("Select Count(*) From Movto").toInt(), 40);
   EXPECT_EQ(rsMovto.RecordCount(), 40);
-  EXPECT_EQ(ContaNoArquivo(ModArquivoBanco::CaminhoSeguranca(), "Movto"), 100);
-  EXPECT_EQ(Arquivos(QFileInfo(Config::CaminhoBanco()).absolutePath()),
-            QStringList({"Estacao.db", "Estacao.db-shm", "Estacao.db-wal", "Estacao_anterior.db"}));
+  EXPECT_EQ(ContaNoArquivo(primeira.seguranca, "Movto"), 100);
+
+  DadosSaida::InsereMovto(Conexao, 7, 100);
+  const auto segunda = ModArquivoBanco::SubstituiBanco(ModArquivoBanco::CaminhoBackup(), "teste");
+  ASSERT_EQ(segunda.estado, ModArquivoBanco::Substituicao::Feita);
+  EXPECT_EQ(segunda.seguranca, QDir(bd).filePath("Estacao_anterior_2026-12-14_10-00-00_2.db"));
+  EXPECT_EQ(ContaNoArquivo(segunda.seguranca, "Movto"), 47);
+  EXPECT_EQ(ContaNoArquivo(primeira.seguranca, "Movto"), 100) << "the first copy is kept as it was";
+  EXPECT_EQ(ModArquivoBanco::CopiasSeguranca(),
+            QStringList({"Estacao_anterior_2026-12-14_10-00-00.db", "Estacao_anterior_2026-12-14_10-00-00_2.db"}));
+  EXPECT_EQ(Arquivos(bd), QStringList({"Estacao.db", "Estacao.db-shm", "Estacao.db-wal",
+                                       "Estacao_anterior_2026-12-14_10-00-00.db",
+                                       "Estacao_anterior_2026-12-14_10-00-00_2.db"}));
+  EXPECT_FALSE(QFile::exists(Config::CaminhoLogErros()));
 }
 
-TEST_F(ArquivoBanco, RestoreAnsweredNoChangesNothing) {
-  ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
-  DadosSaida::InsereMovto(Conexao, 10);
-  caixas->Responde(Resposta::Nao);
-  ModArquivoBanco::RecuperarBackup();
-  EXPECT_EQ(caixas->Mostradas().size(), 1u);
-  EXPECT_EQ(Conexao.Valor("Select Count(*) From Movto").toInt(), 10);
-  EXPECT_FALSE(QFileInfo::exists(ModArquivoBanco::CaminhoSeguranca()));
-}
-
-TEST_F(ArquivoBanco, RestoreRefusesAMissingDamagedOrWronglyKeyedBackup) {
+// A file that is missing, damaged, wrongly keyed or of another program is
+// refused before anything is replaced: the database file is as it was, no
+// copy is made and the connection is open again.
+TEST_F(ArquivoBanco, ReplacementRefusesAMissingDamagedOrWronglyKeyedFile) {
   struct Caso {
     const char* nome;
-    std::function<void(const QString& backup)> prepara;
-    const char* mensagem;
+    std::function<void(const QString& origem)> prepara;
+    ModArquivoBanco::Substituicao estado;
   };
+  using S = ModArquivoBanco::Substituicao;
   const Caso casos[] = {
-      {"ausente", [](const QString&) {}, "Não foi encontrado o arquivo de backup "},
+      {"ausente", [](const QString&) {}, S::SemOrigem},
       {"truncado",
        [](const QString& b) {
          const QByteArray d = Le(b);
          DadosSaida::Grava(b, d.left(d.size() / 2));
        },
-       " está danificado ou não abre com a senha do banco de dados."},
-      {"lixo", [](const QString& b) { DadosSaida::Grava(b, QByteArray(64 * 1024, '\x5a')); },
-       " está danificado ou não abre com a senha do banco de dados."},
+       S::OrigemInvalida},
+      {"lixo", [](const QString& b) { DadosSaida::Grava(b, QByteArray(64 * 1024, '\x5a')); }, S::OrigemInvalida},
       {"outra senha",
        [](const QString& b) {
          ArquivoSeguro::RemoveComCompanheiros(b);
@@ -192,133 +195,54 @@ TEST_F(ArquivoBanco, RestoreRefusesAMissingDamagedOrWronglyKeyedBackup) {
          c.Cria(b, "999999");
          Esquema::Cria(c);
        },
-       " está danificado ou não abre com a senha do banco de dados."},
+       S::OrigemInvalida},
+      {"outro programa",
+       [](const QString& b) {
+         ArquivoSeguro::RemoveComCompanheiros(b);
+         ConexaoBD c;
+         c.Cria(b, Config::SenhaBanco());
+         c.Execute("Create Table Outra (Codigo INTEGER)");
+       },
+       S::OrigemInvalida},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    const QString backup = ModArquivoBanco::CaminhoBackup();
-    ArquivoSeguro::RemoveComCompanheiros(backup);
-    QDir().mkpath(Config::PastaArquivos());
+    const QString origem = QDir(Pasta()).filePath("origem.db");
+    ArquivoSeguro::RemoveComCompanheiros(origem);
     if (QString(c.nome) != "ausente") {
       DadosSaida::InsereMovto(Conexao, 50);
-      ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
+      ConectaADO::FechaBanco();
+      ASSERT_TRUE(ArquivoSeguro::Copia(Config::CaminhoBanco(), origem));
+      ConectaADO::ConectaBanco();
       Conexao.Execute("Delete From Movto");
-      c.prepara(backup);
+      c.prepara(origem);
     }
     DadosSaida::InsereMovto(Conexao, 7);
     ConectaADO::FechaBanco();
     const QByteArray antes = Le(Config::CaminhoBanco());
     ConectaADO::ConectaBanco();
 
-    caixas->Limpa();
-    caixas->Responde(Resposta::Sim);
-    ModArquivoBanco::RecuperarBackup();
-
-    ASSERT_EQ(caixas->Mostradas().size(), 2u);
-    const CaixaMostrada& m = caixas->Mostradas()[1];
-    EXPECT_TRUE(m.texto.contains(c.mensagem)) << m.texto.toStdString();
-    EXPECT_TRUE(m.texto.endsWith("\r\nNada foi alterado.")) << m.texto.toStdString();
-    EXPECT_EQ(m.icone, Icone::Critico);
+    EXPECT_EQ(ModArquivoBanco::SubstituiBanco(origem, "teste").estado, c.estado);
     EXPECT_TRUE(Conexao.Aberta());
     EXPECT_EQ(Conexao.Valor("Select Count(*) From Movto").toInt(), 7);
     ConectaADO::FechaBanco();
     EXPECT_EQ(Le(Config::CaminhoBanco()), antes);
-    EXPECT_FALSE(QFileInfo::exists(ModArquivoBanco::CaminhoSeguranca()));
     EXPECT_EQ(Arquivos(QFileInfo(Config::CaminhoBanco()).absolutePath()), QStringList({"Estacao.db"}));
     ConectaADO::ConectaBanco();
     Conexao.Execute("Delete From Movto");
   }
 }
 
-TEST_F(ArquivoBanco, RestoreNeedsLevelTotalAtTheMomentItRuns) {
-  ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
-  DadosSaida::InsereMovto(Conexao, 5);
-  Conexao.Execute("Update Acesso Set TipoAcesso = ? Where Usuario = ?", {"PARCIAL", "ADMIN"});
-  caixas->Responde(Resposta::Sim);
-  ModArquivoBanco::RecuperarBackup();
-  ASSERT_EQ(caixas->Mostradas().size(), 1u);
-  EXPECT_EQ(caixas->Mostradas()[0].texto, "Somente um usuário com nível de acesso TOTAL pode recuperar o backup.");
-  EXPECT_EQ(Conexao.Valor("Select Count(*) From Movto").toInt(), 5);
-}
-
-// Windows open beside the main window would go on with rows read from the
-// file the restore replaces: the restore names them, asks to close them and
-// changes nothing, before its question. The rights come first: an operator
-// without them is told only that. A refusal is no error: nothing is logged.
-// With the windows closed, the restore runs.
-TEST_F(ArquivoBanco, RestoreRefusedWhileOtherWindowsAreOpen) {
-  DadosSaida::InsereMovto(Conexao, 40);
-  ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
-  DadosSaida::InsereMovto(Conexao, 60, 40);
-  const QString bd = QFileInfo(Config::CaminhoBanco()).absolutePath();
-  const QStringList arquivos = Arquivos(bd);
-  std::vector<std::unique_ptr<QWidget>> janelas;
-  struct Caso {
-    const char* nome;
-    QStringList titulos;
-    const char* mensagem;
-  };
-  const Caso casos[] = {
-      {"one", {"Caixa"}, "Para recuperar o backup, feche antes a janela \"Caixa\".\r\nNada foi alterado."},
-      {"three",
-       {"Pagamento", "Caixa", "Cadastro de Mensalistas"},
-       "Para recuperar o backup, feche antes as janelas \"Cadastro de Mensalistas\", \"Caixa\" e \"Pagamento\".\r\n"
-       "Nada foi alterado."},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nome);
-    janelas.clear();
-    for (const QString& t : c.titulos) {
-      janelas.push_back(std::make_unique<QWidget>());
-      janelas.back()->setWindowTitle(t);
-      janelas.back()->show();
-    }
-    RestauroRecusado(c.mensagem);
-    EXPECT_EQ(Conexao.Valor("Select Count(*) From Movto").toInt(), 100);
-    EXPECT_EQ(Arquivos(bd), arquivos);
-  }
-
-  Conexao.Execute("Update Acesso Set TipoAcesso = ? Where Usuario = ?", {"PARCIAL", "ADMIN"});
-  caixas->Limpa();
-  caixas->Responde(Resposta::Sim);
-  ModArquivoBanco::RecuperarBackup();
-  EXPECT_EQ(caixas->Textos(), QStringList({"Somente um usuário com nível de acesso TOTAL pode recuperar o backup."}));
-  Conexao.Execute("Update Acesso Set TipoAcesso = ? Where Usuario = ?", {"TOTAL", "ADMIN"});
-
-  janelas.clear();
-  caixas->Limpa();
-  caixas->Responde(Resposta::Sim);
-  ModArquivoBanco::RecuperarBackup();
-  ASSERT_EQ(caixas->Mostradas().size(), 2u);
-  EXPECT_TRUE(caixas->Mostradas()[1].texto.startsWith("Backup recuperado com sucesso."));
-  EXPECT_EQ(Conexao.Valor("Select Count(*) From Movto").toInt(), 40);
-}
-
-TEST_F(ArquivoBanco, RestoreErrorIsShownAndNotLogged) {
-  ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
-  DadosSaida::InsereMovto(Conexao, 5);
-  // The operator record cannot be read: the level check fails.
-  Conexao.Execute("Alter Table Operador Rename To OperadorAntigo");
-  caixas->Responde(Resposta::Sim);
-  ModArquivoBanco::RecuperarBackup();
-  ASSERT_EQ(caixas->Mostradas().size(), 1u);
-  EXPECT_EQ(caixas->Mostradas()[0].texto, "Verifique rotina Recuperar Backup");
-  EXPECT_EQ(caixas->Mostradas()[0].titulo, "Atenção!");
-  EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Informacao);
-  EXPECT_FALSE(QFileInfo::exists(Config::CaminhoLogErros()));
-  EXPECT_EQ(Conexao.Valor("Select Count(*) From Movto").toInt(), 5);
-}
-
-TEST_F(ArquivoBanco, RestoreStoppedWhileCopyingChangesNothing) {
+TEST_F(ArquivoBanco, ReplacementStoppedWhileCopyingChangesNothing) {
   DadosSaida::InsereMovto(Conexao, 30);
   ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
   DadosSaida::InsereMovto(Conexao, 5, 30);
   DiscoFalhaApos(QFileInfo(ModArquivoBanco::CaminhoBackup()).size() / 3);
-  caixas->Responde(Resposta::Sim);
-  ModArquivoBanco::RecuperarBackup();
+  EXPECT_EQ(ModArquivoBanco::SubstituiBanco(ModArquivoBanco::CaminhoBackup(), "Recuperar Backup").estado,
+            ModArquivoBanco::Substituicao::FalhaLeitura);
   ArquivoSeguro::DefineEscritor(nullptr);
-  ASSERT_EQ(caixas->Mostradas().size(), 2u);
-  EXPECT_TRUE(caixas->Mostradas()[1].texto.endsWith("\r\nNada foi alterado."));
   EXPECT_EQ(Conexao.Valor("Select Count(*) From Movto").toInt(), 35);
+  EXPECT_TRUE(ModArquivoBanco::CopiasSeguranca().isEmpty());
+  EXPECT_TRUE(QString::fromLatin1(Le(Config::CaminhoLogErros())).contains("Recuperar Backup"));
 }
 }  // namespace

@@ -77,10 +77,10 @@ TEST_F(Modos, BackupRestoreAndCompactionCopiesAreTheUsersAlone) {
   EXPECT_EQ(ModoDe(Config::PastaArquivos()), 0700);
   EXPECT_EQ(ModoDe(ModArquivoBanco::CaminhoBackup()), 0600);
 
-  caixas->Responde(Resposta::Sim);
-  ModArquivoBanco::RecuperarBackup();
-  ASSERT_TRUE(QFile::exists(ModArquivoBanco::CaminhoSeguranca()));
-  EXPECT_EQ(ModoDe(ModArquivoBanco::CaminhoSeguranca()), 0600);
+  const auto r = ModArquivoBanco::SubstituiBanco(ModArquivoBanco::CaminhoBackup(), "teste");
+  ASSERT_EQ(r.estado, ModArquivoBanco::Substituicao::Feita);
+  ASSERT_TRUE(QFile::exists(r.seguranca));
+  EXPECT_EQ(ModoDe(r.seguranca), 0600);
   EXPECT_EQ(ModoDe(Config::CaminhoBanco()), 0600);
 
   ASSERT_TRUE(ModArquivoBanco::CompactaBanco());

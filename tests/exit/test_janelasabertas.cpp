@@ -795,7 +795,7 @@ TEST_P(RestauroComSaida, TheRestoreWaitsUntilTheDeskAndItsDialogAreClosed) {
   const QStringList antes = Tudo();
   RestauroRecusado(c.mensagem);
   EXPECT_EQ(Tudo(), antes) << "nothing changed";
-  EXPECT_FALSE(QFile::exists(ModArquivoBanco::CaminhoSeguranca()));
+  EXPECT_TRUE(ModArquivoBanco::CopiasSeguranca().isEmpty());
 
   // The stay is booked as the window shows it.
   caixas->Limpa();

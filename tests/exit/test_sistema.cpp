@@ -563,7 +563,7 @@ TEST_P(SistemaRestaurado, TheRestoreWaitsUntilTheEditorIsClosed) {
   const QStringList antes = Linhas("Empresa");
   RestauroRecusado("Para recuperar o backup, feche antes a janela \"Configuração Sistema\".\r\nNada foi alterado.");
   EXPECT_EQ(Linhas("Empresa"), antes) << "nothing changed";
-  EXPECT_FALSE(QFile::exists(ModArquivoBanco::CaminhoSeguranca()));
+  EXPECT_TRUE(ModArquivoBanco::CopiasSeguranca().isEmpty());
 
   // The editor goes on with the settings stored.
   EXPECT_EQ(w->TX[10]->text(), "R$ 6,00");

@@ -582,7 +582,8 @@ TEST_F(MolduraFilha, TheOpenWindowsAreNamedBesidesTheMainWindow) {
   Janelas::MarcaFechamento(fechada.janela);
   fechada.janela->close();  // its deletion still pending
   Filha saida(QStringLiteral("."));
-  Janelas::DefineNome(saida.janela, QStringLiteral("SAIDA T"));
+  auto* faixa = new QLabel(QStringLiteral("SAIDA T"), saida.janela);
+  Janelas::DefineFaixa(saida.janela, faixa);
   // On top of the main window: a tool window shown without waiting (made a
   // child of the main window), another window, one shown and hidden again, a
   // menu and a message box.

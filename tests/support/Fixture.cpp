@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <QWidget>
 
 #include "ConectaADO.h"
@@ -10,10 +14,12 @@
 #include "CriaBancoDados.h"
 #include "CriptoSenha.h"
 #include "Janelas.h"
-#include "ModArquivoBanco.h"
 #include "ModGloboVar.h"
+#include "ModRestauro.h"
 #include "Relogio.h"
 #include "Caixas.h"
+#include "frmAbreCaixa.h"
+#include "frmSenha.h"
 
 namespace {
 // One database made per test process and copied for each test.
@@ -88,10 +94,27 @@ void TesteBanco::TearDown() {
   Relogio::Libera();
 }
 
+void TesteBanco::AtendeReinicio(Reinicio& r) {
+  Janelas::DefineGanchoModal([&r](QWidget* w) {
+    r.vistas << QString::fromLatin1(w->metaObject()->className());
+    if (auto* login = qobject_cast<frmSenha*>(w)) {
+      r.ultimoOperador = login->LblMens->text();
+      QTest::keyClicks(login->TX[0], r.usuario);
+      QTest::keyClicks(login->TX[1], r.senha);
+      QTest::mouseClick(login->BT, Qt::LeftButton);
+    } else if (auto* abertura = qobject_cast<frmAbreCaixa*>(w)) {
+      r.operadorNaAbertura = abertura->txtOperador->text();
+      // The float box opens with "0,0" selected: what is typed replaces it.
+      QTest::keyClicks(abertura->txtTroco, r.fundo);
+      QTest::mouseClick(abertura->cmdConfirma, Qt::LeftButton);
+    }
+  });
+}
+
 void TesteBanco::RestauroRecusado(const QString& mensagem) {
   caixas->Limpa();
   caixas->Responde(Resposta::Sim);
-  ModArquivoBanco::RecuperarBackup();
+  ModRestauro::RecuperarBackup();
   ASSERT_EQ(caixas->Mostradas().size(), 1u) << caixas->Textos().join(" | ").toStdString();
   EXPECT_EQ(caixas->Mostradas()[0].texto.toStdString(), mensagem.toStdString());
   EXPECT_EQ(caixas->Mostradas()[0].titulo.toStdString(), "Recuperar Backup");
@@ -103,11 +126,22 @@ void TesteBanco::RestauroRecusado(const QString& mensagem) {
 void TesteBanco::RestauraBackup() {
   caixas->Limpa();
   caixas->Responde(Resposta::Sim);
-  ModArquivoBanco::RecuperarBackup();
+  const Janelas::GanchoModal antes = Janelas::GanchoModalAtual();
+  Reinicio r;
+  AtendeReinicio(r);
+  const QPointer<QWidget> ativa(QApplication::activeWindow());
+  ModRestauro::RecuperarBackup();
+  // The login and the cash opening, shown here without their own event loop,
+  // have gone: the keyboard is back in the window that had it, as after
+  // their loops.
+  QApplication::processEvents();
+  if (ativa && ativa->isVisible()) QApplication::setActiveWindow(ativa);
+  Janelas::DefineGanchoModal(antes);
   ASSERT_EQ(caixas->Mostradas().size(), 2u) << caixas->Textos().join(" | ").toStdString();
   EXPECT_EQ(caixas->Mostradas()[0].titulo.toStdString(), "Atenção !");
   EXPECT_TRUE(caixas->Mostradas()[1].texto.startsWith("Backup recuperado com sucesso."))
       << caixas->Mostradas()[1].texto.toStdString();
+  EXPECT_EQ(r.vistas, QStringList({"frmSenha", "frmAbreCaixa"}));
   EXPECT_FALSE(QFile::exists(Config::CaminhoLogErros()));
   caixas->Limpa();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <stdexcept>
@@ -40,8 +41,24 @@ class TesteBanco : public ::testing::Test {
   // "Recuperar Backup" with "Sim" ready for its question. With other windows
   // open it is refused: only the sentence naming them is shown, as no error.
   void RestauroRecusado(const QString& mensagem);
-  // With the main window alone: asked, answered "Sim", restored.
+  // With the main window alone: asked, answered "Sim", restored; the session
+  // then starts again on the restored file: the login and the cash opening
+  // are answered as the attendant would (AtendeReinicio).
   void RestauraBackup();
+
+  // What the attendant types in the login and the cash opening that follow a
+  // restore, and what those windows showed.
+  struct Reinicio {
+    QString usuario = kUsuario;
+    QString senha = kSenha;
+    QString fundo = "0";
+    QStringList vistas;          // the modal windows shown, by class name
+    QString ultimoOperador;      // the login's message when it opened
+    QString operadorNaAbertura;  // the name the cash opening showed
+  };
+  // Installs the modal hook that answers them (the hook in place before is
+  // put back by the test's end, or by the caller).
+  void AtendeReinicio(Reinicio& r);
 };
 
 // Closes every open window (tests call it to leave nothing behind).
