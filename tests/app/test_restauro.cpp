@@ -223,12 +223,7 @@ TEST_F(RecuperaBackup, RefusesAMissingDamagedOrWronglyKeyedBackup) {
       {"lixo", [](const QString& b) { DadosSaida::Grava(b, QByteArray(64 * 1024, '\x5a')); },
        " está danificado ou não abre com a senha do banco de dados."},
       {"outra senha",
-       [](const QString& b) {
-         ArquivoSeguro::RemoveComCompanheiros(b);
-         ConexaoBD c;
-         c.Cria(b, "999999");
-         Esquema::Cria(c);
-       },
+       DadosSaida::CriaBancoDeOutraSenha,
        " está danificado ou não abre com a senha do banco de dados."},
   };
   for (const Caso& c : casos) {

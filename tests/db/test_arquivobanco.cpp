@@ -189,12 +189,7 @@ TEST_F(ArquivoBanco, ReplacementRefusesAMissingDamagedOrWronglyKeyedFile) {
        S::OrigemInvalida},
       {"lixo", [](const QString& b) { DadosSaida::Grava(b, QByteArray(64 * 1024, '\x5a')); }, S::OrigemInvalida},
       {"outra senha",
-       [](const QString& b) {
-         ArquivoSeguro::RemoveComCompanheiros(b);
-         ConexaoBD c;
-         c.Cria(b, "999999");
-         Esquema::Cria(c);
-       },
+       DadosSaida::CriaBancoDeOutraSenha,
        S::OrigemInvalida},
       {"outro programa",
        [](const QString& b) {

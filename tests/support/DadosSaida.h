@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QString>
 
+#include "ArquivoSeguro.h"
 #include "Banco.h"
 #include "Config.h"
+#include "Esquema.h"
 #include "Moeda.h"
 
 namespace DadosSaida {
@@ -29,6 +31,15 @@ inline void InsereMovto(ConexaoBD& c, int n, int primeiro = 0) {
               {QStringLiteral("P%1").arg(primeiro + i, 6, 10, QLatin1Char('0')), QDateTime(QDate(2026, 12, 1), QTime(8, 0)),
                QStringLiteral("MODELO QUALQUER %1").arg(i), primeiro + i});
   t.Confirma();
+}
+
+// A database of the program at caminho (anything there is replaced) keyed
+// with a password other than the program's: it does not open.
+inline void CriaBancoDeOutraSenha(const QString& caminho) {
+  ArquivoSeguro::RemoveComCompanheiros(caminho);
+  ConexaoBD c;
+  c.Cria(caminho, "999999");
+  Esquema::Cria(c);
 }
 
 // Number of rows of a table in the database file at caminho, opened with the
