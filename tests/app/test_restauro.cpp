@@ -78,10 +78,10 @@ class RecuperaBackup : public ComPrincipal {
                     {QDateTime(QDate(2026, 12, 13), QTime(18, 0))});
     Conexao.Execute("Delete From Caixa");
   }
-  static QString Linhas(const QString& sql) {
+  static QString Linhas(const QString& sql, const Params& p = {}) {
     QStringList l;
     Recordset rs;
-    rs.Open(sql, Conexao);
+    rs.Open(sql, Conexao, p);
     for (; !rs.Eof(); rs.MoveNext()) {
       QStringList campos;
       for (int i = 0; i < rs.ColunaCount(); ++i) campos << rs.Fields(i).Texto();
@@ -294,8 +294,9 @@ TEST_F(RecuperaBackup, AMidShiftCopyOfAnotherOperatorRestartsTheSessionWithTheDe
   EXPECT_EQ(S(Linhas("Select Operador, TipoAcesso From Operador")), "GERENTE|TOTAL");
   for (const QString& item : ModAcesso::ItensTroca()) EXPECT_TRUE(Janelas::Item(item)->isEnabled()) << S(item);
   // JOAO's period closed now; GERENTE's own, with his fund alone.
-  EXPECT_EQ(S(Linhas("Select CodMovCaixa, Operador, Fechamento, Status From MovCaixa Where CodMovCaixa = " +
-                   QString::number(periodoJoao))), S(QString::number(periodoJoao) + "|JOAO|14/12/2026 11:30:00|Verdadeiro"));
+  EXPECT_EQ(S(Linhas("Select CodMovCaixa, Operador, Fechamento, Status From MovCaixa Where CodMovCaixa = ?",
+                     {periodoJoao})),
+            S(QString::number(periodoJoao) + "|JOAO|14/12/2026 11:30:00|Verdadeiro"));
   EXPECT_EQ(S(Linhas("Select Operador, Movto From MovCaixa Where Status = 0")), "GERENTE|150,00");
   EXPECT_EQ(S(Linhas("Select Operador, Movimento, FundoCaixa From Caixa")), "GERENTE|150,00|150,00");
   EXPECT_EQ(ContaNoArquivo(copia, "Caixa"), 1) << "GERENTE's cash of today is in the copy";
