@@ -6,7 +6,6 @@
 #include "CriptoSenha.h"
 #include "Caixas.h"
 #include "Janelas.h"
-#include "ModArquivoBanco.h"
 #include "Relogio.h"
 
 namespace ModAcesso {
@@ -39,7 +38,13 @@ bool FechaPeriodoAberto(const QString& operador) {
 }
 
 QString OperadorRegistrado() {
+  if (!Conexao.Aberta()) ConectaADO::ConectaBanco();
   return Conexao.Valor("Select Operador From Operador Order By rowid Limit 1").toString();
+}
+
+void EncerraTurno(const QString& operador) {
+  FechaPeriodoAberto(operador);
+  Conexao.Execute("Delete From Caixa");
 }
 
 void GravaOperador(const QString& nome, const QString& nivel) {
@@ -88,14 +93,13 @@ void DefineDireitos(const QStringList& itens, const QString& nivel) {
     if (QAction* item = Janelas::Item(nome)) item->setEnabled(habilita);
 }
 bool ConfereTotal(const QString& acao) {
-  if (ModArquivoBanco::NivelTotalAtual()) return true;
+  const QString operador = OperadorRegistrado();
+  if (!operador.isEmpty() &&
+      Conexao.Valor("Select Count(*) From Acesso Where Usuario = ? And TipoAcesso = ?", {operador, kTotal})
+              .toLongLong() > 0)
+    return true;
   MsgBox(QStringLiteral("Somente um usuário com nível de acesso TOTAL pode ") + acao + QLatin1Char('.'),
          Icone::Exclamacao, QStringLiteral("Atenção!"));
   return false;
-}
-
-QString OperadorDoRegistro() {
-  if (!Conexao.Aberta()) ConectaADO::ConectaBanco();
-  return Conexao.Valor(QStringLiteral("Select Operador From Operador")).toString();
 }
 }  // namespace ModAcesso

@@ -25,8 +25,16 @@ std::optional<QString> ConfereUsuario(const QString& usuario, const QString& sen
 // stay. Returns true when a period was closed.
 bool FechaPeriodoAberto(const QString& operador);
 
-// The operator record's name (its first row), empty when it has no row.
+// The operator record's name (its first row), read now; empty when it has no
+// row.
 QString OperadorRegistrado();
+
+// The end of a shift, inside the caller's group of writes: the operator's
+// first open cash period is closed (FechaPeriodoAberto) and the cash totals
+// are emptied. The login, the operator change and leaving end the shift
+// before them this way, so each shift's cash totals are its own, also after
+// a run that did not end through leaving.
+void EncerraTurno(const QString& operador);
 
 // Writes the operator record: name, login time now and level. Its third
 // column is never touched; a missing row is added.
@@ -43,8 +51,6 @@ void ReabreCursores();
 // "Somente um usuário com nível de acesso TOTAL pode <acao>." and gives
 // false.
 bool ConfereTotal(const QString& acao);
-// The operator of the operator record, read now (empty when none).
-QString OperadorDoRegistro();
 
 // Menu items set by the login and by the operator change, in their order.
 const QStringList& ItensLogin();

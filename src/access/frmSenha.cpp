@@ -69,6 +69,19 @@ void frmSenha::TentativaFalhou(const QString& motivo) {
   TX[0]->setFocus();
 }
 
+// A step of the confirmation failed. At start-up the dialog says so and stays
+// open. After a restore the file in place cannot start a session: the program
+// ends as a start-up that cannot connect ends, never leaving the main window
+// in use without a login.
+void frmSenha::Falhou() {
+  if (!Reinicio) {
+    GravaErros::TrataErro("Botão confirma em Senha", "Verifique confirma em Senha");
+    return;
+  }
+  GravaErros::TrataErro("Botão confirma em Senha");
+  ConectaADO::FalhaNoInicio();
+}
+
 void frmSenha::BT_Click() {
   using namespace ModGloboVar;
   std::optional<QString> nivel;
@@ -77,8 +90,7 @@ void frmSenha::BT_Click() {
   } catch (const ProgramaEncerrado&) {
     throw;
   } catch (...) {
-    GravaErros::TrataErro("Botão confirma em Senha", "Verifique confirma em Senha");
-    return;
+    return Falhou();
   }
   if (!nivel) return TentativaFalhou("Senha inválida...");
   if (!ModAcesso::NivelValido(*nivel)) return TentativaFalhou("Nível de acesso inválido...");
@@ -91,20 +103,20 @@ void frmSenha::BT_Click() {
 
   const QString nome = TX[0]->text();
   try {
-    // The previous operator is the one the operator record still names.
+    // The shift before ends here: the operator the operator record still
+    // names. Its cash totals go with it, as at an operator change: a run that
+    // did not end through leaving (a power cut, a killed program) or a
+    // restored copy made mid-shift leaves them behind, and every booking of
+    // the new shift would go into them.
     Transacao t(Conexao);
-    ModAcesso::FechaPeriodoAberto(ModAcesso::OperadorRegistrado());
+    ModAcesso::EncerraTurno(ModAcesso::OperadorRegistrado());
     ModAcesso::GravaOperador(nome, *nivel);
-    // A restored file may hold the cash totals of a shift that was running
-    // when it was copied: they go, as at an operator change.
-    if (Reinicio) Conexao.Execute("Delete From Caixa");
     t.Confirma();
   } catch (const ProgramaEncerrado&) {
     throw;
   } catch (...) {
-    GravaErros::TrataErro("Botão confirma em Senha", "Verifique confirma em Senha");
     ModAcesso::ReabreCursores();
-    return;
+    return Falhou();
   }
   // At start-up the items the login does not set are as designed; at a
   // restart an earlier operator change may have set them, so the change's

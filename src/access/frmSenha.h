@@ -1,14 +1,14 @@
 #pragma once
 // The login dialog: the gate of every run. A good login sets the menu rights
-// by access level, closes the previous operator's open cash period, records
-// the new operator and hands over to the main window, the splash and the cash
-// opening.
+// by access level, ends the previous operator's shift (his open cash period
+// closed, the cash totals emptied), records the new operator and hands over
+// to the main window, the splash and the cash opening.
 //
 // It is also the gate of the session that starts again on a database file
 // just put in place (Reinicio): the operator the restored file names is the
-// outgoing one, the cash totals are emptied and every right the operator
-// change sets follows the new level, so that nothing of the replaced session
-// stays; the cash opening follows at once.
+// outgoing one and every right the operator change sets follows the new
+// level, so that nothing of the replaced session stays; the cash opening
+// follows at once. A failure there ends the program.
 #include <QWidget>
 #include <array>
 
@@ -38,5 +38,6 @@ class frmSenha : public QWidget {
 
  private:
   void TentativaFalhou(const QString& motivo);
+  void Falhou();
   bool confirmado_ = false;
 };

@@ -21,8 +21,10 @@ class frmSupervisor : public QWidget {
   QPushButton* cmdOK = nullptr;    // "&OK"
   RotuloMensagem* LblMens = nullptr;
 
-  // Tries left; kept for the whole run, across closings of the dialog.
+  // Tries left; kept for the whole session, across closings of the dialog.
   static inline int Tentativas = 3;
+  // A new session (on a restored database file): the tries start again.
+  static void Reinicia() { Tentativas = 3; }
 
   void Form_Load();
   void cmdOK_Click();

@@ -97,9 +97,8 @@ void frmTrocaUsuario::BT_Click() {
   Timer1->stop();
   try {
     Transacao t(Conexao);
-    ModAcesso::FechaPeriodoAberto(OperadorAtual);
+    ModAcesso::EncerraTurno(OperadorAtual);
     ModAcesso::GravaOperador(nome, *nivel);
-    Conexao.Execute("Delete From Caixa");
     t.Confirma();
   } catch (const ProgramaEncerrado&) {
     throw;

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QStringList>
 
+#include "ArquivoSeguro.h"
 #include "Caixas.h"
+#include "ConectaADO.h"
 #include "Config.h"
 #include "GravaErros.h"
 #include "Janelas.h"
@@ -12,6 +14,7 @@
 #include "ModGloboVar.h"
 #include "frmPrincipal.h"
 #include "frmSenha.h"
+#include "frmSupervisor.h"
 
 namespace ModRestauro {
 namespace {
@@ -49,6 +52,15 @@ QString MensagemJanelasAbertas(const QString& acao, const QStringList& nomes) {
          QLatin1Char('.');
 }
 
+// The file to put in place is the live file itself (the reports-and-backup
+// folder set to the database's folder): refused before anything is replaced.
+bool ProprioBanco(const Pedido& p) {
+  MsgBox(QStringLiteral("O ") + p.arquivo + QLatin1Char(' ') + QDir::toNativeSeparators(p.origem) +
+             QStringLiteral(" é o próprio banco de dados em uso.") + kNada,
+         Icone::Critico, p.titulo);
+  return false;
+}
+
 // Steps 1 to 4; true when the file was replaced.
 bool Substitui(const Pedido& p) {
   const QString caminho = QDir::toNativeSeparators(p.origem);
@@ -58,10 +70,13 @@ bool Substitui(const Pedido& p) {
     MsgBox(MensagemJanelasAbertas(p.acao, abertas) + kNada, Icone::Exclamacao, p.titulo);
     return false;
   }
+  if (ArquivoSeguro::MesmoArquivo(p.origem, Config::CaminhoBanco())) return ProprioBanco(p);
   if (!p.pergunta()) return false;
 
   const ModArquivoBanco::ResultadoSubstituicao r = ModArquivoBanco::SubstituiBanco(p.origem, p.titulo, p.progresso);
   switch (r.estado) {
+    case ModArquivoBanco::Substituicao::OrigemEhOBanco:
+      return ProprioBanco(p);
     case ModArquivoBanco::Substituicao::Feita:
       MsgBox(p.sucesso + QStringLiteral("\r\nOs dados anteriores foram guardados em ") +
                  QDir::toNativeSeparators(r.seguranca) +
@@ -148,13 +163,24 @@ bool CopiaSobreBanco(const QString& origem, const QWidget* janela, const std::fu
 
 void ReiniciaSessao() {
   // Nothing the replaced session handed between windows (its operator, a
-  // supervisor's authorisation, the exit in progress) stays.
+  // supervisor's authorisation and failed tries, the exit in progress) stays.
   ModGloboVar::Reinicia();
-  // The caption, the status panels and the start-up housekeeping, from the
-  // file now in place; the operator it names is shown until the login.
-  if (frmPrincipal* principal = JanelaUnica<frmPrincipal>::Atual()) principal->Form_Load();
-  frmSenha* login = JanelaUnica<frmSenha>::Obtem();
-  login->Reinicio = true;
-  Janelas::MostraModal(login);
+  frmSupervisor::Reinicia();
+  try {
+    // The caption, the status panels and the start-up housekeeping, from the
+    // file now in place; the operator it names is shown until the login.
+    if (frmPrincipal* principal = JanelaUnica<frmPrincipal>::Atual()) principal->Form_Load();
+    frmSenha* login = JanelaUnica<frmSenha>::Obtem();
+    login->Reinicio = true;
+    Janelas::MostraModal(login);
+  } catch (const ProgramaEncerrado&) {
+    throw;
+  } catch (...) {
+    // The file in place cannot start a session: the program ends as a
+    // start-up that cannot connect ends. The main window is never left in
+    // use with the replaced session's operator and rights.
+    GravaErros::TrataErro(QStringLiteral("Início da sessão sobre o banco de dados recuperado"));
+    ConectaADO::FalhaNoInicio();
+  }
 }
 }  // namespace ModRestauro

@@ -4,6 +4,7 @@
 #include "Caixas.h"
 #include "ConectaADO.h"
 #include "GravaErros.h"
+#include "ModAcesso.h"
 #include "ModArquivoBanco.h"
 #include "ModGloboVar.h"
 #include "Relogio.h"
@@ -55,16 +56,7 @@ bool ConfirmaSaida() {
 void FechaCaixa() {
   if (!Conexao.Aberta()) ConectaADO::ConectaBanco();
   Transacao t(Conexao);
-  Conexao.Execute(QStringLiteral("Delete From Caixa"));
-  rsMovCaixa.Close();
-  rsMovCaixa.Open(QStringLiteral("Select * From MovCaixa Where Operador = ? And Status = ? Order By CodMovCaixa"),
-                  Conexao, {ModGloboVar::OperadorAtual, false});
-  if (!rsMovCaixa.Eof()) {
-    rsMovCaixa.Define(QStringLiteral("Operador"), ModGloboVar::OperadorAtual);
-    rsMovCaixa.Define(QStringLiteral("Fechamento"), Relogio::Agora());
-    rsMovCaixa.Define(QStringLiteral("Status"), true);
-    rsMovCaixa.Update();
-  }
+  ModAcesso::EncerraTurno(ModGloboVar::OperadorAtual);
   t.Confirma();
 }
 

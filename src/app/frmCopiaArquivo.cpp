@@ -116,9 +116,9 @@ QString frmCopiaArquivo::DestinoNaPasta(const QString& pasta, const QString& ori
   return p + ExtraiNome(origem);
 }
 
-bool frmCopiaArquivo::Sobrescreve(const QString& Destino) {
+bool frmCopiaArquivo::Sobrescreve(const QString& Destino, BotaoPadrao padrao) {
   return MsgBox(Destino + QStringLiteral("\n\nArquivo já existe. Deseja sobrescrever o arquivo existente ?"),
-                Icone::Pergunta, TituloAplicacao(), Botoes::SimNao) == Resposta::Sim;
+                Icone::Pergunta, TituloAplicacao(), Botoes::SimNao, padrao) == Resposta::Sim;
 }
 
 qint64 frmCopiaArquivo::CopiarArquivo(const QString& Origem, const QString& Destino) {
@@ -138,14 +138,18 @@ qint64 frmCopiaArquivo::CopiarArquivo(const QString& Origem, const QString& Dest
   };
   // A copy onto the database file puts another database in its place: it is
   // a restore, with the restore's checks and its safety copy, and the session
-  // starts again on the file put in place.
+  // starts again on the file put in place. Its question defaults to No, as
+  // the restore's own: one Enter does not replace the database.
   if (ArquivoSeguro::MesmoArquivo(Destino, Config::CaminhoBanco())) {
-    const bool feita =
-        ModRestauro::CopiaSobreBanco(Origem, this, [this, &Destino] { return Sobrescreve(Destino); }, progresso);
+    const bool feita = ModRestauro::CopiaSobreBanco(
+        Origem, this, [this, &Destino] { return Sobrescreve(Destino, BotaoPadrao::Segundo); }, progresso);
     pbCopiaArquivos->setValue(0);
     return feita ? tamanho : 0;
   }
-  if (QFileInfo::exists(Destino) && !Sobrescreve(Destino)) return 0;
+  // The database's other files (its log files, the backup, the safety
+  // copies) are written by the program alone.
+  if (!ModArquivoBanco::DestinoLivre(Destino, windowTitle())) return 0;
+  if (QFileInfo::exists(Destino) && !Sobrescreve(Destino, BotaoPadrao::Primeiro)) return 0;
   // The existing file is replaced only by a complete copy; a failed copy
   // leaves it as it was.
   QString erro;

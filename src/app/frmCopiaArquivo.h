@@ -5,6 +5,8 @@
 // through the restore's one step.
 #include <QWidget>
 
+#include "Caixas.h"
+
 class QFileDialog;
 class QGroupBox;
 class QLabel;
@@ -33,7 +35,8 @@ class frmCopiaArquivo : public QWidget {
   // Copies Origem to the file Destino with the progress bar; returns the bytes
   // copied, or 0 when the operator refused to replace Destino or the copy
   // failed (an existing Destino then stays as it was). A Destino that is the
-  // database file itself is a restore (ModRestauro::CopiaSobreBanco).
+  // database file itself is a restore (ModRestauro::CopiaSobreBanco); one of
+  // the database's other files is refused (ModArquivoBanco::DestinoLivre).
   qint64 CopiarArquivo(const QString& Origem, const QString& Destino);
   // The text after the last path separator ("/" or "\"), or "" when none.
   static QString ExtraiNome(const QString& SpecIn);
@@ -50,5 +53,5 @@ class frmCopiaArquivo : public QWidget {
 
  private:
   // "Arquivo já existe. Deseja sobrescrever ...": true for yes.
-  bool Sobrescreve(const QString& Destino);
+  bool Sobrescreve(const QString& Destino, BotaoPadrao padrao);
 };

@@ -299,7 +299,7 @@ void frmBaixaMens::MostraDeNovo(qint64 codMens) {
 }
 
 bool frmBaixaMens::Permitido(const QString& acao) {
-  const bool autorizado = !autorizadoPara_.isEmpty() && autorizadoPara_ == ModAcesso::OperadorDoRegistro();
+  const bool autorizado = !autorizadoPara_.isEmpty() && autorizadoPara_ == ModAcesso::OperadorRegistrado();
   return autorizado || ModAcesso::ConfereTotal(acao);
 }
 

@@ -12,6 +12,7 @@
 #include "Caixas.h"
 #include "Config.h"
 #include "Esquema.h"
+#include "GravaErros.h"
 #include "Janelas.h"
 #include "Privado.h"
 
@@ -136,13 +137,18 @@ void ConectaBanco() {
     // Indexes a file made by an earlier build lacks.
     Esquema::GaranteIndices(Conexao);
     for (int i = 0; i < kNumCursores; ++i) kCursores[i]->Open(QString::fromLatin1(kConsultas[i]), Conexao);
-  } catch (const ErroBanco& e) {
-    MsgBox(QStringLiteral("Erro ao Conectar com o Banco de Dados:\r\n\r\nErro: %1\r\nDescrição: %2")
-               .arg(QString::number(e.numero), e.descricao),
-           Icone::Critico, QStringLiteral("Atenção"));
-    FechaBanco();
-    EncerraPrograma(1);
+  } catch (const ErroBanco&) {
+    FalhaNoInicio();
   }
+}
+
+void FalhaNoInicio() {
+  const GravaErros::Erro e = GravaErros::ErroAtual();
+  MsgBox(QStringLiteral("Erro ao Conectar com o Banco de Dados:\r\n\r\nErro: %1\r\nDescrição: %2")
+             .arg(QString::number(e.numero), e.descricao),
+         Icone::Critico, QStringLiteral("Atenção"));
+  FechaBanco();
+  EncerraPrograma(1);
 }
 
 int Main(const std::function<void()>& abreJanelas) {

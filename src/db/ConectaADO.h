@@ -25,6 +25,11 @@ int Main(const std::function<void()>& abreJanelas = {});
 // error and ends the program.
 void ConectaBanco();
 
+// The end of a start that cannot go on, called inside the catch block of the
+// error: the connection-error box with the error's number and description,
+// the database closed, the program ended with code 1.
+[[noreturn]] void FalhaNoInicio();
+
 // Closes the connection, every open cursor and the reading connection; never
 // fails. The only place the write-ahead log is folded into the database file
 // (the engine does it when its last connection closes): leaving and the file

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <sqlcipher/sqlite3.h>
+
 #include "Banco.h"
 
 namespace {
@@ -236,6 +238,21 @@ const char* const kIndices[] = {
     // The data report of the stays of one entry day.
     "CREATE INDEX IF NOT EXISTS ixMovtoEntrada ON Movto (Entrada)",
 };
+
+// "name type" of each column of a table of the file, in order, as the file
+// describes it.
+QStringList ColunasDoArquivo(ConexaoBD& c, const QString& tabela) {
+  // The table's name comes from the program's own list, never from input.
+  sqlite3_stmt* s = c.Prepara(QStringLiteral("PRAGMA table_info(\"%1\")").arg(tabela), {});
+  QStringList l;
+  int rc;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+    l << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1))) + QLatin1Char(' ') +
+             QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 2)));
+  sqlite3_finalize(s);
+  if (rc != SQLITE_DONE) throw c.Erro();
+  return l;
+}
 }  // namespace
 
 namespace Esquema {
@@ -254,6 +271,25 @@ QStringList Colunas(const QString& tabela) {
       for (const auto& c : t.colunas) l << c.nome;
       return l;
     }
+  return {};
+}
+
+QString Confere(ConexaoBD& c) {
+  for (const auto& t : Definicoes()) {
+    const QString nome = QString::fromLatin1(t.nome);
+    if (c.Valor(QStringLiteral("Select Count(*) From sqlite_master Where type = 'table' And name = ?"), {nome})
+            .toLongLong() == 0)
+      return QStringLiteral("não tem a tabela %1").arg(nome);
+    // Name and declared type of each column, in order; the declared type is
+    // what the definition gives before its constraints.
+    QStringList esperadas;
+    for (const auto& col : t.colunas)
+      esperadas << QString::fromLatin1(col.nome) + QLatin1Char(' ') + col.tipo.section(QLatin1Char(' '), 0, 0);
+    const QString achadas = ColunasDoArquivo(c, nome).join(QLatin1Char(','));
+    if (achadas.compare(esperadas.join(QLatin1Char(',')), Qt::CaseInsensitive) != 0)
+      return QStringLiteral("a tabela %1 tem as colunas (%2) em vez de (%3)")
+          .arg(nome, achadas, esperadas.join(QLatin1Char(',')));
+  }
   return {};
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <map>
 
 #include "ArquivoSeguro.h"
@@ -102,6 +103,60 @@ QString NovaCopiaSeguranca() {
   return caminho;
 }
 
+namespace {
+// A path as the system resolves it: links followed, "." and ".." gone. A file
+// that does not exist yet is named by its folder so resolved and its own
+// name, so that a new file is known by where it would be made.
+QString Resolvido(const QString& caminho) {
+  QFileInfo fi(caminho);
+  // A link whose target does not exist yet writes that target.
+  for (int n = 0; n < 32 && fi.isSymLink() && !fi.exists(); ++n) fi = QFileInfo(fi.symLinkTarget());
+  if (fi.exists()) return fi.canonicalFilePath();
+  const QString pasta = QFileInfo(fi.absolutePath()).canonicalFilePath();
+  return pasta.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : QDir(pasta).filePath(fi.fileName());
+}
+
+// A file and what goes with it: the engine's log and journal files and the
+// temporary file a copy to it is written under, with its own.
+QStringList Companheiros(const QString& arquivo) {
+  QStringList l;
+  for (const QString& f : {arquivo, ArquivoSeguro::Temporario(arquivo)})
+    for (const char* sufixo : {"", "-wal", "-shm", "-journal"}) l << f + QLatin1String(sufixo);
+  return l;
+}
+}  // namespace
+
+bool ArquivoDoBanco(const QString& caminho) {
+  if (caminho.trimmed().isEmpty()) return false;
+  const QString alvo = Resolvido(caminho);
+  const QFileInfo banco(Config::CaminhoBanco());
+  for (const QString& f : {banco.absoluteFilePath(), CaminhoBackup(), CaminhoCompactacao()}) {
+    for (const QString& c : Companheiros(f))
+      if (Resolvido(c) == alvo) return true;
+    // Another name of the same file (a hard link).
+    if (ArquivoSeguro::MesmoArquivo(alvo, f)) return true;
+  }
+  // The safety copies, by their names in the database's folder, taken or not.
+  const QFileInfo fa(alvo);
+  if (fa.absolutePath() == Resolvido(banco.absolutePath())) {
+    const QString padrao = banco.dir().filePath(PrefixoSeguranca() + QStringLiteral("*.") + banco.suffix());
+    for (const QString& c : Companheiros(padrao))
+      if (QRegularExpression::fromWildcard(QFileInfo(c).fileName()).match(fa.fileName()).hasMatch()) return true;
+  }
+  for (const QString& copia : CopiasSeguranca())
+    if (ArquivoSeguro::MesmoArquivo(alvo, banco.dir().filePath(copia))) return true;
+  return false;
+}
+
+bool DestinoLivre(const QString& caminho, const QString& titulo) {
+  if (!ArquivoDoBanco(caminho)) return true;
+  MsgBox(QStringLiteral("O arquivo ") + QDir::toNativeSeparators(caminho) +
+             QStringLiteral(" é um arquivo do banco de dados e só o programa o grava. Escolha outro nome ou outra "
+                            "pasta.\r\nNada foi alterado."),
+         Icone::Exclamacao, titulo);
+  return false;
+}
+
 QStringList CopiasSeguranca() {
   const QFileInfo fi(Config::CaminhoBanco());
   return fi.dir().entryList({PrefixoSeguranca() + QStringLiteral("*.") + fi.suffix()}, QDir::Files, QDir::Name);
@@ -144,13 +199,10 @@ bool ConfereBanco(const QString& arquivo, QString* erro) {
       Define(erro, QStringLiteral("O arquivo %1 está danificado: %2").arg(arquivo, resultado));
       return false;
     }
-    for (const QString& t : Esquema::Tabelas()) {
-      const QVariant n =
-          c.Valor(QStringLiteral("Select Count(*) From sqlite_master Where type = 'table' And name = ?"), {t});
-      if (n.toLongLong() == 0) {
-        Define(erro, QStringLiteral("O arquivo %1 não tem a tabela %2").arg(arquivo, t));
-        return false;
-      }
+    const QString diferenca = Esquema::Confere(c);
+    if (!diferenca.isEmpty()) {
+      Define(erro, QStringLiteral("O arquivo %1 %2").arg(arquivo, diferenca));
+      return false;
     }
     c.Fecha();
   } catch (const ErroBanco& e) {
@@ -170,6 +222,14 @@ bool FazBackupDiario() {
   QString erro;
   bool ok = Privado::Pasta(Config::PastaArquivos());
   if (!ok) erro = QStringLiteral("Não foi possível criar a pasta %1").arg(Config::PastaArquivos());
+  // With the reports-and-backup folder set to the database's folder the
+  // backup would be the live file itself: no backup at all.
+  if (ok && ArquivoSeguro::MesmoArquivo(destino, banco)) {
+    ok = false;
+    erro = QStringLiteral("A cópia de segurança %1 seria o próprio banco de dados: a pasta de arquivos é a pasta do "
+                          "banco de dados")
+               .arg(destino);
+  }
   if (ok) {
     ArquivoSeguro::RemoveComCompanheiros(tmp);
     ok = ProntoParaCopia(banco, &erro) && ArquivoSeguro::CopiaPara(banco, tmp, &erro) && ConfereBanco(tmp, &erro) &&
@@ -213,16 +273,6 @@ bool CompactaBanco() {
   return ok;
 }
 
-bool NivelTotalAtual() {
-  if (!Conexao.Aberta()) ConectaADO::ConectaBanco();
-  const QString operador = Conexao.Valor(QStringLiteral("Select Operador From Operador")).toString();
-  if (operador.isEmpty()) return false;
-  return Conexao
-             .Valor(QStringLiteral("Select Count(*) From Acesso Where Usuario = ? And TipoAcesso = ?"),
-                    {operador, QStringLiteral("TOTAL")})
-             .toLongLong() > 0;
-}
-
 ResultadoSubstituicao SubstituiBanco(const QString& origem, const QString& acao,
                                      const std::function<void(qint64, qint64)>& progresso) {
   ResultadoSubstituicao r;
@@ -230,6 +280,12 @@ ResultadoSubstituicao SubstituiBanco(const QString& origem, const QString& acao,
   const QString novo = ArquivoSeguro::Temporario(banco);
   if (!QFileInfo(origem).isFile()) {
     r.estado = Substituicao::SemOrigem;
+    return r;
+  }
+  // The live file cannot be put in place of itself: copied while the program
+  // has it open, it would lack what its write-ahead log still holds.
+  if (ArquivoSeguro::MesmoArquivo(origem, banco)) {
+    r.estado = Substituicao::OrigemEhOBanco;
     return r;
   }
 

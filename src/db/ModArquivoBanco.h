@@ -26,14 +26,32 @@ QString NovaCopiaSeguranca();
 // sorted.
 QStringList CopiasSeguranca();
 
+// The database's own files: the live file, the backup copy, the safety
+// copies (any name of theirs in the database's folder, taken or not), the
+// compaction's work file, and beside each of them the engine's log and
+// journal files (-wal, -shm, -journal) and the temporary file a copy is
+// written under. Only the steps of this module write them. true when caminho
+// names one of them, however it is spelt (links followed, "." and ".."
+// resolved, a hard link to one of them included).
+bool ArquivoDoBanco(const QString& caminho);
+
+// The check of every place that writes a file whose name the user gives (a
+// PDF, printing to a file, the manual copy): true when caminho may be
+// written; for one of the database's own files it says so in a box titled
+// titulo ("... é um arquivo do banco de dados ...", "Nada foi alterado.")
+// and gives false. The manual copy onto the live file is no such write: it
+// is the replacement below.
+bool DestinoLivre(const QString& caminho, const QString& titulo);
+
 // Makes sure the database file at banco, with no connection of the program
 // open on it, holds all its data (no write-ahead log left beside it, or one
 // that has been folded in). false with the reason when it cannot.
 bool ProntoParaCopia(const QString& banco, QString* erro = nullptr);
 
 // Opens the file with the database password in a connection of its own and
-// checks that it reads whole and has every table of the program. false with
-// the reason for a missing, damaged or wrongly keyed file.
+// checks that it reads whole and has every table of the program, each with
+// the program's columns (Esquema::Confere). false with the reason for a
+// missing, damaged or wrongly keyed file, or one of another build.
 bool ConfereBanco(const QString& arquivo, QString* erro = nullptr);
 
 // The daily backup copy: closes the database and copies its file to
@@ -54,6 +72,7 @@ bool CompactaBanco();
 enum class Substituicao {
   Feita,          // replaced; the data replaced kept in a new safety copy
   SemOrigem,      // the file to put in place does not exist
+  OrigemEhOBanco, // it is the live database file itself
   FalhaLeitura,   // it could not be copied beside the database
   OrigemInvalida, // it is damaged, wrongly keyed or no database of the program
   Falhou,         // the safety copy or the replacement failed
@@ -73,7 +92,4 @@ struct ResultadoSubstituicao {
 // under the origin text acao. Shows nothing: the caller tells the operator.
 ResultadoSubstituicao SubstituiBanco(const QString& origem, const QString& acao,
                                      const std::function<void(qint64, qint64)>& progresso = {});
-
-// true when the operator in the operator record is a user of level "TOTAL".
-bool NivelTotalAtual();
 }  // namespace ModArquivoBanco

@@ -7,6 +7,8 @@ namespace ModBackup {
 // declining shows "Falha na cópia!!!". The copy goes to a temporary file
 // beside the destination and takes its name only when complete, so a failed
 // copy never leaves a half-written file in place of a good one. A failure
-// shows the system error number. Returns true when the file was copied.
+// shows the system error number. One of the database's own files
+// (ModArquivoBanco::ArquivoDoBanco) is refused as destination. Returns true
+// when the file was copied.
 bool CopiaBackup(const QString& origem, const QString& destino);
 }  // namespace ModBackup

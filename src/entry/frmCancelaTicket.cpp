@@ -165,7 +165,7 @@ void frmCancelaTicket::cmdConfirma_Click() {
     // The right to cancel is checked now: the operator may have changed since
     // the window opened. A supervisor's authorisation holds for the operator
     // it was given to.
-    const bool autorizado = !autorizadoPara_.isEmpty() && autorizadoPara_ == ModAcesso::OperadorDoRegistro();
+    const bool autorizado = !autorizadoPara_.isEmpty() && autorizadoPara_ == ModAcesso::OperadorRegistrado();
     if (!autorizado && !ModAcesso::ConfereTotal(QStringLiteral("cancelar tickets"))) return;
     const QString placa = txtPlaca->text();
     if (Conexao.Valor(QStringLiteral("Select Count(*) From SaldoServico Where Placa = ?"), {placa}).toLongLong() > 0) {

@@ -201,7 +201,8 @@ void ImpMovimentoMes(QPrinter& impressora) {
     const QRectF area = impressora.pageRect(QPrinter::Point);
     const int largura = static_cast<int>(std::floor(area.width() * ModeloPagina::kTwipsPorPonto));
     const int altura = static_cast<int>(std::floor(area.height() * ModeloPagina::kTwipsPorPonto));
-    ModeloPagina::Imprime(impressora, MontaMovimentoMes(largura, altura, ModeloPagina::MedidasReais()));
+    if (!ModeloPagina::Imprime(impressora, MontaMovimentoMes(largura, altura, ModeloPagina::MedidasReais())))
+      return;
   } catch (...) {
     MsgBox(QStringLiteral("Erro na impressão"), Icone::Informacao, QStringLiteral("Atenção"));
     return;

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "ModArquivoBanco.h"
+
 namespace ModeloPagina {
 namespace {
 QFont::StyleHint Familia(const QString& nome) {
@@ -146,12 +148,13 @@ void AplicaMargens(QPrinter& impressora, const Documento& doc) {
                             QPageLayout::Point);
 }
 
-void Imprime(QPrinter& impressora, const Documento& doc, int de, int ate) {
+bool Imprime(QPrinter& impressora, const Documento& doc, int de, int ate) {
+  const QString arquivo = impressora.outputFileName();
+  if (!arquivo.isEmpty() && !ModArquivoBanco::DestinoLivre(arquivo, QStringLiteral("Atenção"))) return false;
   const int total = static_cast<int>(doc.paginas.size());
   if (de < 1) de = 1;
   if (ate <= 0 || ate > total) ate = total;
   AplicaMargens(impressora, doc);
-  const QString arquivo = impressora.outputFileName();
   auto descarta = [&](const char* motivo) {
     impressora.abort();
     if (!arquivo.isEmpty()) QFile::remove(arquivo);
@@ -181,5 +184,6 @@ void Imprime(QPrinter& impressora, const Documento& doc, int de, int ate) {
   if (!p.end()) descarta("a impressora não terminou o documento");
   // A file printed to holds the report's data: readable by its owner only.
   if (!arquivo.isEmpty()) QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+  return true;
 }
 }  // namespace ModeloPagina

@@ -104,6 +104,9 @@ void AplicaMargens(QPrinter& impressora, const Documento& doc);
 // Prints the pages numbered de..ate (from 1; 0 for the last) of a document, or
 // all of them. Throws ErroImpressao when the printer fails; the print run is
 // then aborted and a PDF file it was writing is removed, so nothing of it is
-// left. A file printed to (PDF) is made readable by its owner only.
-void Imprime(QPrinter& impressora, const Documento& doc, int de = 1, int ate = 0);
+// left. A file printed to (PDF) is made readable by its owner only. A file
+// printed to that is one of the database's own files (the name typed in a
+// save or print dialog) is refused before anything is written: the box says
+// so and false is returned.
+bool Imprime(QPrinter& impressora, const Documento& doc, int de = 1, int ate = 0);
 }  // namespace ModeloPagina

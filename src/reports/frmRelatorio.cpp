@@ -208,8 +208,7 @@ bool frmRelatorio::Imprime(QPrinter& impressora) {
     const auto plano = MotorRelatorio::Planeja(layout_, dados_.NumLinhas(), altura);
     for (int n = 1; n <= static_cast<int>(plano.size()); ++n)
       doc.paginas.push_back(MotorRelatorio::MontaPagina(layout_, dados_, plano, n, altura, hoje_));
-    ModeloPagina::Imprime(impressora, doc);
-    return true;
+    return ModeloPagina::Imprime(impressora, doc);
   } catch (const std::exception&) {
     MsgBox(QStringLiteral("Erro na impressão"), Icone::Informacao, QStringLiteral("Atenção"));
     return false;

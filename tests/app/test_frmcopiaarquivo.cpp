@@ -318,6 +318,8 @@ TEST_F(CopiaArquivo, ACopyOntoTheDatabaseFileIsARestore) {
   const QString copia = QFileInfo(banco).absoluteDir().filePath(copias[0]);
   ASSERT_EQ(caixas->Mostradas().size(), 2u) << caixas->Textos().join(" | ").toStdString();
   EXPECT_EQ(caixas->Mostradas()[0].texto, pergunta);
+  // No is the default: one Enter does not replace the database.
+  EXPECT_EQ(caixas->Mostradas()[0].botaoPadrao, BotaoPadrao::Segundo);
   EXPECT_EQ(caixas->Mostradas()[1].texto, "Arquivo copiado com sucesso.\r\nOs dados anteriores foram guardados em " +
                                               copia + " .\r\nEntre com o login e a senha para continuar.");
   EXPECT_EQ(caixas->Mostradas()[1].titulo, "Copia com sucesso");
@@ -330,6 +332,50 @@ TEST_F(CopiaArquivo, ACopyOntoTheDatabaseFileIsARestore) {
   // The window stays, with its boxes as typed.
   EXPECT_EQ(JanelaUnica<frmCopiaArquivo>::Atual(), w);
   EXPECT_EQ(w->caminhoDestino->text(), banco);
+}
+
+// The database's files other than the live one (its log files, the backup,
+// a safety copy kept by a restore) are never a destination, whatever the
+// operator's level and answer: the window says so and nothing changes.
+TEST_F(CopiaArquivo, TheDatabasesOtherFilesAreNeverADestination) {
+  DadosSaida::InsereMovto(Conexao, 30);
+  ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
+  DadosSaida::InsereMovto(Conexao, 20, 30);
+  const auto restauro = ModArquivoBanco::SubstituiBanco(ModArquivoBanco::CaminhoBackup(), "teste");
+  ASSERT_EQ(restauro.estado, ModArquivoBanco::Substituicao::Feita);
+  Conexao.Execute("Update Acesso Set TipoAcesso = 'PARCIAL'");
+  const QString bd = QFileInfo(Config::CaminhoBanco()).absolutePath();
+  const QString origem = Arquivo("qualquer.db", QByteArray(3000, 'q'));
+  // The engine's log of the live file: the database engine alone writes it
+  // (it goes when the copy closes the database, and comes back with the
+  // reconnect).
+  const QString log = bd + "/Estacao.db-wal";
+  const QString destinos[] = {restauro.seguranca, ModArquivoBanco::CaminhoBackup(), log, bd + "/Estacao.db-journal",
+                              bd + "/../BD/Estacao_anterior_2030-01-01_00-00-00.db"};
+  for (const QString& destino : destinos) {
+    SCOPED_TRACE(destino.toStdString());
+    const QByteArray antes = destino == log ? Le(origem) : Le(destino);
+    const bool existia = destino == log || QFileInfo::exists(destino);
+    caixas->Limpa();
+    caixas->Responde(Resposta::Sim);
+    Copia(origem, destino);
+    ASSERT_EQ(caixas->Mostradas().size(), 1u) << caixas->Textos().join(" | ").toStdString();
+    EXPECT_EQ(caixas->Mostradas()[0].texto, "O arquivo " + destino +
+                                                " é um arquivo do banco de dados e só o programa o grava. Escolha "
+                                                "outro nome ou outra pasta.\r\nNada foi alterado.");
+    EXPECT_EQ(caixas->Mostradas()[0].titulo, "Backup da Base de Dados");
+    EXPECT_EQ(caixas->Mostradas()[0].icone, Icone::Exclamacao);
+    EXPECT_EQ(QFileInfo::exists(destino), existia);
+    if (destino == log)
+      EXPECT_NE(Le(destino), antes) << "the log is not the file copied";
+    else
+      EXPECT_EQ(Le(destino), antes);
+    EXPECT_TRUE(Conexao.Aberta());
+  }
+  EXPECT_EQ(Conexao.Valor("Select Count(*) From Movto").toInt(), 30);
+  EXPECT_EQ(DadosSaida::ContaNoArquivo(restauro.seguranca, "Movto"), 50);
+  EXPECT_EQ(DadosSaida::ContaNoArquivo(ModArquivoBanco::CaminhoBackup(), "Movto"), 30);
+  EXPECT_FALSE(QFile::exists(Config::CaminhoLogErros())) << "a refusal is no error";
 }
 
 TEST_F(CopiaArquivo, ExtraiNomeGivesTheTextAfterTheLastSeparator) {

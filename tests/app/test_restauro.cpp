@@ -225,6 +225,19 @@ TEST_F(RecuperaBackup, RefusesAMissingDamagedOrWronglyKeyedBackup) {
       {"outra senha",
        DadosSaida::CriaBancoDeOutraSenha,
        " está danificado ou não abre com a senha do banco de dados."},
+      // Every table there, but the operator record without its column
+      // Operador (a file of another build, or edited): the login could not
+      // read it.
+      {"outra versão",
+       [](const QString& b) {
+         ConexaoBD c;
+         c.Abre(b, Config::SenhaBanco());
+         c.Execute("Drop Table Operador");
+         c.Execute("Create Table Operador (Nome VARCHAR(15), DataAcesso DATETIME, Campo2, TipoAcesso VARCHAR(7))");
+         c.Execute("Insert Into Operador (Nome, TipoAcesso) Values ('ADMIN', 'TOTAL')");
+         c.Fecha();
+       },
+       " está danificado ou não abre com a senha do banco de dados."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -461,5 +474,126 @@ TEST_F(RecuperaBackup, EachRestoreKeepsWhatItReplacedInACopyOfItsOwn) {
   EXPECT_EQ(clientes(copias[0]), QStringList({"CLIENTE DE HOJE"}));
   EXPECT_EQ(clientes(copias[1]), QStringList({"CLIENTE DEPOIS"}));
   EXPECT_EQ(Conexao.Valor("Select Count(*) From Mensalidades").toInt(), 0);
+}
+// With the reports-and-backup folder set to the database's folder, the
+// backup is the live file itself: copied while its log still holds the last
+// bookings, it would put a stale file in place. The restore refuses it before
+// its question, with nothing changed.
+TEST_F(RecuperaBackup, ARestoreWhoseBackupIsTheLiveFileIsRefused) {
+  ASSERT_TRUE(Config::DefinePastaArquivos(QFileInfo(Config::CaminhoBanco()).absolutePath()));
+  DadosSaida::InsereMovto(Conexao, 9, 1);
+  caixas->Responde(Resposta::Sim);
+  Reinicio r;
+  AtendeReinicio(r);
+  Menu(p->mnuRecuperarBackup);
+  Janelas::DefineGanchoModal(nullptr);
+  ASSERT_EQ(caixas->Mostradas().size(), 1u) << S(caixas->Textos());
+  EXPECT_EQ(S(caixas->Mostradas()[0].texto), S("O arquivo de backup " + QDir::toNativeSeparators(Config::CaminhoBanco()) +
+                                               " é o próprio banco de dados em uso.\r\nNada foi alterado."));
+  EXPECT_EQ(caixas->Mostradas()[0].titulo, "Recuperar Backup");
+  EXPECT_TRUE(r.vistas.isEmpty());
+  EXPECT_EQ(Conexao.Valor("Select Count(*) From Movto").toInt(), 9);
+  EXPECT_TRUE(ModArquivoBanco::CopiasSeguranca().isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(Config::CaminhoLogErros()));
+}
+
+// Once the file is in place, the program either starts its session on it or
+// ends as a start-up that cannot connect ends: never a main window left in
+// use with the replaced session's operator and rights.
+TEST_F(RecuperaBackup, AFileInPlaceThatCannotStartASessionEndsTheProgram) {
+  InsereUsuario("GERENTE", "SENHAG", "TOTAL");
+  Registra("JOAO", "PARCIAL");
+  Turno("JOAO", Moeda::DeReais(100), Moeda::DeReais(150));
+  ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
+  // A file edited by hand: it has the program's tables and columns, but the
+  // operator record cannot be written.
+  {
+    ConexaoBD c;
+    c.Abre(ModArquivoBanco::CaminhoBackup(), Config::SenhaBanco());
+    c.Execute("Create Trigger trava Before Update On Operador Begin Select Raise(Abort, 'operador travado'); End");
+    c.Fecha();
+  }
+  HojeGerente();
+  caixas->Responde(Resposta::Sim);
+  Reinicio r;
+  r.usuario = "GERENTE";
+  r.senha = "SENHAG";
+  AtendeReinicio(r);
+  try {
+    ModRestauro::RecuperarBackup();
+    ADD_FAILURE() << "the program went on";
+  } catch (const FimDoPrograma& f) {
+    EXPECT_EQ(f.codigo, 1);
+  }
+  Janelas::DefineGanchoModal(nullptr);
+  EXPECT_EQ(r.vistas, QStringList({"frmSenha"}));
+  ASSERT_EQ(caixas->Mostradas().size(), 3u) << S(caixas->Textos());
+  EXPECT_TRUE(caixas->Mostradas()[1].texto.startsWith("Backup recuperado com sucesso."));
+  EXPECT_TRUE(caixas->Mostradas()[2].texto.startsWith("Erro ao Conectar com o Banco de Dados:"));
+  EXPECT_TRUE(caixas->Mostradas()[2].texto.contains("operador travado")) << S(caixas->Mostradas()[2].texto);
+  EXPECT_TRUE(QString::fromLatin1(Le(Config::CaminhoLogErros())).contains("Botão confirma em Senha"));
+  // Nothing of the login was booked on the restored file.
+  ConectaADO::ConectaBanco();
+  EXPECT_EQ(S(Linhas("Select Operador From Operador")), "JOAO");
+  EXPECT_EQ(S(Linhas("Select Operador, Movto From MovCaixa Where Status = 0")), "JOAO|250,00");
+
+  // The login that cannot even read the operator record (the file changed
+  // under the program after the check): the program ends too. (The login
+  // the ending above left behind goes, as it went with the program.)
+  JanelaUnica<frmSenha>::Atual()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Conexao.Execute("Drop Trigger trava");
+  Conexao.Execute("Alter Table Operador Rename To OperadorAntigo");
+  Conexao.Execute("Create Table Operador (Nome VARCHAR(15))");
+  Conexao.Execute("Insert Into Operador (Nome) Values ('JOAO')");
+  caixas->Limpa();
+  r.vistas.clear();
+  AtendeReinicio(r);
+  EXPECT_THROW(ModRestauro::ReiniciaSessao(), FimDoPrograma);
+  Janelas::DefineGanchoModal(nullptr);
+  EXPECT_TRUE(r.vistas.isEmpty());
+  ASSERT_EQ(caixas->Mostradas().size(), 1u) << S(caixas->Textos());
+  EXPECT_TRUE(caixas->Mostradas()[0].texto.startsWith("Erro ao Conectar com o Banco de Dados:"));
+  EXPECT_TRUE(QString::fromLatin1(Le(Config::CaminhoLogErros()))
+                  .contains("Início da sessão sobre o banco de dados recuperado"));
+}
+
+// Two wrong tries in the supervisor dialog before a restore do not count in
+// the session that starts on the restored file: there the first good try
+// authorises.
+TEST_F(RecuperaBackup, TheSupervisorsTriesStartAgainWithTheSession) {
+  InsereUsuario("GERENTE", "SENHAG", "TOTAL");
+  InsereUsuario("JOAO", "SENHAJ", "PARCIAL");
+  Registra("JOAO", "PARCIAL");
+  Turno("JOAO", Moeda::DeReais(100), Moeda());
+  ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
+  auto supervisor = [this](const QString& senha) {
+    auto* s = JanelaUnica<frmSupervisor>::Atual();
+    ASSERT_NE(s, nullptr);
+    QTest::keyClicks(s->TX[0], "GERENTE");
+    QTest::keyClicks(s->TX[1], senha);
+    QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+    Processa();
+  };
+  Menu(p->mnuSangria);
+  supervisor("ERRADA");
+  supervisor("ERRADA");
+  ASSERT_EQ(frmSupervisor::Tentativas, 1);
+  JanelaUnica<frmSupervisor>::Atual()->close();
+  Processa();
+  // GERENTE takes the desk and restores.
+  Registra("GERENTE", "TOTAL");
+
+  caixas->Limpa();
+  caixas->Responde(Resposta::Sim);
+  Reinicio r;
+  r.usuario = "JOAO";
+  r.senha = "SENHAJ";
+  r.fundo = "100";
+  RecuperaPeloMenu(r);
+  ASSERT_EQ(r.vistas, QStringList({"frmSenha", "frmAbreCaixa"}));
+  Menu(p->mnuSangria);
+  supervisor("SENHAG");
+  EXPECT_NE(JanelaUnica<frmSangria>::Atual(), nullptr);
 }
 }  // namespace

@@ -13,9 +13,11 @@
 #include "ConectaADO.h"
 #include "Config.h"
 #include "Dados.h"
+#include "DadosSaida.h"
 #include "AbreJanela.h"
 #include "Fixture.h"
 #include "Janelas.h"
+#include "ModArquivoBanco.h"
 #include "ModImp.h"
 #include "Relogio.h"
 #include "frmImprimeCaixa.h"
@@ -199,6 +201,28 @@ TEST_F(ImprimeCaixa, MovementReportGoesThroughThePrinterDialog) {
   EXPECT_TRUE(caixas->Mostradas().empty());
   EXPECT_EQ(relatorios, 1);
   EXPECT_TRUE(Dados::Impresso().isEmpty());
+}
+
+// The movement report printed to a file of the database (the backup named
+// in the print dialog) is refused before anything is written, and the
+// window does not say it was sent.
+TEST_F(ImprimeCaixa, MovementReportPrintedToAFileOfTheDatabaseIsRefused) {
+  ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
+  const QString backup = ModArquivoBanco::CaminhoBackup();
+  const QByteArray antes = DadosSaida::Le(backup);
+  frmImprimeCaixa::DefineDialogoImpressora([&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(backup);
+    return true;
+  });
+  frmImprimeCaixa* w = Abre();
+  Clica(w->OptImpMovto);
+  Clica(w->cmdImprime);
+  EXPECT_EQ(caixas->Textos(), QStringList{"O arquivo " + backup +
+                                          " é um arquivo do banco de dados e só o programa o grava. Escolha outro "
+                                          "nome ou outra pasta.\r\nNada foi alterado."});
+  EXPECT_EQ(DadosSaida::Le(backup), antes);
+  EXPECT_TRUE(ModArquivoBanco::ConfereBanco(backup));
 }
 
 TEST_F(ImprimeCaixa, OpensFromTheMenuAndEscClosesIt) {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 #include "ArquivoSeguro.h"
@@ -42,7 +43,86 @@ class ArquivoBanco : public TesteBanco {
     return QDir(pasta).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
   }
   qint64 MovtoNoBanco() { return ContaNoArquivo(Config::CaminhoBanco(), "Movto"); }
+  // Runs a statement on the database file at caminho, as another build or a
+  // hand with a database tool would change it.
+  static void AlteraArquivo(const QString& caminho, const QString& sql) {
+    ConexaoBD c;
+    c.Abre(caminho, Config::SenhaBanco());
+    c.Execute(sql);
+    c.Fecha();
+  }
 };
+
+// The database's own files, however a path names them, and files that are
+// only like them.
+TEST_F(ArquivoBanco, TheDatabasesOwnFilesAreKnownHoweverTheyAreNamed) {
+  ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
+  const auto feita = ModArquivoBanco::SubstituiBanco(ModArquivoBanco::CaminhoBackup(), "teste");
+  ASSERT_EQ(feita.estado, ModArquivoBanco::Substituicao::Feita);
+  const QString bd = QFileInfo(Config::CaminhoBanco()).absolutePath();
+  const QString arq = Config::PastaArquivos();
+  const QString atalho = QDir(Pasta()).filePath("atalho");
+  ASSERT_TRUE(QFile::link(bd, atalho));
+  const QString dura = QDir(Pasta()).filePath("dura.db");
+  ASSERT_EQ(::link(QFile::encodeName(ModArquivoBanco::CaminhoBackup()).constData(), QFile::encodeName(dura).constData()),
+            0);
+  // A link to a file not there yet writes that file.
+  const QString pendente = QDir(Pasta()).filePath("pendente");
+  ASSERT_TRUE(QFile::link(QDir(bd).filePath("Estacao.db-journal"), pendente));
+
+  const std::pair<QString, bool> casos[] = {
+      {Config::CaminhoBanco(), true},
+      {bd + "/../BD/./Estacao.db", true},
+      {atalho + "/Estacao.db", true},
+      {bd + "/Estacao.db-wal", true},
+      {bd + "/Estacao.db-shm", true},
+      {bd + "/Estacao.db-journal", true},
+      {bd + "/.Estacao.db.parcial", true},
+      {bd + "/.Estacao.db.parcial-wal", true},
+      {ModArquivoBanco::CaminhoBackup(), true},
+      {ModArquivoBanco::CaminhoBackup() + "-wal", true},
+      {arq + "/.Estacao.db.parcial", true},
+      {feita.seguranca, true},
+      {atalho + "/" + QFileInfo(feita.seguranca).fileName(), true},
+      {bd + "/Estacao_anterior_2030-01-01_00-00-00.db", true},  // a name not taken yet
+      {bd + "/Estacao_anterior_2030-01-01_00-00-00.db-shm", true},
+      {ModArquivoBanco::CaminhoCompactacao(), true},
+      {ModArquivoBanco::CaminhoCompactacao() + "-journal", true},
+      {dura, true},
+      {pendente, true},
+      {bd + "/Relatorio.pdf", false},
+      {bd + "/Estacao.db.pdf", false},
+      {arq + "/Estacao.pdf", false},
+      {arq + "/Estacao_anterior_2030-01-01_00-00-00.db", false},
+      {QDir(Pasta()).filePath("Estacao.db"), false},
+      {QDir(Pasta()).filePath("nao/existe/Estacao.db"), false},
+      {"", false},
+  };
+  for (const auto& [caminho, doBanco] : casos)
+    EXPECT_EQ(ModArquivoBanco::ArquivoDoBanco(caminho), doBanco) << caminho.toStdString();
+}
+
+// With the reports-and-backup folder set to the database's folder the backup
+// would be the live file itself: leaving's copy fails and says so, and a
+// restore of it is refused, each with the database as it was, the rows still
+// in its write-ahead log included.
+TEST_F(ArquivoBanco, TheLiveFileIsNeitherItsOwnBackupNorPutInPlaceOfItself) {
+  ASSERT_TRUE(Config::DefinePastaArquivos(QFileInfo(Config::CaminhoBanco()).absolutePath()));
+  ASSERT_EQ(ModArquivoBanco::CaminhoBackup(), Config::CaminhoBanco());
+  DadosSaida::InsereMovto(Conexao, 12);
+
+  EXPECT_EQ(ModArquivoBanco::SubstituiBanco(ModArquivoBanco::CaminhoBackup(), "Recuperar Backup").estado,
+            ModArquivoBanco::Substituicao::OrigemEhOBanco);
+  EXPECT_EQ(Conexao.Valor("Select Count(*) From Movto").toInt(), 12);
+  EXPECT_TRUE(ModArquivoBanco::CopiasSeguranca().isEmpty());
+
+  EXPECT_FALSE(ModArquivoBanco::FazBackupDiario());
+  EXPECT_EQ(caixas->Textos(), QStringList({"Falha na cópia!!!"}));
+  EXPECT_TRUE(QString::fromLatin1(Le(Config::CaminhoLogErros())).contains("seria o próprio banco de dados"));
+  EXPECT_EQ(Conexao.Valor("Select Count(*) From Movto").toInt(), 12);
+  EXPECT_EQ(Arquivos(QFileInfo(Config::CaminhoBanco()).absolutePath()),
+            QStringList({"Estacao.db", "Estacao.db-shm", "Estacao.db-wal"}));
+}
 
 TEST_F(ArquivoBanco, BackupStoppedHalfwayKeepsThePreviousBackupAndTheDatabase) {
   DadosSaida::InsereMovto(Conexao, 500);
@@ -197,6 +277,23 @@ TEST_F(ArquivoBanco, ReplacementRefusesAMissingDamagedOrWronglyKeyedFile) {
          ConexaoBD c;
          c.Cria(b, Config::SenhaBanco());
          c.Execute("Create Table Outra (Codigo INTEGER)");
+       },
+       S::OrigemInvalida},
+      // Every table there, but not every column as the program has it: the
+      // login could not read the operator, a booking could not write.
+      {"coluna com outro nome",
+       [](const QString& b) {
+         AlteraArquivo(b, "Drop Table Operador");
+         AlteraArquivo(b, "Create Table Operador (Nome VARCHAR(15), DataAcesso DATETIME, Campo2, TipoAcesso VARCHAR(7))");
+         AlteraArquivo(b, "Insert Into Operador (Nome, TipoAcesso) Values ('ADMIN', 'TOTAL')");
+       },
+       S::OrigemInvalida},
+      {"coluna a mais", [](const QString& b) { AlteraArquivo(b, "Alter Table Caixa Add Column Extra INTEGER"); },
+       S::OrigemInvalida},
+      {"tipo trocado",
+       [](const QString& b) {
+         AlteraArquivo(b, "Drop Table Vagas");
+         AlteraArquivo(b, "Create Table Vagas (Vaga INTEGER, Status TEXT)");
        },
        S::OrigemInvalida},
   };

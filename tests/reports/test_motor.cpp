@@ -2,6 +2,7 @@
 // and the seven layouts, read without a printer.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QCoreApplication>
 #include <QLabel>
@@ -16,9 +17,12 @@
 #include "DRMens.h"
 #include "DRPatio.h"
 #include "DRServicos.h"
+#include "Config.h"
+#include "DadosSaida.h"
 #include "Datas.h"
 #include "Fixture.h"
 #include "LePdf.h"
+#include "ModArquivoBanco.h"
 #include "MotorRelatorio.h"
 #include "frmRelatorio.h"
 
@@ -428,6 +432,53 @@ TEST_F(JanelaRelatorio, CancelledPrinterDialogPrintsNothingAndAFailingPrinterIsT
   f->cmdImprimir->click();
   EXPECT_EQ(caixas->Textos(), QStringList{"Erro na impressão"});
   EXPECT_FALSE(QFile::exists(fora));
+}
+
+// A name typed in "Salvar em PDF" or a print dialog's "print to file" that
+// is one of the database's own files (the backup, a safety copy, the live
+// file) is refused before anything is written.
+TEST_F(JanelaRelatorio, APdfOrAPrintedFileNeverReplacesAFileOfTheDatabase) {
+  const Esperado e = Layouts()[0];
+  Layout l = e.cria();
+  frmRelatorio* f = frmRelatorio::Mostra(l, Preenche(l, e, 3), "LISTA");
+  ASSERT_TRUE(f);
+  ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
+  const QString bd = QFileInfo(Config::CaminhoBanco()).absolutePath();
+  struct Caso {
+    const char* nome;
+    QString arquivo;
+    bool pdf;  // "Salvar em PDF"; otherwise the print dialog's file
+  };
+  const Caso casos[] = {
+      {"the backup as PDF", ModArquivoBanco::CaminhoBackup(), true},
+      {"a safety copy's name as PDF", bd + "/Estacao_anterior_2026-12-14_09-00-00.db", true},
+      {"the live file printed to", Config::CaminhoBanco(), false},
+      {"the live file's log printed to", Config::CaminhoBanco() + "-wal", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const bool existia = QFile::exists(c.arquivo);
+    const QByteArray antes = DadosSaida::Le(c.arquivo);
+    frmRelatorio::DefineGanchoArquivoPdf([&] { return c.arquivo; });
+    frmRelatorio::DefineGanchoDialogoImpressao([&](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(c.arquivo);
+      return true;
+    });
+    caixas->Limpa();
+    (c.pdf ? f->cmdPdf : f->cmdImprimir)->click();
+    ASSERT_EQ(caixas->Mostradas().size(), 1u) << caixas->Textos().join(" | ").toStdString();
+    EXPECT_EQ(caixas->Mostradas()[0].texto.toStdString(),
+              ("O arquivo " + c.arquivo +
+               " é um arquivo do banco de dados e só o programa o grava. Escolha outro nome ou outra pasta.\r\n"
+               "Nada foi alterado.")
+                  .toStdString());
+    EXPECT_EQ(QFile::exists(c.arquivo), existia);
+    if (!c.arquivo.endsWith("-wal")) EXPECT_EQ(DadosSaida::Le(c.arquivo), antes);
+    EXPECT_EQ(DadosSaida::ContaNoArquivo(ModArquivoBanco::CaminhoBackup(), "Empresa"), 1);
+    EXPECT_EQ(Conexao.Valor("Select Count(*) From Empresa").toInt(), 1);
+  }
+  EXPECT_FALSE(QFile::exists(Config::CaminhoLogErros())) << "a refusal is no error";
 }
 
 TEST_F(JanelaRelatorio, SecondRunOfALayoutReplacesTheContentsOfItsOneWindow) {
