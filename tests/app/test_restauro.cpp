@@ -101,6 +101,14 @@ class RecuperaBackup : public ComPrincipal {
     Janelas::DefinePainel(3, "GERENTE");
     ASSERT_EQ(p->windowTitle(), "ESTACIONAMENTO NOVO");
   }
+  // What the attendant at the desk types after a restore.
+  static Reinicio Como(const QString& usuario, const QString& senha, const QString& fundo = "0") {
+    Reinicio r;
+    r.usuario = usuario;
+    r.senha = senha;
+    r.fundo = fundo;
+    return r;
+  }
   // "Recuperar Backup" chosen in the menu and answered "Sim"; the login and
   // the cash opening that follow are answered as r says.
   void RecuperaPeloMenu(Reinicio& r) {
@@ -282,10 +290,7 @@ TEST_F(RecuperaBackup, AMidShiftCopyOfAnotherOperatorRestartsTheSessionWithTheDe
     Janelas::Item(item)->setEnabled(false);
   Relogio::Fixa(QDateTime(QDate(2026, 12, 14), QTime(11, 30, 0)));
 
-  Reinicio r;
-  r.usuario = "GERENTE";
-  r.senha = "SENHAG";
-  r.fundo = "150";
+  Reinicio r = Como("GERENTE", "SENHAG", "150");
   RecuperaPeloMenu(r);
 
   ASSERT_EQ(caixas->Mostradas().size(), 2u) << caixas->Textos().join(" | ").toStdString();
@@ -384,10 +389,7 @@ TEST_F(RecuperaBackup, AfterTheDailyBackupTheCashOpeningComesBeforeAnyBooking) {
   ASSERT_TRUE(ModArquivoBanco::FazBackupDiario());
   HojeGerente();
 
-  Reinicio r;
-  r.usuario = "GERENTE";
-  r.senha = "SENHAG";
-  r.fundo = "150";
+  Reinicio r = Como("GERENTE", "SENHAG", "150");
   RecuperaPeloMenu(r);
   ASSERT_EQ(r.vistas, QStringList({"frmSenha", "frmAbreCaixa"}));
   EXPECT_EQ(S(Linhas("Select Operador, Movto From MovCaixa Where Status = 0")), "GERENTE|150,00");
@@ -515,9 +517,7 @@ TEST_F(RecuperaBackup, AFileInPlaceThatCannotStartASessionEndsTheProgram) {
   }
   HojeGerente();
   caixas->Responde(Resposta::Sim);
-  Reinicio r;
-  r.usuario = "GERENTE";
-  r.senha = "SENHAG";
+  Reinicio r = Como("GERENTE", "SENHAG");
   AtendeReinicio(r);
   try {
     ModRestauro::RecuperarBackup();
@@ -584,12 +584,7 @@ TEST_F(RecuperaBackup, TheSupervisorsTriesStartAgainWithTheSession) {
   // GERENTE takes the desk and restores.
   Registra("GERENTE", "TOTAL");
 
-  caixas->Limpa();
-  caixas->Responde(Resposta::Sim);
-  Reinicio r;
-  r.usuario = "JOAO";
-  r.senha = "SENHAJ";
-  r.fundo = "100";
+  Reinicio r = Como("JOAO", "SENHAJ", "100");
   RecuperaPeloMenu(r);
   ASSERT_EQ(r.vistas, QStringList({"frmSenha", "frmAbreCaixa"}));
   Menu(p->mnuSangria);

@@ -110,21 +110,15 @@ TEST_F(Turnos, AfterARunThatDidNotEndThroughLeavingTheNextShiftsTotalsAreItsOwn)
     QString usuario, senha, fundo, suprimento;
     QString operador, saldo;
   };
+  // GERENTE's shift of 150,00 and a supply of 10,00, then the program killed.
+  const auto gerenteMorto = [this] {
+    Inicia("GERENTE", "SENHAG", "150");
+    Suprimento("10");
+    Morre();
+  };
   const Caso casos[] = {
-      {"killed, another operator next",
-       [this] {
-         Inicia("GERENTE", "SENHAG", "150");
-         Suprimento("10");
-         Morre();
-       },
-       "JOAO", "SENHAJ", "100", "5", "JOAO", "105,00"},
-      {"killed, the same operator next",
-       [this] {
-         Inicia("GERENTE", "SENHAG", "150");
-         Suprimento("10");
-         Morre();
-       },
-       "GERENTE", "SENHAG", "100", "5", "GERENTE", "105,00"},
+      {"killed, another operator next", gerenteMorto, "JOAO", "SENHAJ", "100", "5", "JOAO", "105,00"},
+      {"killed, the same operator next", gerenteMorto, "GERENTE", "SENHAG", "100", "5", "GERENTE", "105,00"},
       // A copy made while JOAO's shift ran (200,00 in his drawer) restored
       // by GERENTE, whose login after it fails three times.
       {"the login after a restore left",
