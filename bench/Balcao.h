@@ -53,6 +53,12 @@ void AbreLogin();
 void Login();
 // The main window, after a login when there is none.
 frmPrincipal* Principal();
+// The cash as the attendant's cash opening after the login leaves it (the
+// benchmarks' login closes that window untouched, and the login itself ends
+// the shift before it: its open period closed, the cash totals emptied): the
+// operator's cash totals row, as the generated day has it, and an open
+// period. Written raw, only what is missing.
+void AbreCaixa();
 // The main window shown and active, its events processed.
 frmPrincipal* PrincipalAtiva();
 

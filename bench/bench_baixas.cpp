@@ -60,15 +60,6 @@ auto PorItem(QAction* frmPrincipal::*item) {
 
 void ApagaPendentes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-// The attendant's cash period open, as the cash opening after the login
-// leaves it (the benchmarks' login closes that window untouched, and the
-// login itself closes the operator's earlier period): the bookings raise it.
-void AbrePeriodo() {
-  if (Raw().Um("SELECT count(*) FROM MovCaixa WHERE Status = 0") == 0)
-    Raw().Faz("INSERT INTO MovCaixa (Operador, Abertura, Movto, Status) VALUES (?, ?, 0, 0)",
-              {GeraTrafego::kOperador, Relogio::Agora()});
-}
-
 qint64 g_ticket = 900000;
 
 // Which connection writes a stay put in the yard for a booking.
@@ -413,7 +404,7 @@ void BM_ConfirmaPagto(benchmark::State& st) {
   RespondeCaixa(caixas, pergunta, QStringLiteral("Nao"));
   const int dias = static_cast<int>(st.range(0));
   auto* w = Abre<frmSaida>(dias, PorTecla(Qt::Key_F4));
-  AbrePeriodo();
+  AbreCaixa();
   Janelas::DefineGanchoModal([](QWidget*) {});
   frmPagto* pagto = nullptr;
   std::vector<qint64> pagas, brutas;
@@ -551,7 +542,7 @@ void BM_ConfirmaRetirada(benchmark::State& st) {
   const QString aviso = QStringLiteral("Retirada confirmada");
   const int dias = static_cast<int>(st.range(0));
   auto* w = Abre<frmSangria>(dias, PorItem(&frmPrincipal::mnuSangria));
-  AbrePeriodo();
+  AbreCaixa();
   w->ChkImprime->setChecked(false);
   const qint64 antes = Raw().Um("SELECT Coalesce(ValorRetirada, 0) FROM Caixa ORDER BY CodCaixa LIMIT 1");
   int n = 0, semPintar = 0;
@@ -584,7 +575,7 @@ void BM_BaixaMensalidade(benchmark::State& st) {
   RespondeCaixa(caixas, pergunta, QStringLiteral("Sim"));
   const int dias = static_cast<int>(st.range(0));
   auto* w = Abre<frmBaixaMens>(dias, PorItem(&frmPrincipal::mnuBaixarMens));
-  AbrePeriodo();
+  AbreCaixa();
   const qint64 historico = Raw().Um("SELECT count(*) FROM HistMensalistas");
   const qint64 clientes = Raw().Um("SELECT count(*) FROM Mensalidades");
   // Both sides book the same customer in an iteration, each counting on its
@@ -621,7 +612,7 @@ void BM_BaixaConvenio(benchmark::State& st) {
   RespondeCaixa(caixas, pergunta, QStringLiteral("Sim"));
   const int dias = static_cast<int>(st.range(0));
   auto* w = Abre<frmBaixaConv>(dias, PorItem(&frmPrincipal::mnuBaixaConv));
-  AbrePeriodo();
+  AbreCaixa();
   const qint64 conv = GeraTrafego::kConvenioSemEstadias;
   w->Timer1->stop();
   int linha = -1;

@@ -225,6 +225,17 @@ frmPrincipal* Principal() {
   return p;
 }
 
+void AbreCaixa() {
+  if (Raw().Um("SELECT count(*) FROM Caixa") == 0)
+    Raw().Faz("INSERT INTO Caixa (DataCaixa, Operador, ValorDinheiro, ValorCheque, ValorRecebido, ValorTroco, "
+              "Movimento, FundoCaixa, ValorRetirada) VALUES (?, ?, 0, 0, 0, 0, ?, ?, 0)",
+              {GeraTrafego::Momento(QDateTime(Relogio::Hoje(), QTime(0, 0))), GeraTrafego::kOperador,
+               Moeda::DeReais(420), Moeda::DeReais(100)});
+  if (Raw().Um("SELECT count(*) FROM MovCaixa WHERE Status = 0") == 0)
+    Raw().Faz("INSERT INTO MovCaixa (Operador, Abertura, Movto, Status) VALUES (?, ?, 0, 0)",
+              {GeraTrafego::kOperador, GeraTrafego::Momento(Relogio::Agora())});
+}
+
 frmPrincipal* PrincipalAtiva() {
   frmPrincipal* p = Principal();
   p->show();
@@ -304,8 +315,9 @@ void Fecha(QWidget* w) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The raw login: the password check, the housekeeping, closing the previous
-// operator's open period and recording the operator, in one transaction.
+// The raw login: the password check, the housekeeping, ending the previous
+// operator's shift (his open period closed, the cash totals emptied) and
+// recording the operator, in one transaction.
 void LoginBruto() {
   Bruto& b = Raw();
   const QString hash =
@@ -325,6 +337,7 @@ void LoginBruto() {
   b.Faz("UPDATE MovCaixa SET Fechamento = ?, Status = 1 WHERE CodMovCaixa = (SELECT min(CodMovCaixa) FROM MovCaixa "
         "WHERE Operador = ? AND Status = 0)",
         {GeraTrafego::Momento(agora), GeraTrafego::kOperador});
+  b.Faz("DELETE FROM Caixa");
   b.Faz("UPDATE Operador SET Operador = ?, DataAcesso = ?, TipoAcesso = 'TOTAL'",
         {GeraTrafego::kOperador, GeraTrafego::Momento(agora)});
   b.Faz("COMMIT");

@@ -136,10 +136,7 @@ void BM_ConfirmaSaidaConvenio(benchmark::State& st) {
   Janelas::MostraFilho(desk);
   QApplication::processEvents();
 
-  // The cash opened after the login, as the attendant opens it with the float.
-  if (Raw().Um("SELECT count(*) FROM MovCaixa WHERE Status = 0") == 0)
-    Raw().Faz("INSERT INTO MovCaixa (Operador, Abertura, Movto, Status) VALUES (?, ?, 0, 0)",
-              {GeraTrafego::kOperador, GeraTrafego::Momento(Relogio::Agora())});
+  AbreCaixa();
 
   Empresa e;
   e.codigo = Raw().Um("SELECT min(CodConv) FROM Convenios WHERE Status = 'ATIVO'");
