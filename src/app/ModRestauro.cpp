@@ -98,6 +98,12 @@ bool Substitui(const Pedido& p) {
                  QStringLiteral(" está danificado ou não abre com a senha do banco de dados.") + kNada,
              Icone::Critico, p.titulo);
       return false;
+    case ModArquivoBanco::Substituicao::OutrasTabelas:
+      MsgBox(QStringLiteral("O ") + p.arquivo + QLatin1Char(' ') + caminho +
+                 QStringLiteral(" abre com a senha do banco de dados, mas as suas tabelas não são as deste programa.") +
+                 kNada,
+             Icone::Critico, p.titulo);
+      return false;
     case ModArquivoBanco::Substituicao::Falhou:
       MsgBox(p.falha + kNada, Icone::Critico, p.titulo);
       return false;

@@ -186,10 +186,10 @@ bool ProntoParaCopia(const QString& banco, QString* erro) {
   return true;
 }
 
-bool ConfereBanco(const QString& arquivo, QString* erro) {
+Conferido ConfereArquivo(const QString& arquivo, QString* erro) {
   if (!QFileInfo(arquivo).isFile()) {
     Define(erro, QStringLiteral("Arquivo não encontrado: %1").arg(arquivo));
-    return false;
+    return Conferido::NaoAbre;
   }
   try {
     ConexaoBD c;
@@ -197,21 +197,23 @@ bool ConfereBanco(const QString& arquivo, QString* erro) {
     const QString resultado = c.Valor(QStringLiteral("PRAGMA quick_check")).toString();
     if (resultado != QLatin1String("ok")) {
       Define(erro, QStringLiteral("O arquivo %1 está danificado: %2").arg(arquivo, resultado));
-      return false;
+      return Conferido::NaoAbre;
     }
     const QString diferenca = Esquema::Confere(c);
     if (!diferenca.isEmpty()) {
       Define(erro, QStringLiteral("O arquivo %1 %2").arg(arquivo, diferenca));
-      return false;
+      return Conferido::OutrasTabelas;
     }
     c.Fecha();
   } catch (const ErroBanco& e) {
     Define(erro, QStringLiteral("O arquivo %1 não abre com a senha do banco de dados ou está danificado: %2")
                      .arg(arquivo, e.descricao));
-    return false;
+    return Conferido::NaoAbre;
   }
-  return true;
+  return Conferido::Bom;
 }
+
+bool ConfereBanco(const QString& arquivo, QString* erro) { return ConfereArquivo(arquivo, erro) == Conferido::Bom; }
 
 bool FazBackupDiario() {
   const QString banco = Config::CaminhoBanco();
@@ -295,16 +297,20 @@ ResultadoSubstituicao SubstituiBanco(const QString& origem, const QString& acao,
   ArquivoSeguro::RemoveComCompanheiros(novo);
   // Shown block by block, the copy goes in the manual copy's blocks of 1024
   // bytes.
+  // The log names the file the operator chose; the reason may name the copy
+  // beside the database, which is what was checked.
+  const QString arquivo = QDir::toNativeSeparators(origem) + QStringLiteral(": ");
   if (!(progresso ? ArquivoSeguro::CopiaPara(origem, novo, &erro, 1024, progresso)
                   : ArquivoSeguro::CopiaPara(origem, novo, &erro))) {
-    RegistraFalha(acao, erro);
+    RegistraFalha(acao, arquivo + erro);
     r.estado = Substituicao::FalhaLeitura;
     return r;
   }
-  if (!ConfereBanco(novo, &erro)) {
+  const Conferido conferido = ConfereArquivo(novo, &erro);
+  if (conferido != Conferido::Bom) {
     ArquivoSeguro::RemoveComCompanheiros(novo);
-    RegistraFalha(acao, erro);
-    r.estado = Substituicao::OrigemInvalida;
+    RegistraFalha(acao, arquivo + erro);
+    r.estado = conferido == Conferido::OutrasTabelas ? Substituicao::OutrasTabelas : Substituicao::OrigemInvalida;
     return r;
   }
 

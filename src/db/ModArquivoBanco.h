@@ -50,8 +50,13 @@ bool ProntoParaCopia(const QString& banco, QString* erro = nullptr);
 
 // Opens the file with the database password in a connection of its own and
 // checks that it reads whole and has every table of the program, each with
-// the program's columns (Esquema::Confere). false with the reason for a
-// missing, damaged or wrongly keyed file, or one of another build.
+// the program's columns (Esquema::Confere). NaoAbre for a missing, damaged or
+// wrongly keyed file, OutrasTabelas for one that opens but whose tables are
+// not the program's (another build, another program, edited); erro gets the
+// reason.
+enum class Conferido { Bom, NaoAbre, OutrasTabelas };
+Conferido ConfereArquivo(const QString& arquivo, QString* erro = nullptr);
+// ConfereArquivo gave Bom.
 bool ConfereBanco(const QString& arquivo, QString* erro = nullptr);
 
 // The daily backup copy: closes the database and copies its file to
@@ -74,7 +79,8 @@ enum class Substituicao {
   SemOrigem,      // the file to put in place does not exist
   OrigemEhOBanco, // it is the live database file itself
   FalhaLeitura,   // it could not be copied beside the database
-  OrigemInvalida, // it is damaged, wrongly keyed or no database of the program
+  OrigemInvalida, // it is damaged or wrongly keyed
+  OutrasTabelas,  // it opens, but its tables are not the program's
   Falhou,         // the safety copy or the replacement failed
 };
 struct ResultadoSubstituicao {

@@ -245,7 +245,7 @@ TEST_F(RecuperaBackup, RefusesAMissingDamagedOrWronglyKeyedBackup) {
          c.Execute("Insert Into Operador (Nome, TipoAcesso) Values ('ADMIN', 'TOTAL')");
          c.Fecha();
        },
-       " está danificado ou não abre com a senha do banco de dados."},
+       " abre com a senha do banco de dados, mas as suas tabelas não são as deste programa."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -265,6 +265,10 @@ TEST_F(RecuperaBackup, RefusesAMissingDamagedOrWronglyKeyedBackup) {
     EXPECT_TRUE(r.vistas.isEmpty()) << "the session goes on";
     EXPECT_EQ(Conexao.Valor("Select Count(*) From Movto").toInt(), 7);
     EXPECT_TRUE(ModArquivoBanco::CopiasSeguranca().isEmpty());
+    // The log names the file the operator restored, not the copy checked.
+    if (QString(c.nome) != "ausente")
+      EXPECT_TRUE(QString::fromLatin1(Le(Config::CaminhoLogErros()))
+                      .contains(QDir::toNativeSeparators(ModArquivoBanco::CaminhoBackup()) + ": "));
     Conexao.Execute("Delete From Movto");
   }
 }

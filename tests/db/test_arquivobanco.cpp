@@ -278,7 +278,7 @@ TEST_F(ArquivoBanco, ReplacementRefusesAMissingDamagedOrWronglyKeyedFile) {
          c.Cria(b, Config::SenhaBanco());
          c.Execute("Create Table Outra (Codigo INTEGER)");
        },
-       S::OrigemInvalida},
+       S::OutrasTabelas},
       // Every table there, but not every column as the program has it: the
       // login could not read the operator, a booking could not write.
       {"coluna com outro nome",
@@ -287,15 +287,15 @@ TEST_F(ArquivoBanco, ReplacementRefusesAMissingDamagedOrWronglyKeyedFile) {
          AlteraArquivo(b, "Create Table Operador (Nome VARCHAR(15), DataAcesso DATETIME, Campo2, TipoAcesso VARCHAR(7))");
          AlteraArquivo(b, "Insert Into Operador (Nome, TipoAcesso) Values ('ADMIN', 'TOTAL')");
        },
-       S::OrigemInvalida},
+       S::OutrasTabelas},
       {"coluna a mais", [](const QString& b) { AlteraArquivo(b, "Alter Table Caixa Add Column Extra INTEGER"); },
-       S::OrigemInvalida},
+       S::OutrasTabelas},
       {"tipo trocado",
        [](const QString& b) {
          AlteraArquivo(b, "Drop Table Vagas");
          AlteraArquivo(b, "Create Table Vagas (Vaga INTEGER, Status TEXT)");
        },
-       S::OrigemInvalida},
+       S::OutrasTabelas},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
