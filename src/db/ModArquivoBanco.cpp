@@ -295,11 +295,11 @@ ResultadoSubstituicao SubstituiBanco(const QString& origem, const QString& acao,
   // checked is exactly what is put in place.
   QString erro;
   ArquivoSeguro::RemoveComCompanheiros(novo);
-  // Shown block by block, the copy goes in the manual copy's blocks of 1024
-  // bytes.
   // The log names the file the operator chose; the reason may name the copy
   // beside the database, which is what was checked.
   const QString arquivo = QDir::toNativeSeparators(origem) + QStringLiteral(": ");
+  // Shown block by block, the copy goes in the manual copy's blocks of 1024
+  // bytes.
   if (!(progresso ? ArquivoSeguro::CopiaPara(origem, novo, &erro, 1024, progresso)
                   : ArquivoSeguro::CopiaPara(origem, novo, &erro))) {
     RegistraFalha(acao, arquivo + erro);
